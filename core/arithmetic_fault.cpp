@@ -1,0 +1,21 @@
+#include "arithmetic_fault.h"
+
+namespace stochalon {
+
+const char* ArithmeticFault::what() const noexcept {
+    switch (kind_) {
+    case FaultKind::FloatOverflow:
+        return "Gleitkommaüberlauf";
+    case FaultKind::FloatDivideByZero:
+        return "Gleitkommadivision durch Null";
+    case FaultKind::FloatInvalid:
+        return "Ungültige Gleitkommaoperation";
+    case FaultKind::IntegerOverflow:
+        return "Integerüberlauf";
+    case FaultKind::Range:
+        return "Fehler bei Bereichsprüfung";
+    }
+    return "Fehler bei Bereichsprüfung";
+}
+
+} // namespace stochalon

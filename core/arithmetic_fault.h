@@ -1,0 +1,29 @@
+#pragma once
+
+#include <exception>
+
+namespace stochalon {
+
+// The faults that the arithmetic itself raises. Every one of them travels as an
+// ArithmeticFault to the application's error display; nothing in between catches it.
+enum class FaultKind {
+    FloatOverflow,
+    FloatDivideByZero,
+    FloatInvalid,
+    IntegerOverflow,
+    Range,
+};
+
+class ArithmeticFault : public std::exception {
+public:
+    explicit ArithmeticFault(FaultKind kind) noexcept : kind_(kind) {}
+
+    FaultKind kind() const noexcept { return kind_; }
+    // The German message the user sees (UTF-8), without a closing full stop.
+    const char* what() const noexcept override;
+
+private:
+    FaultKind kind_;
+};
+
+} // namespace stochalon

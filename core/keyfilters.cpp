@@ -1,0 +1,2 @@
+#include "keyfilters.h"
+// Being written.
