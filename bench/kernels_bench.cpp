@@ -1,1 +1,48 @@
+#include "kernels.h"
+#include "state.h"
+
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace stochalon {
+namespace {
+
+// The row coefficients of the largest table: min(k, n-k) dependent divisions and
+// multiplications per row, about 64 million steps in all.
+void BM_RowCoefficients(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        for (std::int32_t k = 0; k < n; ++k)
+            benchmark::DoNotOptimize(BinomialCoefficient(n, k));
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RowCoefficients)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The 21 cells of every row, with the coefficient already in place.
+void BM_CumulativeCells(benchmark::State& state) {
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    RowCoefficient = 1;
+    for (auto _ : state)
+        for (std::uint32_t k = 0; k < n; ++k)
+            for (std::int32_t c = 1; c <= 21; ++c)
+                CumulativeTable[c][k + 1] = CumulativeCell(n, k, c, ColumnProbabilities[c]);
+    state.SetItemsProcessed(state.iterations() * n * 21);
+}
+BENCHMARK(BM_CumulativeCells)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The whole arithmetic of the largest table: one coefficient and 21 cells per row.
+void BM_LargestTableArithmetic(benchmark::State& state) {
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state)
+        for (std::uint32_t k = 0; k < n; ++k) {
+            RowCoefficient = BinomialCoefficient(static_cast<std::int32_t>(n), static_cast<std::int32_t>(k));
+            for (std::int32_t c = 1; c <= 21; ++c)
+                CumulativeTable[c][k + 1] = CumulativeCell(n, k, c, ColumnProbabilities[c]);
+        }
+    state.SetItemsProcessed(state.iterations() * n * 21);
+}
+BENCHMARK(BM_LargestTableArithmetic)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace stochalon
