@@ -18,4 +18,11 @@ const char* ArithmeticFault::what() const noexcept {
     return "Fehler bei Bereichsprüfung";
 }
 
+std::string DisplayMessage(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
 } // namespace stochalon

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <string>
+#include <string_view>
 
 namespace stochalon {
 
@@ -25,5 +27,9 @@ public:
 private:
     FaultKind kind_;
 };
+
+// A message as the error display shows it: followed by "." unless it is empty or already
+// ends in ".", "!" or another character that sorts before ".".
+std::string DisplayMessage(std::string_view message);
 
 } // namespace stochalon

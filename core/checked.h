@@ -25,32 +25,57 @@ using Extended = long double;
 namespace checked {
 
 #if defined(__x86_64__) || defined(__i386__)
-// Invalid operation, division by zero and overflow: the same bits in the x87 status
-// word and in MXCSR. The library's logl and expl run on the x87, but we read both units.
-inline constexpr unsigned kFaultBits = 0x01 | 0x04 | 0x08;
+// Invalid operation, division by zero and overflow in the x87 status word. Extended
+// values live on the x87 alone (the library's logl and expl included), so the SSE flags,
+// which the toolkit's double arithmetic may leave set, are no concern of ours.
+inline constexpr unsigned kInvalidFlag = 0x01;
+inline constexpr unsigned kDivideByZeroFlag = 0x04;
+inline constexpr unsigned kOverflowFlag = 0x08;
+
+inline constexpr unsigned kFaultBits = kInvalidFlag | kDivideByZeroFlag | kOverflowFlag;
+
+inline unsigned FaultFlags() noexcept {
+    unsigned short status;
+    asm volatile("fnstsw %0" : "=a"(status)::"memory");
+    return status & kFaultBits;
+}
 
 // Reads the sticky fault flags after `value` has been computed. The asm takes the value
 // on the x87 stack, so the compiler must finish the operation before the flags are read
 // and cannot move it past this point at any optimisation level.
 inline unsigned FaultFlagsAfter(Extended& value) noexcept {
-    unsigned short x87;
-    unsigned mxcsr;
-    asm volatile("fnstsw %0\n\tstmxcsr %1" : "=a"(x87), "=m"(mxcsr), "+t"(value)::"memory");
-    return (x87 | mxcsr) & kFaultBits;
+    unsigned short status;
+    asm volatile("fnstsw %0" : "=a"(status), "+t"(value)::"memory");
+    return status & kFaultBits;
 }
 #else
-inline constexpr unsigned kFaultBits = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+inline constexpr unsigned kInvalidFlag = FE_INVALID;
+inline constexpr unsigned kDivideByZeroFlag = FE_DIVBYZERO;
+inline constexpr unsigned kOverflowFlag = FE_OVERFLOW;
+inline constexpr unsigned kFaultBits = kInvalidFlag | kDivideByZeroFlag | kOverflowFlag;
+
+inline unsigned FaultFlags() noexcept { return static_cast<unsigned>(std::fetestexcept(kFaultBits)); }
 
 inline unsigned FaultFlagsAfter(Extended& value) noexcept {
     volatile Extended pinned = value;
     value = pinned;
-    return static_cast<unsigned>(std::fetestexcept(kFaultBits));
+    return FaultFlags();
 }
 #endif
 
-// Clears the fault flags. Every checked computation starts with it, so that a flag
-// left by unchecked code (text conversion, the toolkit) is not taken for our own.
-void ClearFloatFaults() noexcept;
+// Clears the fault flags. Every checked computation starts with it, so that a flag left
+// by unchecked code (text conversion, for example) is not taken for its own. It runs once
+// per table cell: reading the flags is much cheaper than clearing them, so it clears only
+// when a flag is set.
+inline void ClearFloatFaults() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+    if (FaultFlags()) [[unlikely]] {
+        asm volatile("fnclex" ::: "memory");
+    }
+#else
+    std::feclearexcept(kFaultBits);
+#endif
+}
 
 // Clears the flags and throws the fault they name.
 [[noreturn]] void RaiseFloatFault(unsigned flags);
@@ -66,8 +91,15 @@ inline Extended Add(Extended a, Extended b) { return Checked(a + b); }
 inline Extended Sub(Extended a, Extended b) { return Checked(a - b); }
 inline Extended Mul(Extended a, Extended b) { return Checked(a * b); }
 inline Extended Div(Extended a, Extended b) { return Checked(a / b); }
-// Natural logarithm: division by zero for 0, invalid operation below 0.
-inline Extended Ln(Extended x) { return Checked(std::log(x)); }
+// Natural logarithm: division by zero for 0, invalid operation below 0. The library
+// signals these two in the SSE unit rather than on the x87, so they are decided here.
+inline Extended Ln(Extended x) {
+    if (x == 0)
+        RaiseFloatFault(kDivideByZeroFlag);
+    if (x < 0)
+        RaiseFloatFault(kInvalidFlag);
+    return Checked(std::log(x));
+}
 inline Extended Exp(Extended x) { return Checked(std::exp(x)); }
 
 [[noreturn]] void RaiseIntegerOverflow();

@@ -108,3 +108,25 @@ TEST(ArithmeticFaultMessage, IsTheGermanText) {
 
 } // namespace
 } // namespace stochalon
+
+namespace stochalon {
+namespace {
+
+TEST(DisplayMessage, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        {"fehlerhafte Eingabe!", "fehlerhafte Eingabe!"},
+        {"Schon fertig.", "Schon fertig."},
+        {"Klammer)", "Klammer)"}, // ")" sorts before "."
+        {"Ende 5", "Ende 5."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayMessage(c.message), c.shown) << c.message;
+}
+
+} // namespace
+} // namespace stochalon

@@ -1,0 +1,44 @@
+#include "binomial.h"
+
+#include "kernels.h"
+#include "numbertext.h"
+#include "state.h"
+
+namespace stochalon {
+
+std::optional<std::string> BinomialInputMessage(std::uint32_t n, Extended p) {
+    if (n != 0 && p > 0 && p < 1 && n <= kMaxBinomialN)
+        return std::nullopt;
+    if (n == 0)
+        return "n > 0!";
+    if (n > kMaxBinomialN)
+        return "n < " + std::to_string(kMaxBinomialN) + "!";
+    if (p > 0)
+        return "p < 1";
+    return "p > 0";
+}
+
+BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k) {
+    BinomialValues values;
+    if (k <= n) {
+        Extended cumulative = 0;
+        for (std::uint32_t i = 0; i < k; ++i)
+            cumulative = checked::Add(cumulative, BinomialTerm(n, i, p));
+        const Extended single = BinomialTerm(n, k, p);
+        values.single = single;
+        values.cumulative = checked::Add(cumulative, single);
+        values.coefficient = LastCoefficient;
+    }
+    if (n <= kMaxFactorialN)
+        values.factorial = Factorial(n);
+    return values;
+}
+
+BinomialTexts BinomialResultTexts(const BinomialValues& values, char decimalSeparator) {
+    const auto text = [decimalSeparator](const std::optional<Extended>& value) {
+        return value ? GeneralText(*value, decimalSeparator) : std::string(kNoComputation);
+    };
+    return {text(values.single), text(values.cumulative), text(values.factorial), text(values.coefficient)};
+}
+
+} // namespace stochalon

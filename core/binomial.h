@@ -1,0 +1,44 @@
+#pragma once
+
+// The single binomial value: B(n,p,k), F(n,p,k) as the plain sum of k+1 terms, n! and
+// C(n,k). Shared by the binomial dialog and the command line.
+
+#include "checked.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace stochalon {
+
+inline constexpr std::uint32_t kMaxBinomialN = 16000;
+inline constexpr std::uint32_t kMaxFactorialN = 1754; // 1755! exceeds the extended range
+inline constexpr const char* kNoComputation = "keine Berechnung möglich";
+
+// The message for inputs that cannot be computed, the first that applies: "n > 0!",
+// "n < 16000!", "p < 1", "p > 0"; nothing when n and p are valid.
+std::optional<std::string> BinomialInputMessage(std::uint32_t n, Extended p);
+
+struct BinomialValues {
+    // B, F and C(n,k); empty when k > n.
+    std::optional<Extended> single;
+    std::optional<Extended> cumulative;
+    std::optional<Extended> coefficient;
+    // n!; empty when n > 1754.
+    std::optional<Extended> factorial;
+};
+
+// Expects valid n and p (see BinomialInputMessage). F sums BinomialTerm(n, i, p) for
+// i = 0 … k in that order, each term with its coefficient computed afresh.
+BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k);
+
+// The result texts as the dialog shows them: GeneralText, or "keine Berechnung möglich".
+struct BinomialTexts {
+    std::string single;
+    std::string cumulative;
+    std::string factorial;
+    std::string coefficient;
+};
+BinomialTexts BinomialResultTexts(const BinomialValues& values, char decimalSeparator);
+
+} // namespace stochalon
