@@ -1,0 +1,294 @@
+#include "mainform.h"
+
+#include "application.h"
+#include "busycursor.h"
+#include "guard.h"
+#include "keyfilters.h"
+#include "keypress.h"
+#include "messageboxes.h"
+#include "spinedit.h"
+#include "state.h"
+#include "statusbar.h"
+#include "stringgrid.h"
+#include "table.h"
+#include "toolbar.h"
+#include "uifont.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace stochalon {
+namespace {
+
+constexpr QSize kStartSize{929, 661};
+constexpr QSize kMinimumSize{750, 170};
+constexpr int kToolItemHeight = 26;
+constexpr std::int32_t kStartN = 100;
+constexpr int kStatusPanelWidth = 170;
+constexpr int kInfoPanelWidth = 50;
+
+// Runs `action` when the scope ends, however it ends: the state a run changes is put back
+// also when a fault ends the run.
+template <typename Action> class OnScopeExit {
+  public:
+    explicit OnScopeExit(Action action) : action_(std::move(action)) {}
+    ~OnScopeExit() { action_(); }
+    OnScopeExit(const OnScopeExit&) = delete;
+    OnScopeExit& operator=(const OnScopeExit&) = delete;
+
+  private:
+    Action action_;
+};
+
+QLabel* ToolLabel(const char* text, Qt::Alignment alignment, int fontPixels) {
+    auto* label = new QLabel(QString::fromUtf8(text));
+    label->setAlignment(alignment);
+    label->setFont(UiFont(fontPixels));
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : Form(parent) {
+    setWindowTitle(QStringLiteral("Binomialverteilungstabelle"));
+    setWindowIcon(QIcon(QStringLiteral(":/stochalon.xpm")));
+    setFont(UiFont(kFormFontPixels));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setMinimumSize(kMinimumSize);
+    QRect frame({}, kStartSize);
+    frame.moveCenter(screen()->availableGeometry().center());
+    setGeometry(frame);
+
+    CreateMenu();
+    CreateToolBar();
+    StringGrid1 = new StringGrid;
+    StatusBar1 = new StatusBar({{kStatusPanelWidth, Qt::AlignLeft, {}},
+                                {kInfoPanelWidth, Qt::AlignRight, QStringLiteral("80 Bit")}});
+    StatusBar1->setBackgroundRole(QPalette::Button);
+
+    auto* client = new QWidget;
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(StringGrid1, 1);
+    layout->addWidget(StatusBar1);
+    setCentralWidget(client);
+
+    connect(Beenden1, &QAction::triggered, this, Guarded([this] { Beenden1Click(); }));
+    connect(Neuberechnen1, &QAction::triggered, this, Guarded([this] { Neuberechnen1Click(); }));
+    connect(Berechnungbeenden1, &QAction::triggered, this, Guarded([this] { Berechnungbeenden1Click(); }));
+    connect(Optionen1, &QAction::triggered, this, Guarded([this] { Optionen1Click(); }));
+    connect(Binomialverteilung1, &QAction::triggered, this, Guarded([this] { Binomialverteilung1Click(); }));
+    connect(hypergeometrischeVerteilung1, &QAction::triggered, this,
+            Guarded([this] { hypergeometrischeVerteilung1Click(); }));
+    connect(GauscheSummenfunktion1, &QAction::triggered, this,
+            Guarded([this] { GauscheSummenfunktion1Click(); }));
+    connect(Poissonverteilung1, &QAction::triggered, this, Guarded([this] { Poissonverteilung1Click(); }));
+    connect(StringGrid1, &StringGrid::DoubleClicked, this, Guarded([this] { StringGrid1DblClick(); }));
+    SetKeyPreview(this, [this](char32_t& key) { FormKeyPress(key); });
+    SetOnActivate([this] { FormActivate(); });
+    SetOnCloseQuery([this](bool& canClose) { FormCloseQuery(canClose); });
+
+    // The grid is the control that holds the focus first; FormActivate overrides it.
+    StringGrid1->setFocus();
+    RunHandler([this] { FormCreate(); });
+}
+
+void TForm1::CreateMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setNativeMenuBar(false);
+    setMenuBar(MainMenu1);
+
+    Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    Beenden1 = Datei1->addAction(QStringLiteral("&Beenden"));
+    Beenden1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+
+    Neuberechnen1 = MainMenu1->addAction(QStringLiteral("&Neu berechnen (F5)"));
+    Neuberechnen1->setShortcut(QKeySequence(Qt::Key_F5));
+
+    Einzelwertberechnung1 = MainMenu1->addMenu(QStringLiteral("&Einzelwertberechnung"));
+    Binomialverteilung1 = Einzelwertberechnung1->addAction(QStringLiteral("&Binomialverteilung"));
+    Binomialverteilung1->setShortcut(QKeySequence(Qt::Key_F6));
+    hypergeometrischeVerteilung1 =
+        Einzelwertberechnung1->addAction(QStringLiteral("&hypergeometrische Verteilung"));
+    hypergeometrischeVerteilung1->setShortcut(QKeySequence(Qt::Key_F7));
+    GauscheSummenfunktion1 = Einzelwertberechnung1->addAction(QStringLiteral("&Normalverteilung"));
+    GauscheSummenfunktion1->setShortcut(QKeySequence(Qt::Key_F8));
+    Poissonverteilung1 = Einzelwertberechnung1->addAction(QStringLiteral("&Poissonverteilung"));
+    Poissonverteilung1->setShortcut(QKeySequence(Qt::Key_F9));
+
+    Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
+    Berechnungbeenden1->setShortcut(QKeySequence(Qt::Key_Escape));
+    Berechnungbeenden1->setEnabled(false);
+
+    Optionen1 = MainMenu1->addAction(QStringLiteral("&Optionen"));
+}
+
+void TForm1::CreateToolBar() {
+    ToolBar1 = new ToolBar(kToolItemHeight);
+    ToolButton2 = ToolBar1->AddGap(41);
+
+    SpinEdit1 = ToolBar1->Add(new SpinEdit, 57);
+    SpinEdit1->SetMinValue(kMinTableN);
+    SpinEdit1->SetMaxValue(kMaxTableN);
+    SpinEdit1->SetMaxLength(5);
+    SpinEdit1->SetValue(kStartN);
+
+    ToolButton1 = ToolBar1->AddGap(8);
+    const Qt::Alignment centred = Qt::AlignLeft | Qt::AlignVCenter;
+    Label1 = ToolBar1->Add(ToolLabel("Anzahl der Elemente (n)", centred, kFormFontPixels), 171);
+    ToolButton3 = ToolBar1->AddGap(36);
+    // Our font sets the formula narrower than its box; aligned right it meets the
+    // binomial coefficient that follows.
+    Label2 = ToolBar1->Add(ToolLabel("F(n,p,k) = B(n,p,0) + .. + B(n,p,k) mit B(n,p,k) = (",
+                                     Qt::AlignRight | Qt::AlignVCenter, kFormFontPixels),
+                           330);
+    // Word-wrapped in its narrow width, n stands above k.
+    Label3 = ToolBar1->Add(ToolLabel("n k", Qt::AlignHCenter | Qt::AlignVCenter, kTinyFontPixels), 6);
+    Label3->setWordWrap(true);
+    // Aligned right, the powers' bases meet their raised exponents.
+    const Qt::Alignment base = Qt::AlignRight | Qt::AlignVCenter;
+    Label5 = ToolBar1->Add(ToolLabel(")p", base, kFormFontPixels), 14);
+    Label6 = ToolBar1->Add(ToolLabel("k", Qt::AlignLeft | Qt::AlignTop, kTinyFontPixels), 6);
+    Label7 = ToolBar1->Add(ToolLabel("(1-p)", base, kFormFontPixels), 33);
+    Label8 = ToolBar1->Add(ToolLabel("n-k", Qt::AlignLeft | Qt::AlignTop, kTinyFontPixels), 15);
+}
+
+void TForm1::SetStatus(std::string_view text) {
+    StatusBar1->SetPanelText(0, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::Beenden1Click() {
+    close();
+}
+
+void TForm1::FormCreate() {
+    SetStatus(kStatusStarting);
+    Application::Instance().ProcessMessages();
+
+    const std::int32_t limited = LimitTableN(SpinEdit1->Value());
+    if (limited != SpinEdit1->Value())
+        SpinEdit1->SetValue(limited);
+    TableN = SpinEdit1->Value();
+    SpinEdit1->SetMaxValue(kMaxTableN);
+    ++buildCount_;
+
+    const int width = ColumnWidth(Decimals);
+    StringGrid1->SetDefaultColWidth(width);
+    StringGrid1->SetColCount(kColumnCount);
+    StringGrid1->SetRowCount(TableN + 1);
+    for (int col = 0; col < kColumnCount; ++col) {
+        StringGrid1->SetCell(col, 0, checked::At(ColumnTitles, col));
+        for (std::int32_t row = 1; row <= TableN; ++row) {
+            if (col == 0)
+                StringGrid1->SetCell(col, row, RowLabel(row - 1, width));
+            else
+                StringGrid1->SetCell(col, row, {});
+        }
+    }
+    FormPaint();
+}
+
+void TForm1::FormPaint() {
+    Application& application = Application::Instance();
+    const std::uint64_t thisBuild = buildCount_;
+    const BusyCursor hourglass{this, StringGrid1};
+    const OnScopeExit endOfRun([this] {
+        StopRequested = false;
+        SetStatus(kStatusReady);
+    });
+
+    const std::int32_t rows = TableN;
+    for (std::int32_t row = 1; row <= rows; ++row) {
+        const std::int32_t k = row - 1;
+        StartRow(k);
+        for (int col = kFirstValueColumn; col <= kLastValueColumn; ++col) {
+            if (StopRequested)
+                break;
+            StringGrid1->SetCell(col, row, CellText(ComputeCell(k, col)));
+            application.ProcessMessages();
+            if (buildCount_ != thisBuild)
+                return;
+        }
+        if (StopRequested)
+            break;
+        SetStatus(ProgressText(k, rows));
+    }
+}
+
+void TForm1::Neuberechnen1Click() {
+    Berechnungbeenden1->setEnabled(true);
+    Neuberechnen1->setEnabled(false);
+    {
+        const OnScopeExit idle([this] {
+            Berechnungbeenden1->setEnabled(false);
+            Neuberechnen1->setEnabled(true);
+        });
+        FormCreate();
+    }
+    StringGrid1->setFocus();
+    SpinEdit1->setFocus();
+}
+
+void TForm1::StringGrid1DblClick() {
+    Binomialverteilung1Click();
+}
+
+void TForm1::Berechnungbeenden1Click() {
+    StopRequested = true;
+}
+
+void TForm1::FormActivate() {
+    SpinEdit1->setFocus();
+}
+
+void TForm1::Optionen1Click() {
+    OptionsChanged = false;
+    const std::int32_t pendingDecimals = dialogs.ShowForm3(Decimals);
+    StringGrid1->setFocus();
+    if (OptionsChanged) {
+        Decimals = pendingDecimals;
+        FormCreate();
+    }
+}
+
+void TForm1::FormKeyPress(char32_t& key) {
+    if (key == kBackspace)
+        key = 0;
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+    if (Berechnungbeenden1->isEnabled()) {
+        InformationBox(QStringLiteral("Bevor Sie dieses Programm beenden können, müssen Sie erst die "
+                                      "\rBerechnung stoppen (Esc)!"));
+        canClose = false;
+        return;
+    }
+    canClose = ConfirmationBox(QStringLiteral("Wollen Sie dieses Programm wirklich beenden?"));
+}
+
+void TForm1::Binomialverteilung1Click() {
+    dialogs.ShowForm2();
+}
+
+void TForm1::hypergeometrischeVerteilung1Click() {
+    dialogs.ShowForm4();
+}
+
+void TForm1::GauscheSummenfunktion1Click() {
+    dialogs.ShowForm5();
+}
+
+void TForm1::Poissonverteilung1Click() {
+    dialogs.ShowForm6();
+}
+
+} // namespace stochalon

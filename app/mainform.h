@@ -1,0 +1,101 @@
+#pragma once
+
+// Module main: the main window with the binomial table.
+
+#include "form.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+
+namespace stochalon {
+
+class SpinEdit;
+class StatusBar;
+class StringGrid;
+class ToolBar;
+
+// The dialogs as the main window's commands show them, each modally, returning when it has
+// closed. The entry fills them in as the dialogs come into being; until then a command
+// shows nothing.
+struct DialogCommands {
+    std::function<void()> ShowForm2 = [] {}; // single binomial value
+    // The options dialog's side of the hand-shake: PendingDecimals := `decimals`, show
+    // Form3, and hand back PendingDecimals as the dialog left it.
+    std::function<std::int32_t(std::int32_t decimals)> ShowForm3 = [](std::int32_t decimals) {
+        return decimals;
+    };
+    std::function<void()> ShowForm4 = [] {}; // hypergeometric distribution
+    std::function<void()> ShowForm5 = [] {}; // normal distribution function
+    std::function<void()> ShowForm6 = [] {}; // Poisson distribution
+};
+
+class TForm1 : public Form {
+    Q_OBJECT
+
+  public:
+    // Lays out the window and builds the table for n = 100 before it is first shown.
+    explicit TForm1(QWidget* parent = nullptr);
+
+    QMenuBar* MainMenu1;
+    QMenu* Datei1;
+    QAction* Beenden1;
+    ToolBar* ToolBar1;
+    SpinEdit* SpinEdit1;
+    StringGrid* StringGrid1;
+    QLabel* Label1;
+    QWidget* ToolButton1;
+    QWidget* ToolButton2;
+    QLabel* Label2;
+    QWidget* ToolButton3;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QAction* Neuberechnen1;
+    StatusBar* StatusBar1;
+    QMenu* Einzelwertberechnung1;
+    QAction* Berechnungbeenden1;
+    QAction* Optionen1;
+    QAction* Binomialverteilung1;
+    QAction* hypergeometrischeVerteilung1;
+    QAction* GauscheSummenfunktion1;
+    QAction* Poissonverteilung1;
+
+    DialogCommands dialogs;
+
+    void Beenden1Click();
+    // The table build: reads and limits n, lays the grid out, then computes it.
+    void FormCreate();
+    // The computation, cell by cell, with all pending events processed after every cell.
+    void FormPaint();
+    void Neuberechnen1Click();
+    void StringGrid1DblClick();
+    void Berechnungbeenden1Click();
+    void FormActivate();
+    void Optionen1Click();
+    void FormKeyPress(char32_t& key);
+    void FormCloseQuery(bool& canClose);
+    void Binomialverteilung1Click();
+    void hypergeometrischeVerteilung1Click();
+    void GauscheSummenfunktion1Click();
+    void Poissonverteilung1Click();
+
+  private:
+    void CreateToolBar();
+    void CreateMenu();
+    void SetStatus(std::string_view text);
+
+    // Counts the builds. A build that finds the count changed after processing events has
+    // been replaced by a build started in that moment, which has already laid out and
+    // computed its own table: it ends at once.
+    std::uint64_t buildCount_ = 0;
+};
+
+} // namespace stochalon

@@ -1,0 +1,66 @@
+#include "application.h"
+
+#include "arithmetic_fault.h"
+#include "messageboxes.h"
+
+#include <QEvent>
+#include <QLocale>
+
+// Resources live in this static library; the program's code references nothing in them,
+// so their registration has to be called for explicitly (outside any namespace).
+static void InitResources() {
+    Q_INIT_RESOURCE(stochalon);
+}
+
+namespace stochalon {
+
+QString ErrorDisplayText(const QString& message) {
+    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    InitResources();
+    ReadDecimalSeparator();
+}
+
+Application& Application::Instance() {
+    return *static_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::SetTitle(const QString& title) {
+    title_ = title;
+    // The application name, not the display name: Qt would append a display name to
+    // every window caption.
+    setApplicationName(title);
+}
+
+void Application::ProcessMessages() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - windowSystemReached_ < kWindowSystemInterval) {
+        sendPostedEvents();
+        return;
+    }
+    windowSystemReached_ = now;
+    processEvents(QEventLoop::AllEvents);
+}
+
+void Application::ShowException(const ArithmeticFault& fault) {
+    ShowMessageBox(QMessageBox::Critical, title_, ErrorDisplayText(QString::fromUtf8(fault.what())),
+                   BoxButtons::Ok);
+}
+
+bool Application::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
+    return QApplication::event(event);
+}
+
+void Application::ReadDecimalSeparator() {
+    const QString separator = QLocale::system().decimalPoint();
+    decimalSeparator_ =
+        separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0].toLatin1() : '.';
+}
+
+} // namespace stochalon

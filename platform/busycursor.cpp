@@ -1,0 +1,16 @@
+#include "busycursor.h"
+
+namespace stochalon {
+
+BusyCursor::BusyCursor(std::initializer_list<QWidget*> widgets) : widgets_(widgets.begin(), widgets.end()) {
+    for (QWidget* widget : widgets)
+        widget->setCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() {
+    for (auto widget = widgets_.rbegin(); widget != widgets_.rend(); ++widget)
+        if (*widget)
+            (*widget)->unsetCursor();
+}
+
+} // namespace stochalon

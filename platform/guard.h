@@ -1,0 +1,27 @@
+#pragma once
+
+// Our handlers run on behalf of Qt's event dispatch, which must never see an exception:
+// a fault raised in a handler ends that handler and goes to the application's error
+// display, and the program goes on.
+
+#include "application.h"
+#include "arithmetic_fault.h"
+
+#include <utility>
+
+namespace stochalon {
+
+template <typename Handler> void RunHandler(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const ArithmeticFault& fault) {
+        Application::Instance().ShowException(fault);
+    }
+}
+
+// A slot for QObject::connect that runs `handler` through RunHandler.
+template <typename Handler> auto Guarded(Handler handler) {
+    return [handler = std::move(handler)] { RunHandler(handler); };
+}
+
+} // namespace stochalon

@@ -1,0 +1,71 @@
+#include "messageboxes.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QPushButton>
+
+namespace stochalon {
+namespace {
+
+// The window a box belongs to, so that it is modal to it and centred over it.
+QWidget* BoxOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// Hands activation back to the box's owner as the box closes, so that the owner's keys
+// work at once also where no window manager does it.
+void ReturnActivation(QWidget* owner) {
+    if (owner && owner->isVisible() && !owner->isActiveWindow())
+        owner->activateWindow();
+}
+
+} // namespace
+
+bool ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text, BoxButtons buttons) {
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(icon, caption, lines, QMessageBox::NoButton, BoxOwner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* accept = nullptr;
+    if (buttons == BoxButtons::Ok) {
+        accept = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setEscapeButton(accept);
+    } else {
+        accept = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        box.setEscapeButton(box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole));
+    }
+    box.setDefaultButton(accept);
+    box.exec();
+    ReturnActivation(box.parentWidget());
+    return box.clickedButton() == accept;
+}
+
+void ErrorBox(const QString& text) {
+    ShowMessageBox(QMessageBox::Critical, QStringLiteral("Fehler"), text, BoxButtons::Ok);
+}
+
+void InformationBox(const QString& text) {
+    ShowMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, BoxButtons::Ok);
+}
+
+bool ConfirmationBox(const QString& text) {
+    return ShowMessageBox(QMessageBox::Question, QStringLiteral("Bestätigung"), text, BoxButtons::YesNo);
+}
+
+std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& text) {
+    QInputDialog box(BoxOwner());
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(text);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    const bool accepted = box.exec() == QDialog::Accepted;
+    ReturnActivation(box.parentWidget());
+    if (!accepted)
+        return std::nullopt;
+    return box.textValue();
+}
+
+} // namespace stochalon

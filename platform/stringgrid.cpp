@@ -1,0 +1,310 @@
+#include "stringgrid.h"
+
+#include "checked.h"
+#include "uifont.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace stochalon {
+
+namespace {
+// Text starts this far right of and below a cell's top left corner.
+constexpr int kTextInset = 2;
+} // namespace
+
+StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(UiFont(kSmallFontPixels));
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    cells_.Resize(5, 5);
+    UpdateScrollBars();
+}
+
+void StringGrid::SetDefaultColWidth(int width) {
+    colWidth_ = std::max(width, 1);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void StringGrid::SetColCount(int count) {
+    cells_.Resize(std::max(count, kFixedCols + 1), RowCount());
+    col_ = std::min(col_, ColCount() - 1);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void StringGrid::SetRowCount(int count) {
+    cells_.Resize(ColCount(), std::max(count, kFixedRows + 1));
+    row_ = std::min(row_, RowCount() - 1);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+QString StringGrid::Cell(int col, int row) const {
+    const std::string_view text = cells_.Text(col, row);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void StringGrid::SetCell(int col, int row, std::string_view text) {
+    if (cells_.SetText(col, row, text))
+        UpdateCell(col, row);
+}
+
+void StringGrid::Select(int col, int row) {
+    checked::CheckRange(col, kFixedCols, ColCount() - 1);
+    checked::CheckRange(row, kFixedRows, RowCount() - 1);
+    UpdateCell(col_, row_);
+    col_ = col;
+    row_ = row;
+    const int wholeCols = std::max(WholeColsOnScreen(), 1);
+    if (col < leftCol_)
+        SetLeftCol(col);
+    else if (col >= leftCol_ + wholeCols)
+        SetLeftCol(col - wholeCols + 1);
+    const int wholeRows = std::max(WholeRowsOnScreen(), 1);
+    if (row < topRow_)
+        SetTopRow(row);
+    else if (row >= topRow_ + wholeRows)
+        SetTopRow(row - wholeRows + 1);
+    UpdateCell(col_, row_);
+}
+
+void StringGrid::SetLeftCol(int col) {
+    horizontalScrollBar()->setValue(col - kFixedCols);
+}
+
+void StringGrid::SetTopRow(int row) {
+    verticalScrollBar()->setValue(row - kFixedRows);
+}
+
+void StringGrid::SetShowHint(bool show) {
+    showHint_ = show;
+    if (!show)
+        QToolTip::hideText();
+}
+
+int StringGrid::WholeColsOnScreen() const {
+    return std::max((viewport()->width() - kFixedCols * ColPitch() + kLineWidth) / ColPitch(), 0);
+}
+
+int StringGrid::WholeRowsOnScreen() const {
+    return std::max((viewport()->height() - kFixedRows * RowPitch() + kLineWidth) / RowPitch(), 0);
+}
+
+int StringGrid::ColLeft(int col) const {
+    if (col < kFixedCols)
+        return col * ColPitch();
+    return col < leftCol_ ? -1 : (kFixedCols + col - leftCol_) * ColPitch();
+}
+
+int StringGrid::RowTop(int row) const {
+    if (row < kFixedRows)
+        return row * RowPitch();
+    return row < topRow_ ? -1 : (kFixedRows + row - topRow_) * RowPitch();
+}
+
+int StringGrid::ColAt(int x) const {
+    if (x < 0)
+        return -1;
+    const int slot = x / ColPitch();
+    const int col = slot < kFixedCols ? slot : leftCol_ + slot - kFixedCols;
+    return col < ColCount() ? col : -1;
+}
+
+int StringGrid::RowAt(int y) const {
+    if (y < 0)
+        return -1;
+    const int slot = y / RowPitch();
+    const int row = slot < kFixedRows ? slot : topRow_ + slot - kFixedRows;
+    return row < RowCount() ? row : -1;
+}
+
+QRect StringGrid::CellRect(int col, int row) const {
+    const int left = ColLeft(col);
+    const int top = RowTop(row);
+    if (left < 0 || top < 0 || left >= viewport()->width() || top >= viewport()->height())
+        return {};
+    return {left, top, colWidth_, kRowHeight};
+}
+
+void StringGrid::UpdateCell(int col, int row) {
+    const QRect rect = CellRect(col, row);
+    if (!rect.isEmpty())
+        viewport()->update(rect);
+}
+
+void StringGrid::UpdateScrollBars() {
+    const int hiddenCols = std::max(ColCount() - kFixedCols - WholeColsOnScreen(), 0);
+    horizontalScrollBar()->setRange(0, hiddenCols);
+    horizontalScrollBar()->setPageStep(std::max(WholeColsOnScreen(), 1));
+    const int hiddenRows = std::max(RowCount() - kFixedRows - WholeRowsOnScreen(), 0);
+    verticalScrollBar()->setRange(0, hiddenRows);
+    verticalScrollBar()->setPageStep(std::max(WholeRowsOnScreen(), 1));
+    leftCol_ = kFixedCols + horizontalScrollBar()->value();
+    topRow_ = kFixedRows + verticalScrollBar()->value();
+}
+
+void StringGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void StringGrid::scrollContentsBy(int, int) {
+    leftCol_ = kFixedCols + horizontalScrollBar()->value();
+    topRow_ = kFixedRows + verticalScrollBar()->value();
+    viewport()->update();
+}
+
+void StringGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QRect dirty = event->rect();
+    const QPalette& colours = palette();
+    painter.fillRect(dirty, colours.base());
+    const int ascent = painter.fontMetrics().ascent();
+    const bool focused = hasFocus();
+
+    const int firstRowSlot = std::max(dirty.top(), 0) / RowPitch();
+    const int lastRowSlot = dirty.bottom() / RowPitch();
+    const int firstColSlot = std::max(dirty.left(), 0) / ColPitch();
+    const int lastColSlot = dirty.right() / ColPitch();
+    for (int rowSlot = firstRowSlot; rowSlot <= lastRowSlot; ++rowSlot) {
+        const int row = RowAt(rowSlot * RowPitch());
+        if (row < 0)
+            break;
+        const int top = rowSlot * RowPitch();
+        for (int colSlot = firstColSlot; colSlot <= lastColSlot; ++colSlot) {
+            const int col = ColAt(colSlot * ColPitch());
+            if (col < 0)
+                break;
+            const int left = colSlot * ColPitch();
+            const QRect cell(left, top, colWidth_, kRowHeight);
+            // The cell with the lines right of and below it.
+            painter.fillRect(QRect(left, top, ColPitch(), RowPitch()), colours.mid());
+            const bool fixed = col < kFixedCols || row < kFixedRows;
+            const bool selected = !fixed && col == col_ && row == row_;
+            QPalette::ColorRole background = fixed ? QPalette::Button : QPalette::Base;
+            QPalette::ColorRole foreground = fixed ? QPalette::ButtonText : QPalette::Text;
+            if (selected && !focused) {
+                background = QPalette::Highlight;
+                foreground = QPalette::HighlightedText;
+            }
+            painter.fillRect(cell, colours.brush(background));
+            const std::string_view text = cells_.Text(col, row);
+            if (!text.empty()) {
+                painter.setPen(colours.color(foreground));
+                painter.setClipRect(cell);
+                painter.drawText(left + kTextInset, top + kTextInset + ascent,
+                                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                painter.setClipping(false);
+            }
+            if (selected && focused) {
+                QStyleOptionFocusRect option;
+                option.initFrom(this);
+                option.rect = cell;
+                option.backgroundColor = colours.color(QPalette::Base);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+            }
+        }
+    }
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    int col = col_;
+    int row = row_;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_PageUp:
+        row -= std::max(WholeRowsOnScreen(), 1);
+        break;
+    case Qt::Key_PageDown:
+        row += std::max(WholeRowsOnScreen(), 1);
+        break;
+    case Qt::Key_Home:
+        col = kFixedCols;
+        if (control)
+            row = kFixedRows;
+        break;
+    case Qt::Key_End:
+        col = ColCount() - 1;
+        if (control)
+            row = RowCount() - 1;
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    Select(std::clamp(col, kFixedCols, ColCount() - 1), std::clamp(row, kFixedRows, RowCount() - 1));
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int col = ColAt(event->position().toPoint().x());
+    const int row = RowAt(event->position().toPoint().y());
+    if (col >= kFixedCols && row >= kFixedRows)
+        Select(col, row);
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseMoved(event->modifiers(), at.x(), at.y());
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    emit MouseReleased(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click selects like the first.
+    mousePressEvent(event);
+    emit DoubleClicked();
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    UpdateCell(col_, row_);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    UpdateCell(col_, row_);
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    if (showHint_ && !hint_.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint_, viewport());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+} // namespace stochalon

@@ -1,0 +1,144 @@
+#include "application.h"
+#include "arithmetic_fault.h"
+#include "guard.h"
+#include "messageboxes.h"
+#include "modal.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace stochalon {
+namespace {
+
+using test::AnswerNextBox;
+using test::BoxSeen;
+
+TEST(ErrorDisplayText, AddsAFullStopUnlessTheMessageEndsInOneOrBelow) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        {"Fehler bei Bereichsprüfung", "Fehler bei Bereichsprüfung."},
+        {"Schon zu Ende.", "Schon zu Ende."},
+        {"Achtung!", "Achtung!"},
+        {"Mit Komma,", "Mit Komma,"},
+        {"Mit Strich-", "Mit Strich-"},
+        {"Leerzeichen ", "Leerzeichen "},
+        {"Schrägstrich/", "Schrägstrich/."},
+        {"Umlaut ü", "Umlaut ü."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorDisplayText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+}
+
+TEST(Application, TheErrorDisplayShowsAFaultFromAHandlerAndTheProgramGoesOn) {
+    BoxSeen seen;
+    AnswerNextBox(seen, QStringLiteral("OK"));
+    RunHandler([] { throw ArithmeticFault(FaultKind::FloatOverflow); });
+    EXPECT_EQ(seen, (BoxSeen{QStringLiteral("Stochalon"),
+                             QString::fromUtf8("Gleitkommaüberlauf."),
+                             QMessageBox::Critical,
+                             {QStringLiteral("OK")}}));
+}
+
+TEST(Application, AGuardedSlotKeepsTheFaultFromQtsEventDispatch) {
+    BoxSeen seen;
+    AnswerNextBox(seen, QStringLiteral("OK"));
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &timer,
+                     Guarded([] { throw ArithmeticFault(FaultKind::IntegerOverflow); }));
+    timer.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.text.isEmpty(); }));
+    EXPECT_EQ(seen.text, QString::fromUtf8("Integerüberlauf."));
+}
+
+TEST(Application, ProcessMessagesDispatchesPostedEventsAtOnce) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    Application::Instance().ProcessMessages();
+    EXPECT_TRUE(ran);
+}
+
+TEST(Application, ProcessMessagesReachesTimersAndInputWithinItsInterval) {
+    bool fired = false;
+    QTimer::singleShot(1, [&] { fired = true; });
+    QThread::msleep(2);
+    const auto end = std::chrono::steady_clock::now() + 2 * Application::kWindowSystemInterval;
+    while (!fired && std::chrono::steady_clock::now() < end)
+        Application::Instance().ProcessMessages();
+    EXPECT_TRUE(fired);
+}
+
+TEST(MessageBoxes, ShowTheirGermanCaptionsAndButtons) {
+    const struct {
+        std::function<void()> show;
+        BoxSeen expected;
+    } cases[] = {
+        {[] { ErrorBox(QStringLiteral("fehlerhafte Eingabe!")); },
+         {QStringLiteral("Fehler"),
+          QStringLiteral("fehlerhafte Eingabe!"),
+          QMessageBox::Critical,
+          {QStringLiteral("OK")}}},
+        {[] { InformationBox(QStringLiteral("erste Zeile \rzweite Zeile")); },
+         {QStringLiteral("Information"),
+          QStringLiteral("erste Zeile \nzweite Zeile"),
+          QMessageBox::Information,
+          {QStringLiteral("OK")}}},
+        {[] { ConfirmationBox(QStringLiteral("Wirklich?")); },
+         {QString::fromUtf8("Bestätigung"),
+          QStringLiteral("Wirklich?"),
+          QMessageBox::Question,
+          {QStringLiteral("&Ja"), QStringLiteral("&Nein")}}},
+    };
+    for (const auto& c : cases) {
+        BoxSeen seen;
+        AnswerNextBox(seen, c.expected.buttons.front());
+        c.show();
+        EXPECT_EQ(seen, c.expected) << c.expected.caption.toStdString();
+    }
+}
+
+TEST(MessageBoxes, TheConfirmationIsYesOnlyForJa) {
+    BoxSeen seen;
+    AnswerNextBox(seen, QStringLiteral("&Ja"));
+    EXPECT_TRUE(ConfirmationBox(QStringLiteral("?")));
+    AnswerNextBox(seen, QStringLiteral("&Nein"));
+    EXPECT_FALSE(ConfirmationBox(QStringLiteral("?")));
+    test::OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_FALSE(ConfirmationBox(QStringLiteral("?")));
+}
+
+TEST(InputBox, ReturnsTheEditedTextAfterOkAndNothingAfterAbbrechen) {
+    QString caption, prompt, proposed;
+    test::OnNextModal([&](QWidget* box) {
+        caption = box->windowTitle();
+        prompt = box->findChild<QLabel*>()->text();
+        auto* edit = box->findChild<QLineEdit*>();
+        proposed = edit->text();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("0,3"));
+        test::ClickButton(box, QStringLiteral("OK"));
+    });
+    const auto entered = InputBox(QStringLiteral("Binomialverteilung"),
+                                  QStringLiteral("Neue Wahrscheinlichkeit (0 < p < 1) :"),
+                                  QStringLiteral("0.02000000000000000"));
+    EXPECT_EQ(caption, QStringLiteral("Binomialverteilung"));
+    EXPECT_EQ(prompt, QStringLiteral("Neue Wahrscheinlichkeit (0 < p < 1) :"));
+    EXPECT_EQ(proposed, QStringLiteral("0.02000000000000000"));
+    EXPECT_EQ(entered, QStringLiteral("0,3"));
+
+    test::OnNextModal([](QWidget* box) { test::ClickButton(box, QStringLiteral("Abbrechen")); });
+    EXPECT_EQ(InputBox(QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("t")), std::nullopt);
+}
+
+} // namespace
+} // namespace stochalon

@@ -1,0 +1,85 @@
+#include "arithmetic_fault.h"
+#include "keypress.h"
+#include "modal.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace stochalon {
+namespace {
+
+// A form with one edit, a key preview and a handler of the edit's own.
+class KeyPressTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&form);
+        edit = new QLineEdit;
+        layout->addWidget(edit);
+        SetKeyPreview(&form, [this](char32_t& key) {
+            previewSaw.push_back(key);
+            if (key == U'a')
+                key = U'b';
+        });
+        SetKeyPressHandler(edit, [this](char32_t& key) {
+            controlSaw.push_back(key);
+            if (key == U'x')
+                key = 0;
+            if (key == U'!')
+                throw ArithmeticFault(FaultKind::Range);
+        });
+        form.show();
+        edit->setFocus();
+    }
+
+    QWidget form;
+    QLineEdit* edit = nullptr;
+    std::vector<char32_t> previewSaw;
+    std::vector<char32_t> controlSaw;
+};
+
+TEST_F(KeyPressTest, ThePreviewRunsBeforeTheControlsHandlerAndMayReplace) {
+    QTest::keyClicks(edit, QStringLiteral("ca"));
+    EXPECT_EQ(edit->text(), QStringLiteral("cb"));
+    EXPECT_EQ(previewSaw, (std::vector<char32_t>{U'c', U'a'}));
+    EXPECT_EQ(controlSaw, (std::vector<char32_t>{U'c', U'b'}));
+}
+
+TEST_F(KeyPressTest, ASwallowedCharacterIsNotTyped) {
+    QTest::keyClicks(edit, QStringLiteral("yxz"));
+    EXPECT_EQ(edit->text(), QStringLiteral("yz"));
+}
+
+TEST_F(KeyPressTest, BackspaceIsCharacterEight) {
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
+    EXPECT_EQ(previewSaw.back(), kBackspaceCharacter);
+}
+
+TEST_F(KeyPressTest, ChordsAndKeysThatTypeNothingPassUnseen) {
+    QTest::keyClicks(edit, QStringLiteral("wxyz"));
+    previewSaw.clear();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("wyz"));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_EQ(edit->text(), QStringLiteral("yz"));
+    EXPECT_TRUE(previewSaw.empty());
+}
+
+TEST_F(KeyPressTest, AFaultInAHandlerReachesTheErrorDisplayAndTheCharacterIsNotTyped) {
+    test::BoxSeen seen;
+    test::AnswerNextBox(seen, QStringLiteral("OK"));
+    QTest::keyClicks(edit, QStringLiteral("1!2"));
+    EXPECT_EQ(seen.text, QString::fromUtf8("Fehler bei Bereichsprüfung."));
+    EXPECT_EQ(edit->text(), QStringLiteral("12"));
+}
+
+} // namespace
+} // namespace stochalon

@@ -1,0 +1,65 @@
+#include "modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace stochalon::test {
+
+namespace {
+constexpr const char* kPollName = "stochalon_test_modal_poll";
+}
+
+void OnNextModal(std::function<void(QWidget*)> action) {
+    QWidget* const before = QApplication::activeModalWidget();
+    auto* poll = new QTimer(qApp);
+    poll->setObjectName(QLatin1String(kPollName));
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, before, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == before || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start(5);
+}
+
+void CancelModalActions() {
+    for (QTimer* poll : qApp->findChildren<QTimer*>(QLatin1String(kPollName), Qt::FindDirectChildrenOnly))
+        delete poll;
+}
+
+void ClickButton(QWidget* window, const QString& text) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text() == text && button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+BoxSeen Describe(QWidget* messageBox) {
+    BoxSeen seen;
+    seen.caption = messageBox->windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(messageBox)) {
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+    }
+    return seen;
+}
+
+void AnswerNextBox(BoxSeen& seen, const QString& answer) {
+    OnNextModal([&seen, answer](QWidget* modal) {
+        seen = Describe(modal);
+        ClickButton(modal, answer);
+    });
+}
+
+} // namespace stochalon::test

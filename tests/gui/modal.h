@@ -1,0 +1,40 @@
+#pragma once
+
+// Driving modal dialogs and message boxes from a test: the test arranges what to do with
+// the next modal window, then starts the action that opens it; the arranged step runs
+// inside the modal's own event loop and presses its real buttons.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace stochalon::test {
+
+// Runs `action` on the next modal window once it shows.
+void OnNextModal(std::function<void(QWidget* modal)> action);
+
+// Drops the arranged steps that no modal window has taken up.
+void CancelModalActions();
+
+// Clicks the button of `window` whose text is `text`, with the mouse.
+void ClickButton(QWidget* window, const QString& text);
+
+// What a message box showed.
+struct BoxSeen {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+
+    bool operator==(const BoxSeen&) const = default;
+};
+
+BoxSeen Describe(QWidget* messageBox);
+
+// Arranges to note the next message box in `seen` and close it with the button `answer`.
+void AnswerNextBox(BoxSeen& seen, const QString& answer);
+
+} // namespace stochalon::test
