@@ -1,13 +1,33 @@
-// The program's entry: the application object, the windows in their order, the event loop.
+// The program's entry: with arguments the command line, which needs no display; without,
+// the application object, the windows in their order and the event loop.
 
 #include "application.h"
+#include "berechnung.h"
+#include "commandline.h"
 #include "mainform.h"
+#include "spinedit.h"
+#include "stringgrid.h"
+
+#include <QLocale>
+
+#include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
-    stochalon::Application application(argc, argv);
+    using namespace stochalon;
+    if (argc > 1)
+        return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                              SystemDecimalSeparator());
+
+    Application application(argc, argv);
     application.SetTitle(QStringLiteral("Stochalon"));
     // Creating the main window builds the table for n = 100 before anything shows.
-    stochalon::TForm1 form1;
+    TForm1 form1;
+    TForm2 form2([&form1] {
+        return BinomialStart{form1.SpinEdit1->Value(), form1.StringGrid1->Col(), form1.StringGrid1->Row()};
+    }, &form1);
+    form1.dialogs.ShowForm2 = [&] { form1.ShowModal(form2); };
     form1.show();
     return application.exec();
 }

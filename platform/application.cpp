@@ -14,10 +14,9 @@ static void InitResources() {
 
 namespace stochalon {
 
-QString ErrorDisplayText(const QString& message) {
-    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
-        return message;
-    return message + QLatin1Char('.');
+char SystemDecimalSeparator() {
+    const QString separator = QLocale::system().decimalPoint();
+    return separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0].toLatin1() : '.';
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -47,7 +46,7 @@ void Application::ProcessMessages() {
 }
 
 void Application::ShowException(const ArithmeticFault& fault) {
-    ShowMessageBox(QMessageBox::Critical, title_, ErrorDisplayText(QString::fromUtf8(fault.what())),
+    ShowMessageBox(QMessageBox::Critical, title_, QString::fromStdString(DisplayMessage(fault.what())),
                    BoxButtons::Ok);
 }
 
@@ -57,10 +56,6 @@ bool Application::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-void Application::ReadDecimalSeparator() {
-    const QString separator = QLocale::system().decimalPoint();
-    decimalSeparator_ =
-        separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0].toLatin1() : '.';
-}
+void Application::ReadDecimalSeparator() { decimalSeparator_ = SystemDecimalSeparator(); }
 
 } // namespace stochalon

@@ -9,9 +9,9 @@ namespace stochalon {
 
 class ArithmeticFault;
 
-// A fault's message as the error display shows it: with a closing "." unless it already
-// ends in ".", "!" or another character that sorts before ".".
-QString ErrorDisplayText(const QString& message);
+// The decimal separator of the user's regional settings; "." when they name none that fits
+// in one character. Needs no application object, so the command line uses it too.
+char SystemDecimalSeparator();
 
 // The application object: title, event processing on request, the error display for
 // faults, and the user's decimal separator.

@@ -122,6 +122,11 @@ TEST(DisplayMessage, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
         {"Schon fertig.", "Schon fertig."},
         {"Klammer)", "Klammer)"}, // ")" sorts before "."
         {"Ende 5", "Ende 5."},
+        {"Mit Komma,", "Mit Komma,"},
+        {"Mit Strich-", "Mit Strich-"},
+        {"Leerzeichen ", "Leerzeichen "},
+        {"Schrägstrich/", "Schrägstrich/."},
+        {"Umlaut ü", "Umlaut ü."},
         {"", ""},
     };
     for (const auto& c : cases)

@@ -19,26 +19,6 @@ namespace {
 using test::AnswerNextBox;
 using test::BoxSeen;
 
-TEST(ErrorDisplayText, AddsAFullStopUnlessTheMessageEndsInOneOrBelow) {
-    const struct {
-        const char* message;
-        const char* shown;
-    } cases[] = {
-        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
-        {"Fehler bei Bereichsprüfung", "Fehler bei Bereichsprüfung."},
-        {"Schon zu Ende.", "Schon zu Ende."},
-        {"Achtung!", "Achtung!"},
-        {"Mit Komma,", "Mit Komma,"},
-        {"Mit Strich-", "Mit Strich-"},
-        {"Leerzeichen ", "Leerzeichen "},
-        {"Schrägstrich/", "Schrägstrich/."},
-        {"Umlaut ü", "Umlaut ü."},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ErrorDisplayText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
-}
-
 TEST(Application, TheErrorDisplayShowsAFaultFromAHandlerAndTheProgramGoesOn) {
     BoxSeen seen;
     AnswerNextBox(seen, QStringLiteral("OK"));

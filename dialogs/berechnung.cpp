@@ -1,0 +1,158 @@
+#include "berechnung.h"
+
+#include "application.h"
+#include "binomial.h"
+#include "bitbtn.h"
+#include "busystate.h"
+#include "fieldfilter.h"
+#include "guard.h"
+#include "keyfilters.h"
+#include "messageboxes.h"
+#include "numbertext.h"
+#include "placement.h"
+#include "state.h"
+#include "uifont.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace stochalon {
+
+void ClearResult(QLabel* label) { label->clear(); }
+
+namespace {
+
+constexpr int kClientWidth = 522;
+constexpr int kClientHeight = 484;
+constexpr int kButtonTop = 424;
+constexpr int kResultLeft = 160;
+constexpr int kResultWidth = 297;
+
+QLineEdit* PlacedField(QWidget* parent, int maxLength, const QRect& geometry) {
+    auto* field = new QLineEdit(parent);
+    field->setFont(UiFont(kFormFontPixels));
+    field->setMaxLength(maxLength);
+    field->setGeometry(geometry);
+    return field;
+}
+
+// A row of the result block: the quantity's name with its hint, and the result label.
+QLabel* ResultRow(QWidget* parent, QLabel*& name, const char* text, const char* hint, int top) {
+    const QFont font = UiFont(kFormFontPixels);
+    name = PlacedLabel(parent, QString::fromUtf8(text), {24, top, 120, 24}, font);
+    name->setToolTip(QString::fromUtf8(hint));
+    return PlacedLabel(parent, {}, {kResultLeft, top, kResultWidth, 24}, font);
+}
+
+} // namespace
+
+TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
+    : QDialog(parent), startValues_(std::move(startValues)) {
+    setWindowTitle(QString::fromUtf8("Berechnung einer einzelnen oder aufsummierten Wahrscheinlichkeit"));
+    setFixedSize(kClientWidth, kClientHeight);
+    const QFont font = UiFont(kFormFontPixels);
+
+    Label2 = PlacedLabel(this, QStringLiteral("n ="), {24, 24, 40, 24}, font);
+    Edit1 = PlacedField(this, 5, {72, 24, 121, 24});
+    Label8 = PlacedLabel(this, QStringLiteral("(0 < n <= 16000)"), {208, 24, 200, 24}, font);
+    Label4 = PlacedLabel(this, QStringLiteral("p ="), {24, 60, 40, 24}, font);
+    Edit2 = PlacedField(this, 21, {72, 60, 185, 24});
+    Edit2->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
+    Label9 = PlacedLabel(this, QStringLiteral("(0 < p < 1)"), {272, 60, 200, 24}, font);
+    Label5 = PlacedLabel(this, QStringLiteral("k ="), {24, 96, 40, 24}, font);
+    Edit3 = PlacedField(this, 5, {72, 96, 121, 24});
+    Label10 = PlacedLabel(this, QStringLiteral("(0 <= k <= n) "), {208, 96, 200, 24}, font);
+
+    Label3 = ResultRow(this, Label1, "B(n,p,k) =", "Einzelwahrscheinlichkeit", 168);
+    Label7 = ResultRow(this, Label6, "F(n,p,k) =", "aufsummierte Wahrscheinlichkeit", 216);
+    Label12 = ResultRow(this, Label11, "n ! =", "Fakultät von n (1*2*3*...*n)", 264);
+
+    // C(n,k): n above k between two tall parentheses.
+    const QFont tall = UiFont(40);
+    const QFont entry = UiFont(kFormFontPixels);
+    Label14 = PlacedLabel(this, QStringLiteral("("), {24, 304, 16, 52}, tall, Qt::AlignCenter);
+    Label15 = PlacedLabel(this, QStringLiteral("n"), {40, 308, 16, 20}, entry, Qt::AlignCenter);
+    Label16 = PlacedLabel(this, QStringLiteral("k"), {40, 330, 16, 20}, entry, Qt::AlignCenter);
+    Label17 = PlacedLabel(this, QStringLiteral(")"), {56, 304, 16, 52}, tall, Qt::AlignCenter);
+    for (QLabel* sign : {Label14, Label15, Label16, Label17})
+        sign->setToolTip(QStringLiteral("n!/(k!*(n-k)!)"));
+    Label18 = PlacedLabel(this, QStringLiteral("="), {80, 318, 20, 24}, font);
+    Label13 = PlacedLabel(this, {}, {kResultLeft, 318, kResultWidth, 24}, font);
+
+    BitBtn1 = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
+    BitBtn2 = new BitBtn(QStringLiteral("&Neu berechnen"), QStringLiteral("recalc"), this);
+    for (BitBtn* button : {BitBtn1, BitBtn2})
+        button->setFont(font);
+    BitBtn1->resize(97, 41);
+    BitBtn2->resize(129, 41);
+    BitBtn1->setAutoDefault(false);
+    BitBtn2->setDefault(true);
+    setTabOrder(BitBtn1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, BitBtn2);
+
+    SetFieldFilter(Edit1, DigitFilter);
+    SetFieldFilter(Edit2, DecimalFilter);
+    SetFieldFilter(Edit3, DigitFilter);
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
+
+    FormCreate();
+}
+
+void TForm2::FormCreate() {
+    BitBtn1->move(width() / 4, kButtonTop);
+    BitBtn2->move(width() / 2, kButtonTop);
+    Edit2->setText(QStringLiteral("0.99"));
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Every opening fills the fields and computes, once the dialog is on screen.
+    QTimer::singleShot(0, this, Guarded([this] { FormActivate(); }));
+}
+
+void TForm2::FormActivate() {
+    const BinomialStart start = startValues_();
+    Edit1->setText(QString::number(start.n));
+    Edit2->setText(QString::fromStdString(FixedText(checked::At(ColumnProbabilities, start.column), 0, 17)));
+    Edit3->setText(QString::number(start.row - 1));
+    BitBtn2Click();
+    Edit1->setFocus();
+}
+
+void TForm2::BitBtn1Click() {
+    for (QLabel* result : {Label3, Label7, Label12, Label13})
+        ClearResult(result);
+    done(1);
+}
+
+void TForm2::BitBtn2Click() {
+    for (QLabel* result : {Label3, Label7, Label12, Label13})
+        ClearResult(result);
+    Edit1->setFocus();
+    const BusyState busy(BitBtn2, {BitBtn2, BitBtn1});
+
+    // The error positions are not looked at: an empty field reads as 0, and a pasted text
+    // gives the part before its first wrong character. A negative n or k is a range fault.
+    const auto n = checked::Narrow<std::uint32_t>(ParseInteger64(Edit1->text().toStdString()).value);
+    if (!Edit2->text().contains(u'.'))
+        Edit2->setText(QStringLiteral("0.") + Edit2->text());
+    const Extended p = ParseReal(Edit2->text().toStdString()).value;
+    const auto k = checked::Narrow<std::uint32_t>(ParseInteger64(Edit3->text().toStdString()).value);
+    Application::Instance().ProcessMessages();
+
+    if (const auto message = BinomialInputMessage(n, p)) {
+        ErrorBox(QString::fromStdString(*message));
+        return;
+    }
+    const BinomialTexts texts =
+        BinomialResultTexts(ComputeBinomial(n, p, k), Application::Instance().DecimalSeparator());
+    Label7->setText(QString::fromStdString(texts.cumulative));
+    Label3->setText(QString::fromStdString(texts.single));
+    Label13->setText(QString::fromStdString(texts.coefficient));
+    Label12->setText(QString::fromStdString(texts.factorial));
+}
+
+} // namespace stochalon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace stochalon {
+
+// A push button with a picture beside its caption, drawn from a normal and a disabled
+// image ("<name>.png" and "<name>-disabled.png" among the button pictures).
+class BitBtn : public QPushButton {
+    Q_OBJECT
+
+public:
+    BitBtn(const QString& caption, const QString& pictureName, QWidget* parent);
+};
+
+} // namespace stochalon

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "busycursor.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <initializer_list>
+#include <vector>
+
+namespace stochalon {
+
+// A computation in a dialog: the hourglass over one control and the buttons disabled,
+// undone on every way out of the scope — also when a fault is on its way to the error
+// display, which then shows it over a usable dialog.
+class BusyState {
+public:
+    // Sets the hourglass over `cursorOwner`, then disables `buttons` in the given order.
+    BusyState(QWidget* cursorOwner, std::initializer_list<QWidget*> buttons);
+    // Enables the buttons again in the same order; then the cursor goes back to normal.
+    ~BusyState();
+
+    BusyState(const BusyState&) = delete;
+    BusyState& operator=(const BusyState&) = delete;
+
+private:
+    BusyCursor cursor_;
+    std::vector<QPointer<QWidget>> buttons_;
+};
+
+} // namespace stochalon

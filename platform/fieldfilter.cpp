@@ -1,0 +1,14 @@
+#include "fieldfilter.h"
+
+#include "keypress.h"
+
+namespace stochalon {
+
+void SetFieldFilter(QLineEdit* field, CharacterFilter filter) {
+    SetKeyPressHandler(field, [field, filter](char32_t& key) {
+        const QString text = field->text();
+        key = filter(key, {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
+    });
+}
+
+} // namespace stochalon

@@ -1,0 +1,163 @@
+#include "commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stochalon {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunInProcess(std::vector<std::string> args, char separator = '.') {
+    std::ostringstream out, err;
+    const int status = RunCommandLine(args, out, err, separator);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');)
+        fields.push_back(field);
+    return fields;
+}
+
+TEST(CommandLine, ArgumentHandling) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* err; // a part of the message on standard error; "" for none
+    } cases[] = {
+        {{"--hilfe"}, kExitOk, ""},
+        {{"-h"}, kExitOk, ""},
+        {{"--help"}, kExitOk, ""},
+        {{"--version"}, kExitOk, ""},
+        {{"--help", "x"}, kExitUsage, "Aufruf:"},
+        {{"unbekannt"}, kExitUsage, "Aufruf:"},
+        {{"tabelle"}, kExitUsage, "Aufruf:"},
+        {{"tabelle", "5", "6"}, kExitUsage, "Aufruf:"},
+        {{"tabelle", "5", "--breit"}, kExitUsage, "Aufruf:"},
+        {{"tabelle", "5", "--nachkommastellen"}, kExitUsage, "Aufruf:"},
+        {{"tabelle", "fünf"}, kExitBadInput, "Das Argument N („fünf“) ist keine ganze Zahl."},
+        {{"tabelle", "5", "--nachkommastellen", "3"}, kExitBadInput, "zwischen 4 und 9"},
+        {{"tabelle", "5", "--nachkommastellen=10"}, kExitBadInput, "zwischen 4 und 9"},
+        {{"tabelle", "5", "--nachkommastellen", "x"}, kExitBadInput, "Das Argument D"},
+        {{"binomial", "10", "0.5"}, kExitUsage, "Aufruf:"},
+        {{"binomial", "10", "0.5", "5", "6"}, kExitUsage, "Aufruf:"},
+        {{"binomial", "10", "0,5", "5"}, kExitOk, ""},
+        {{"binomial", "0", "0.5", "5"}, kExitBadInput, "n > 0!"},
+        {{"binomial", "16001", "0.5", "5"}, kExitBadInput, "n < 16000!"},
+        {{"binomial", "10", "1", "5"}, kExitBadInput, "p < 1"},
+        {{"binomial", "10", "0", "5"}, kExitBadInput, "p > 0"},
+        {{"binomial", "10", "halb", "5"}, kExitBadInput, "Das Argument P („halb“) ist keine Zahl."},
+        {{"binomial", "10", "", "5"}, kExitBadInput, "Das Argument P"},
+        {{"binomial", "10", "0,5,5", "5"}, kExitBadInput, "Das Argument P"},
+        {{"binomial", "10", "0.5", "5.5"}, kExitBadInput, "Das Argument K"},
+        {{"binomial", "-3", "0.5", "1"}, kExitBadInput, "Fehler bei Bereichsprüfung."},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunInProcess(c.args);
+        const std::string call = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.status, c.status) << call;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << call << ": " << run.err;
+        if (c.status != kExitOk)
+            EXPECT_EQ(run.out, "") << call;
+        else
+            EXPECT_EQ(run.err, "") << call;
+    }
+}
+
+TEST(CommandLine, BinomialUsesTheGivenSeparator) {
+    EXPECT_EQ(RunInProcess({"binomial", "10", "0.5", "5"}).out,
+              "B(n,p,k) = 0.24609375\nF(n,p,k) = 0.623046875\nn! = 3628800\nC(n,k) = 252\n");
+    EXPECT_EQ(RunInProcess({"binomial", "10", "0,5", "5"}, ',').out,
+              "B(n,p,k) = 0,24609375\nF(n,p,k) = 0,623046875\nn! = 3628800\nC(n,k) = 252\n");
+    EXPECT_EQ(RunInProcess({"binomial", "5", "0.5", "7"}).out,
+              "B(n,p,k) = keine Berechnung möglich\nF(n,p,k) = keine Berechnung möglich\nn! = 120\n"
+              "C(n,k) = keine Berechnung möglich\n");
+}
+
+TEST(CommandLine, SmallestTable) {
+    const auto lines = Lines(RunInProcess({"tabelle", "2"}).out);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto header = Fields(lines[0]);
+    ASSERT_EQ(header.size(), 22u);
+    EXPECT_EQ(header[0], "k");
+    EXPECT_EQ(header[1], "0.02");
+    EXPECT_EQ(header[6], "1/6");
+    EXPECT_EQ(header[11], "0.50");
+    EXPECT_EQ(header[21], "0.98");
+    const auto row0 = Fields(lines[1]);
+    const auto row1 = Fields(lines[2]);
+    EXPECT_EQ(row0[0], "0");
+    EXPECT_EQ(row0[11], "0.2500");
+    EXPECT_EQ(row1[0], "1");
+    EXPECT_EQ(row1[11], "0.7500");
+    EXPECT_EQ(row1[1], "0.9996");
+    // n below 2 gives the same table, as in the window.
+    EXPECT_EQ(RunInProcess({"tabelle", "-5"}).out, RunInProcess({"tabelle", "2"}).out);
+}
+
+TEST(CommandLine, TableWithoutOnesAndNineDecimals) {
+    const auto lines = Lines(RunInProcess({"tabelle", "10", "--ohne-einsen", "--nachkommastellen", "9"}).out);
+    ASSERT_EQ(lines.size(), 11u);
+    const auto row5 = Fields(lines[6]);
+    ASSERT_EQ(row5.size(), 22u);
+    EXPECT_EQ(row5[1], "0.999999987"); // F(10, 0.02, 5): not yet 1 at 9 decimals
+    EXPECT_EQ(row5[11], "0.623046875");
+    EXPECT_EQ(Fields(lines[10])[1], ""); // F(10, 0.02, 9) = 1 - 1e-17 reads as 1.000000000
+    const auto withOnes = Lines(RunInProcess({"tabelle", "10", "--nachkommastellen=9"}).out);
+    EXPECT_EQ(Fields(withOnes[10])[1], "1.000000000");
+}
+
+// End to end through the built executable, with the locale deciding the separator.
+Outcome RunExecutable(const std::string& arguments, const std::string& environment = "LC_ALL=C") {
+    const std::string command = environment + " " STOCHALON_EXECUTABLE " " + arguments + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    std::array<char, 65536> buffer;
+    while (const std::size_t read = fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        out.append(buffer.data(), read);
+    const int status = pclose(pipe.release());
+    return {WEXITSTATUS(status), out, ""};
+}
+
+TEST(CommandLineExecutable, RunsWithoutADisplay) {
+    const Outcome dot = RunExecutable("binomial 10 0.5 5", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= LC_ALL=C");
+    EXPECT_EQ(dot.status, 0);
+    EXPECT_EQ(Lines(dot.out)[0], "B(n,p,k) = 0.24609375");
+    const Outcome comma = RunExecutable("binomial 10 0,5 5", "LC_ALL=de_DE.UTF-8");
+    EXPECT_EQ(Lines(comma.out)[0], "B(n,p,k) = 0,24609375");
+    EXPECT_EQ(RunExecutable("binomial 0 0.5 5").status, kExitBadInput);
+    EXPECT_EQ(RunExecutable("gibtsnicht").status, kExitUsage);
+}
+
+TEST(CommandLineExecutable, LargestTableCompletes) {
+    const Outcome run = RunExecutable("tabelle 16000");
+    EXPECT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 16001u);
+    EXPECT_EQ(Fields(lines.back())[0], "15999");
+    EXPECT_EQ(Fields(lines.back()).size(), 22u);
+}
+
+} // namespace
+} // namespace stochalon
