@@ -34,21 +34,10 @@ std::vector<Extended> TableValues() {
     return values;
 }
 
-// Results of the single-value dialogs: probabilities, factorials, coefficients, small
-// Poisson terms; all within 1e-10 … 1e17, the range the exact integer path covers.
-std::vector<Extended> DialogResults() {
-    std::mt19937_64 random(2);
-    std::uniform_real_distribution<double> exponent(-10, 17);
-    std::vector<Extended> values(kValueCount);
-    for (Extended& value : values)
-        value = std::pow(10.0L, static_cast<Extended>(exponent(random)));
-    return values;
-}
-
-// Values outside that range, which the C library's printer converts.
-std::vector<Extended> ExtremeResults() {
-    std::mt19937_64 random(3);
-    std::uniform_real_distribution<double> exponent(-4900, 4900);
+// Powers of ten with exponents spread evenly over [lowest, highest).
+std::vector<Extended> PowersOfTen(unsigned seed, double lowest, double highest) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> exponent(lowest, highest);
     std::vector<Extended> values(kValueCount);
     for (Extended& value : values)
         value = std::pow(10.0L, static_cast<Extended>(exponent(random)));
@@ -71,12 +60,15 @@ void GeneralTextOf(benchmark::State& state, const std::vector<Extended>& values)
 }
 
 void BM_GeneralText(benchmark::State& state) {
-    GeneralTextOf(state, DialogResults());
+    // Results of the single-value dialogs: probabilities, factorials, coefficients, small
+    // Poisson terms; all within 1e-10 … 1e17, the range the exact integer path covers.
+    GeneralTextOf(state, PowersOfTen(2, -10, 17));
 }
 BENCHMARK(BM_GeneralText);
 
 void BM_GeneralTextExtreme(benchmark::State& state) {
-    GeneralTextOf(state, ExtremeResults());
+    // Values outside that range, which the C library's printer converts.
+    GeneralTextOf(state, PowersOfTen(3, -4900, 4900));
 }
 BENCHMARK(BM_GeneralTextExtreme);
 

@@ -1,4 +1,5 @@
 #include "checked.h"
+#include "fault_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,6 @@ volatile Extended tiny = 1e-4000L;
 volatile Extended zero = 0.0L;
 volatile Extended one = 1.0L;
 volatile Extended nearMax = 1e4932L;
-
-FaultKind KindOf(auto&& operation) {
-    try {
-        operation();
-    } catch (const ArithmeticFault& fault) {
-        return fault.kind();
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Range;
-}
 
 TEST(CheckedFloat, OverflowOfAPlainProductIsCaughtInTheOptimisedBuild) {
     ClearFloatFaults();

@@ -1,5 +1,6 @@
 #include "kernels.h"
 #include "state.h"
+#include "fault_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@ namespace {
 // Relative distance in units of the extended epsilon.
 Extended UlpDistance(Extended actual, Extended expected) {
     return std::fabs(actual - expected) / (std::fabs(expected) * LDBL_EPSILON);
-}
-
-FaultKind KindOf(auto&& operation) {
-    try {
-        operation();
-    } catch (const ArithmeticFault& fault) {
-        return fault.kind();
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Range;
 }
 
 TEST(Factorial, SmallAndLargestFiniteValues) {

@@ -1,14 +1,17 @@
 #include "application.h"
 #include "berechnung.h"
 #include "bitbtn.h"
+#include "commandline.h"
 #include "mainform_fixture.h"
 #include "modal.h"
 #include "state.h"
-#include "table.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -245,12 +248,17 @@ TEST_F(BinomialFromMainWindowTest, ATableRunGoesOnCorrectlyAfterTheDialog) {
     PressF5();
     ExpectIdle();
     EXPECT_EQ(seen.size(), 4);
-    // Every cell as the table arithmetic gives it on its own.
-    TableN = 30;
-    for (std::int32_t k = 0; k < 30; ++k) {
-        StartRow(k);
+    // Every cell as the command line prints the table for the same n.
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"tabelle", "30"}, out, err, '.'), kExitOk);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line); // the header
+    for (int row = 1; std::getline(lines, line); ++row) {
+        const QStringList fields = QString::fromStdString(line).split(u'\t');
+        ASSERT_EQ(fields.size(), 22);
         for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-            ASSERT_EQ(Cell(c, k + 1).toStdString(), CellText(ComputeCell(k, c))) << k << " " << c;
+            ASSERT_EQ(Cell(c, row), fields[c]) << row << " " << c;
     }
 }
 
