@@ -5,6 +5,7 @@
 #include "berechnung.h"
 #include "commandline.h"
 #include "mainform.h"
+#include "optionen.h"
 #include "spinedit.h"
 #include "stringgrid.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         return BinomialStart{form1.SpinEdit1->Value(), form1.StringGrid1->Col(), form1.StringGrid1->Row()};
     }, &form1);
     form1.dialogs.ShowForm2 = [&] { form1.ShowModal(form2); };
+    TForm3 form3(&form1);
+    form1.dialogs.ShowForm3 = [&](std::int32_t decimals) { return ShowOptions(form1, form3, decimals); };
     form1.show();
     return application.exec();
 }

@@ -93,6 +93,13 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
             Guarded([this] { GauscheSummenfunktion1Click(); }));
     connect(Poissonverteilung1, &QAction::triggered, this, Guarded([this] { Poissonverteilung1Click(); }));
     connect(StringGrid1, &StringGrid::DoubleClicked, this, Guarded([this] { StringGrid1DblClick(); }));
+    connect(StringGrid1, &StringGrid::MouseReleased, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                RunHandler([&] { StringGrid1MouseUp(button, shift, x, y); });
+            });
+    connect(StringGrid1, &StringGrid::MouseMoved, this, [this](Qt::KeyboardModifiers shift, int x, int y) {
+        RunHandler([&] { StringGrid1MouseMove(shift, x, y); });
+    });
     SetKeyPreview(this, [this](char32_t& key) { FormKeyPress(key); });
     SetOnActivate([this] { FormActivate(); });
     SetOnCloseQuery([this](bool& canClose) { FormCloseQuery(canClose); });
@@ -171,6 +178,8 @@ void TForm1::Beenden1Click() {
 }
 
 void TForm1::FormCreate() {
+    ++buildsRunning_;
+    const OnScopeExit buildEnded([this] { --buildsRunning_; });
     SetStatus(kStatusStarting);
     Application::Instance().ProcessMessages();
 

@@ -78,6 +78,10 @@ class TForm1 : public Form {
     void Neuberechnen1Click();
     void StringGrid1DblClick();
     void Berechnungbeenden1Click();
+    // A right click on a probability column's header: a new p for the column's next run.
+    void StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The pointer over a probability column's header: its p as the grid's hint.
+    void StringGrid1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void FormActivate();
     void Optionen1Click();
     void FormKeyPress(char32_t& key);
@@ -91,11 +95,16 @@ class TForm1 : public Form {
     void CreateToolBar();
     void CreateMenu();
     void SetStatus(std::string_view text);
+    // The probability column whose header is at client point (x, y) of the grid, or 0.
+    int HeaderColumnAt(int x, int y) const;
 
     // Counts the builds. A build that finds the count changed after processing events has
     // been replaced by a build started in that moment, which has already laid out and
     // computed its own table: it ends at once.
     std::uint64_t buildCount_ = 0;
+    // Builds under way, those interrupted by a nested one included. A column's p changes
+    // only while there is none, so that all values a run shows in a column belong to one p.
+    int buildsRunning_ = 0;
 };
 
 } // namespace stochalon
