@@ -2,21 +2,34 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QPointer>
 #include <QPushButton>
 
 namespace stochalon {
 namespace {
 
+// The owner the last box handed activation back to. Activation arrives later, so a box
+// that opens right after another (an error after the input box) finds no active window
+// yet and belongs to this one.
+QPointer<QWidget>& LastOwner() {
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
 // The window a box belongs to, so that it is modal to it and centred over it.
 QWidget* BoxOwner() {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* last = LastOwner();
+    return last && last->isVisible() ? last : nullptr;
 }
 
 // Hands activation back to the box's owner as the box closes, so that the owner's keys
 // work at once also where no window manager does it.
 void ReturnActivation(QWidget* owner) {
+    LastOwner() = owner;
     if (owner && owner->isVisible() && !owner->isActiveWindow())
         owner->activateWindow();
 }

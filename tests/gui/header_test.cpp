@@ -282,5 +282,10 @@ TEST_F(ColumnHeaderTest, DuringAnOptionsBuildTheHintShowsButThePStays) {
     EXPECT_EQ(ColumnProbabilities[1], 0.5L);
 }
 
+TEST_F(ColumnHeaderTest, AfterARejectedEntryTheWindowIsActiveAgain) {
+    ASSERT_TRUE(Enter(3, QStringLiteral("0")));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get(), 1000));
+}
+
 } // namespace
 } // namespace stochalon::test
