@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QDeadlineTimer>
 #include <QTest>
 
 #include <sstream>
@@ -215,11 +216,20 @@ protected:
     // Arranges to note the dialog's fields and results once its opening computation is
     // done, and to close it with "&Beenden".
     void NoteAndClose(QStringList& seen) {
-        OnNextModal([this, &seen](QWidget*) {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !form2->Label13->text().isEmpty(); }));
-            seen = {form2->Edit1->text(), form2->Edit2->text(), form2->Edit3->text(), form2->Label13->text()};
-            QTest::mouseClick(form2->BitBtn1, Qt::LeftButton);
-        });
+        OnNextModal([this, &seen](QWidget*) { CloseWhenComputed(seen, QDeadlineTimer(5000)); });
+    }
+
+    // Waits by timer, not in a nested event loop: the poll may come from inside the
+    // dialog's own computation, which a nested wait would keep from ever finishing.
+    void CloseWhenComputed(QStringList& seen, QDeadlineTimer deadline) {
+        const bool computed = !form2->Label13->text().isEmpty() && form2->BitBtn1->isEnabled();
+        if (!computed && !deadline.hasExpired()) {
+            QTimer::singleShot(5, form2.get(), [this, &seen, deadline] { CloseWhenComputed(seen, deadline); });
+            return;
+        }
+        EXPECT_TRUE(computed);
+        seen = {form2->Edit1->text(), form2->Edit2->text(), form2->Edit3->text(), form2->Label13->text()};
+        QTest::mouseClick(form2->BitBtn1, Qt::LeftButton);
     }
 
     std::unique_ptr<TForm2> form2;
