@@ -4,12 +4,9 @@
 #include "application.h"
 #include "berechnung.h"
 #include "commandline.h"
+#include "dialogwiring.h"
 #include "mainform.h"
 #include "optionen.h"
-#include "spinedit.h"
-#include "stringgrid.h"
-
-#include <QLocale>
 
 #include <iostream>
 #include <string>
@@ -25,12 +22,9 @@ int main(int argc, char** argv) {
     application.SetTitle(QStringLiteral("Stochalon"));
     // Creating the main window builds the table for n = 100 before anything shows.
     TForm1 form1;
-    TForm2 form2([&form1] {
-        return BinomialStart{form1.SpinEdit1->Value(), form1.StringGrid1->Col(), form1.StringGrid1->Row()};
-    }, &form1);
-    form1.dialogs.ShowForm2 = [&] { form1.ShowModal(form2); };
+    TForm2 form2(BinomialStartOf(form1), &form1);
     TForm3 form3(&form1);
-    form1.dialogs.ShowForm3 = [&](std::int32_t decimals) { return ShowOptions(form1, form3, decimals); };
+    ConnectDialogs(form1, form2, form3);
     form1.show();
     return application.exec();
 }

@@ -2,6 +2,7 @@
 #include "berechnung.h"
 #include "bitbtn.h"
 #include "commandline.h"
+#include "dialogwiring.h"
 #include "mainform_fixture.h"
 #include "modal.h"
 #include "state.h"
@@ -205,11 +206,7 @@ class BinomialFromMainWindowTest : public MainFormTest {
 protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        form2 = std::make_unique<TForm2>(
-            [this] {
-                return BinomialStart{form->SpinEdit1->Value(), form->StringGrid1->Col(), form->StringGrid1->Row()};
-            },
-            form.get());
+        form2 = std::make_unique<TForm2>(BinomialStartOf(*form), form.get());
         form->dialogs.ShowForm2 = [this] { form->ShowModal(*form2); };
     }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// Where the main window meets its dialogs: what the binomial dialog copies when it opens,
+// and the commands that show the dialogs.
+
+#include "berechnung.h"
+
+#include <functional>
+
+namespace stochalon {
+
+class TForm1;
+class TForm3;
+
+// The binomial dialog's start values from the main window: the n field's value and the
+// table's selected cell.
+std::function<BinomialStart()> BinomialStartOf(const TForm1& form1);
+
+// Makes the main window's commands show the dialogs modally.
+void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3);
+
+} // namespace stochalon
