@@ -27,16 +27,7 @@ constexpr std::int32_t kMinDecimals = 4;
 constexpr std::int32_t kMaxDecimals = 9;
 constexpr int kOkResult = 1;     // "&OK"
 constexpr int kCancelResult = 2; // "&Abbrechen"
-constexpr int kSerifPixels = 16;
-
-// The dialog's two texts were set in a serif face 16 pixels high; Liberation Serif has the
-// metrics of the usual Windows serif.
-QFont SerifFont(int pixelSize) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
+constexpr int kSerifPixels = 16; // the label and the check box
 
 } // namespace
 

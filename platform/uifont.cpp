@@ -3,12 +3,23 @@
 #include <QStringList>
 
 namespace stochalon {
+namespace {
 
-QFont UiFont(int pixelSize) {
+QFont FontOf(const QStringList& families, int pixelSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+} // namespace
+
+QFont UiFont(int pixelSize) {
+    return FontOf({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}, pixelSize);
+}
+
+QFont SerifFont(int pixelSize) {
+    return FontOf({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}, pixelSize);
 }
 
 } // namespace stochalon

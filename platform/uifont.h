@@ -14,5 +14,8 @@ inline constexpr int kSmallFontPixels = 11; // the grid, the status bar
 inline constexpr int kTinyFontPixels = 9;   // raised exponents and the entries of a coefficient
 
 QFont UiFont(int pixelSize);
+// The serif face of some dialog texts; Liberation Serif has the metrics of the usual
+// Windows serif.
+QFont SerifFont(int pixelSize);
 
 } // namespace stochalon
