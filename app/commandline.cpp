@@ -43,9 +43,10 @@ std::int64_t WholeNumberArgument(std::string_view name, const std::string& text)
     return parsed.value;
 }
 
-Extended RealArgument(std::string_view name, std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    const auto parsed = ParseReal(text);
+Extended RealArgument(std::string_view name, const std::string& text) {
+    std::string pointed = text;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    const auto parsed = ParseReal(pointed);
     if (!parsed.ok() || text.empty())
         throw BadInput{"Das Argument " + std::string(name) + " („" + text + "“) ist keine Zahl."};
     return parsed.value;

@@ -17,14 +17,14 @@ enum class FaultKind {
 };
 
 class ArithmeticFault : public std::exception {
-public:
+  public:
     explicit ArithmeticFault(FaultKind kind) noexcept : kind_(kind) {}
 
     FaultKind kind() const noexcept { return kind_; }
     // The German message the user sees (UTF-8), without a closing full stop.
     const char* what() const noexcept override;
 
-private:
+  private:
     FaultKind kind_;
 };
 

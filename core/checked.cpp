@@ -11,7 +11,11 @@ void RaiseFloatFault(unsigned flags) {
     throw ArithmeticFault(FaultKind::FloatOverflow);
 }
 
-void RaiseIntegerOverflow() { throw ArithmeticFault(FaultKind::IntegerOverflow); }
-void RaiseRange() { throw ArithmeticFault(FaultKind::Range); }
+void RaiseIntegerOverflow() {
+    throw ArithmeticFault(FaultKind::IntegerOverflow);
+}
+void RaiseRange() {
+    throw ArithmeticFault(FaultKind::Range);
+}
 
 } // namespace stochalon::checked

@@ -54,7 +54,9 @@ inline constexpr unsigned kDivideByZeroFlag = FE_DIVBYZERO;
 inline constexpr unsigned kOverflowFlag = FE_OVERFLOW;
 inline constexpr unsigned kFaultBits = kInvalidFlag | kDivideByZeroFlag | kOverflowFlag;
 
-inline unsigned FaultFlags() noexcept { return static_cast<unsigned>(std::fetestexcept(kFaultBits)); }
+inline unsigned FaultFlags() noexcept {
+    return static_cast<unsigned>(std::fetestexcept(kFaultBits));
+}
 
 inline unsigned FaultFlagsAfter(Extended& value) noexcept {
     volatile Extended pinned = value;
@@ -87,10 +89,18 @@ inline Extended Checked(Extended value) {
     return value;
 }
 
-inline Extended Add(Extended a, Extended b) { return Checked(a + b); }
-inline Extended Sub(Extended a, Extended b) { return Checked(a - b); }
-inline Extended Mul(Extended a, Extended b) { return Checked(a * b); }
-inline Extended Div(Extended a, Extended b) { return Checked(a / b); }
+inline Extended Add(Extended a, Extended b) {
+    return Checked(a + b);
+}
+inline Extended Sub(Extended a, Extended b) {
+    return Checked(a - b);
+}
+inline Extended Mul(Extended a, Extended b) {
+    return Checked(a * b);
+}
+inline Extended Div(Extended a, Extended b) {
+    return Checked(a / b);
+}
 // Natural logarithm: division by zero for 0, invalid operation below 0. The library
 // signals these two in the SSE unit rather than on the x87, so they are decided here.
 inline Extended Ln(Extended x) {
@@ -100,53 +110,49 @@ inline Extended Ln(Extended x) {
         RaiseFloatFault(kInvalidFlag);
     return Checked(std::log(x));
 }
-inline Extended Exp(Extended x) { return Checked(std::exp(x)); }
+inline Extended Exp(Extended x) {
+    return Checked(std::exp(x));
+}
 
 [[noreturn]] void RaiseIntegerOverflow();
 [[noreturn]] void RaiseRange();
 
 // Converts to a narrower (or differently signed) integer type; a value that does not
 // fit is a range fault.
-template <std::integral To, std::integral From>
-constexpr To Narrow(From value) {
+template <std::integral To, std::integral From> constexpr To Narrow(From value) {
     if (!std::in_range<To>(value))
         RaiseRange();
     return static_cast<To>(value);
 }
 
 // A range fault unless lo <= value <= hi.
-template <std::integral T>
-constexpr void CheckRange(T value, T lo, T hi) {
+template <std::integral T> constexpr void CheckRange(T value, T lo, T hi) {
     if (value < lo || value > hi)
         RaiseRange();
 }
 
 // Element i of an array; an index outside it is a range fault.
-template <typename Array, std::integral Index>
-constexpr decltype(auto) At(Array& array, Index i) {
+template <typename Array, std::integral Index> constexpr decltype(auto) At(Array& array, Index i) {
     if (!std::in_range<std::size_t>(i) || static_cast<std::size_t>(i) >= std::size(array))
         RaiseRange();
     return array[static_cast<std::size_t>(i)];
 }
 
-template <std::integral T>
-constexpr T AddInt(T a, T b) {
+template <std::integral T> constexpr T AddInt(T a, T b) {
     T result;
     if (__builtin_add_overflow(a, b, &result))
         RaiseIntegerOverflow();
     return result;
 }
 
-template <std::integral T>
-constexpr T SubInt(T a, T b) {
+template <std::integral T> constexpr T SubInt(T a, T b) {
     T result;
     if (__builtin_sub_overflow(a, b, &result))
         RaiseIntegerOverflow();
     return result;
 }
 
-template <std::integral T>
-constexpr T MulInt(T a, T b) {
+template <std::integral T> constexpr T MulInt(T a, T b) {
     T result;
     if (__builtin_mul_overflow(a, b, &result))
         RaiseIntegerOverflow();

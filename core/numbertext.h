@@ -15,8 +15,7 @@ namespace stochalon {
 // the 1-based position (in bytes of the UTF-8 text) of the first character that does not
 // fit (length + 1 when the text ends too early, 1 for the empty text) and value is what
 // was read before it. Only the space character counts as a leading blank.
-template <typename T>
-struct Parsed {
+template <typename T> struct Parsed {
     T value{};
     int errorPosition = 0;
 

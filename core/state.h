@@ -10,7 +10,7 @@
 
 namespace stochalon {
 
-inline constexpr int kColumnCount = 22;       // grid columns: 0 holds the k labels, 1 … 21 a p each
+inline constexpr int kColumnCount = 22; // grid columns: 0 holds the k labels, 1 … 21 a p each
 inline constexpr int kFirstValueColumn = 1;
 inline constexpr int kLastValueColumn = 21;
 inline constexpr std::int32_t kMinTableN = 2;

@@ -32,7 +32,9 @@ std::string RowLabel(std::int32_t k, int columnWidth) {
     return label + digits;
 }
 
-void StartRow(std::int32_t k) { RowCoefficient = BinomialCoefficient(TableN, k); }
+void StartRow(std::int32_t k) {
+    RowCoefficient = BinomialCoefficient(TableN, k);
+}
 
 Extended ComputeCell(std::int32_t k, int column) {
     const Extended value = CumulativeCell(Narrow<std::uint32_t>(TableN), Narrow<std::uint32_t>(k), column,

@@ -18,7 +18,9 @@
 
 namespace stochalon {
 
-void ClearResult(QLabel* label) { label->clear(); }
+void ClearResult(QLabel* label) {
+    label->clear();
+}
 
 namespace {
 
@@ -27,14 +29,6 @@ constexpr int kClientHeight = 484;
 constexpr int kButtonTop = 424;
 constexpr int kResultLeft = 160;
 constexpr int kResultWidth = 297;
-
-QLineEdit* PlacedField(QWidget* parent, int maxLength, const QRect& geometry) {
-    auto* field = new QLineEdit(parent);
-    field->setFont(UiFont(kFormFontPixels));
-    field->setMaxLength(maxLength);
-    field->setGeometry(geometry);
-    return field;
-}
 
 // A row of the result block: the quantity's name with its hint, and the result label.
 QLabel* ResultRow(QWidget* parent, QLabel*& name, const char* text, const char* hint, int top) {
@@ -47,20 +41,20 @@ QLabel* ResultRow(QWidget* parent, QLabel*& name, const char* text, const char* 
 } // namespace
 
 TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
-    : QDialog(parent), startValues_(std::move(startValues)) {
-    setWindowTitle(QString::fromUtf8("Berechnung einer einzelnen oder aufsummierten Wahrscheinlichkeit"));
-    setFixedSize(kClientWidth, kClientHeight);
+    : FixedDialog(QString::fromUtf8("Berechnung einer einzelnen oder aufsummierten Wahrscheinlichkeit"),
+                  {kClientWidth, kClientHeight}, parent),
+      startValues_(std::move(startValues)) {
     const QFont font = UiFont(kFormFontPixels);
 
     Label2 = PlacedLabel(this, QStringLiteral("n ="), {24, 24, 40, 24}, font);
-    Edit1 = PlacedField(this, 5, {72, 24, 121, 24});
+    Edit1 = PlacedField(this, 5, {72, 24, 121, 24}, font);
     Label8 = PlacedLabel(this, QStringLiteral("(0 < n <= 16000)"), {208, 24, 200, 24}, font);
     Label4 = PlacedLabel(this, QStringLiteral("p ="), {24, 60, 40, 24}, font);
-    Edit2 = PlacedField(this, 21, {72, 60, 185, 24});
+    Edit2 = PlacedField(this, 21, {72, 60, 185, 24}, font);
     Edit2->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
     Label9 = PlacedLabel(this, QStringLiteral("(0 < p < 1)"), {272, 60, 200, 24}, font);
     Label5 = PlacedLabel(this, QStringLiteral("k ="), {24, 96, 40, 24}, font);
-    Edit3 = PlacedField(this, 5, {72, 96, 121, 24});
+    Edit3 = PlacedField(this, 5, {72, 96, 121, 24}, font);
     Label10 = PlacedLabel(this, QStringLiteral("(0 <= k <= n) "), {208, 96, 200, 24}, font);
 
     Label3 = ResultRow(this, Label1, "B(n,p,k) =", "Einzelwahrscheinlichkeit", 168);
@@ -85,7 +79,6 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
         button->setFont(font);
     BitBtn1->resize(97, 41);
     BitBtn2->resize(129, 41);
-    BitBtn1->setAutoDefault(false);
     BitBtn2->setDefault(true);
     setTabOrder(BitBtn1, Edit1);
     setTabOrder(Edit1, Edit2);
@@ -108,7 +101,7 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    FixedDialog::showEvent(event);
     // Every opening fills the fields and computes, once the dialog is on screen.
     QTimer::singleShot(0, this, Guarded([this] { FormActivate(); }));
 }

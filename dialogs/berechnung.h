@@ -3,7 +3,7 @@
 // Module berechnung: the dialog for a single or cumulative binomial probability, and
 // ClearResult, which every single-value dialog uses for its result labels.
 
-#include <QDialog>
+#include "fixeddialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,10 +26,10 @@ struct BinomialStart {
     int row;
 };
 
-class TForm2 : public QDialog {
+class TForm2 : public FixedDialog {
     Q_OBJECT
 
-public:
+  public:
     TForm2(std::function<BinomialStart()> startValues, QWidget* parent = nullptr);
 
     QLabel* Label2;
@@ -61,10 +61,10 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     std::function<BinomialStart()> startValues_;
 };
 

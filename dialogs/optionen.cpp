@@ -11,8 +11,6 @@
 #include "uifont.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QScreen>
 #include <QWindow>
 
 namespace stochalon {
@@ -31,12 +29,8 @@ constexpr int kSerifPixels = 16; // the label and the check box
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Optionen"));
-    // A fixed dialog border with only the close box in the caption bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(UiFont(kFormFontPixels));
+TForm3::TForm3(QWidget* parent)
+    : FixedDialog(QStringLiteral("Optionen"), {kClientWidth, kClientHeight}, parent) {
 
     QFont underlined = SerifFont(kSerifPixels);
     underlined.setUnderline(true);
@@ -110,10 +104,7 @@ void TForm3::FormPaint() {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    FixedDialog::showEvent(event);
     // The window system's expose events tell when the dialog comes on screen, opening or
     // uncovered; the dialog's own paint events would also come with every repaint of a
     // control, the blinking cursor of the number field included, and the focus could
@@ -125,15 +116,6 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
         RunHandler([this] { FormPaint(); });
     return QDialog::eventFilter(watched, event);
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event) {
-    // No control answers to Esc: the dialog closes only through its buttons and its close box.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 std::int32_t ShowOptions(Form& owner, TForm3& dialog, std::int32_t decimals) {

@@ -3,7 +3,7 @@
 // Module optionen: the options dialog, which sets the table's number of decimals and
 // whether cells that read as 1 are shown, and hands the decimals to the main window.
 
-#include <QDialog>
+#include "fixeddialog.h"
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@ class SpinEdit;
 // table's decimals here before it shows the dialog, "&OK" leaves the chosen ones.
 extern std::int32_t PendingDecimals;
 
-class TForm3 : public QDialog {
+class TForm3 : public FixedDialog {
     Q_OBJECT
 
   public:
@@ -46,7 +46,6 @@ class TForm3 : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

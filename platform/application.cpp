@@ -56,6 +56,8 @@ bool Application::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-void Application::ReadDecimalSeparator() { decimalSeparator_ = SystemDecimalSeparator(); }
+void Application::ReadDecimalSeparator() {
+    decimalSeparator_ = SystemDecimalSeparator();
+}
 
 } // namespace stochalon

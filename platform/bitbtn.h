@@ -9,7 +9,7 @@ namespace stochalon {
 class BitBtn : public QPushButton {
     Q_OBJECT
 
-public:
+  public:
     BitBtn(const QString& caption, const QString& pictureName, QWidget* parent);
 };
 

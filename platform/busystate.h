@@ -14,7 +14,7 @@ namespace stochalon {
 // undone on every way out of the scope — also when a fault is on its way to the error
 // display, which then shows it over a usable dialog.
 class BusyState {
-public:
+  public:
     // Sets the hourglass over `cursorOwner`, then disables `buttons` in the given order.
     BusyState(QWidget* cursorOwner, std::initializer_list<QWidget*> buttons);
     // Enables the buttons again in the same order; then the cursor goes back to normal.
@@ -23,7 +23,7 @@ public:
     BusyState(const BusyState&) = delete;
     BusyState& operator=(const BusyState&) = delete;
 
-private:
+  private:
     BusyCursor cursor_;
     std::vector<QPointer<QWidget>> buttons_;
 };

@@ -2,8 +2,11 @@
 
 #include "guard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+
+#include <utility>
 
 namespace stochalon {
 
@@ -24,10 +27,15 @@ void Form::ShowModal(QDialog& dialog) {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (activationHandled_)
-            activationHandled_ = false;
-        else
+    if (event->type() == QEvent::WindowDeactivate) {
+        // No active window left means another program took over, not another of our windows.
+        leftProgram_ = QApplication::activeWindow() == nullptr;
+    } else if (event->type() == QEvent::WindowActivate) {
+        // Coming back from another program is no activation of the form: the focus stays
+        // where the user left it.
+        const bool fromOtherProgram = std::exchange(leftProgram_, false);
+        const bool handled = std::exchange(activationHandled_, false);
+        if (!fromOtherProgram && !handled)
             Activated();
     }
     return QMainWindow::event(event);

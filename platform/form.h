@@ -17,7 +17,9 @@ class Form : public QMainWindow {
   public:
     explicit Form(QWidget* parent = nullptr);
 
-    // Runs whenever the form becomes the active window, the first time when it shows.
+    // Runs whenever the form becomes the active window coming from another of the program's
+    // windows, and the first time when it shows; not when the user comes back from another
+    // program.
     void SetOnActivate(std::function<void()> handler) { onActivate_ = std::move(handler); }
     // Asked whenever the form is about to close, whichever way; clearing the flag keeps it open.
     void SetOnCloseQuery(std::function<void(bool& canClose)> handler) { onCloseQuery_ = std::move(handler); }
@@ -39,6 +41,8 @@ class Form : public QMainWindow {
     // The window system's activation after a modal dialog arrives later; ShowModal has
     // already run the handler for it.
     bool activationHandled_ = false;
+    // The form lost activation to another program.
+    bool leftProgram_ = false;
 };
 
 } // namespace stochalon

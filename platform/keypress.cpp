@@ -115,11 +115,13 @@ void Install(QWidget* widget, const char* role, KeyPressHandler handler) {
 } // namespace
 
 char32_t TypedCharacter(const QKeyEvent& event) {
+    // Backspace with Ctrl or Alt still deletes backwards (a word at a time), so it counts as
+    // backspace for the handlers.
+    if (event.key() == Qt::Key_Backspace)
+        return kBackspaceCharacter;
     const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (event.modifiers() & chord)
         return 0;
-    if (event.key() == Qt::Key_Backspace)
-        return kBackspaceCharacter;
     const QString text = event.text();
     if (text.isEmpty() || !text[0].isPrint())
         return 0;

@@ -1,6 +1,31 @@
 #include "placement.h"
 
+#include <QValidator>
+
+#include <algorithm>
+
 namespace stochalon {
+namespace {
+
+// Limits what the user enters; QLineEdit's own maximum length would also cut texts that
+// the program sets. A longer text that the program set may be shortened, not lengthened.
+class LengthLimit : public QValidator {
+  public:
+    LengthLimit(int maxLength, QLineEdit* field) : QValidator(field), maxLength_(maxLength) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this](const QString& text) { shownLength_ = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override {
+        return input.size() <= std::max<qsizetype>(maxLength_, shownLength_) ? Acceptable : Invalid;
+    }
+
+  private:
+    int maxLength_;
+    qsizetype shownLength_ = 0;
+};
+
+} // namespace
 
 QLabel* PlacedLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                     Qt::Alignment alignment) {
@@ -9,6 +34,14 @@ QLabel* PlacedLabel(QWidget* parent, const QString& text, const QRect& geometry,
     label->setAlignment(alignment);
     label->setGeometry(geometry);
     return label;
+}
+
+QLineEdit* PlacedField(QWidget* parent, int maxLength, const QRect& geometry, const QFont& font) {
+    auto* field = new QLineEdit(parent);
+    field->setFont(font);
+    field->setValidator(new LengthLimit(maxLength, field));
+    field->setGeometry(geometry);
+    return field;
 }
 
 } // namespace stochalon

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRect>
 
 namespace stochalon {
@@ -11,5 +12,10 @@ namespace stochalon {
 // A label of fixed size at `geometry` that does not grow with its text.
 QLabel* PlacedLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A one-line field at `geometry` that takes at most `maxLength` characters from the user
+// (typed or pasted). The program's own texts are not cut: a field that gets "0." put in
+// front of its 21 characters shows all 23, so that what is computed is what is shown.
+QLineEdit* PlacedField(QWidget* parent, int maxLength, const QRect& geometry, const QFont& font);
 
 } // namespace stochalon

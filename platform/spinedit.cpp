@@ -41,7 +41,8 @@ void SpinEdit::SetValue(std::int64_t value) {
 }
 
 void SpinEdit::stepBy(int steps) {
-    SetValue(std::int64_t{Value()} + steps);
+    // One at a time, also for the page keys, for which Qt asks for ten.
+    SetValue(std::int64_t{Value()} + (steps > 0 ? 1 : -1));
     selectAll();
 }
 

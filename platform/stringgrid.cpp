@@ -282,7 +282,8 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click selects like the first.
     mousePressEvent(event);
-    emit DoubleClicked();
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked();
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event) {

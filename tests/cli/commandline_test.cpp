@@ -69,7 +69,7 @@ TEST(CommandLine, ArgumentHandling) {
         {{"binomial", "10", "0", "5"}, kExitBadInput, "p > 0"},
         {{"binomial", "10", "halb", "5"}, kExitBadInput, "Das Argument P („halb“) ist keine Zahl."},
         {{"binomial", "10", "", "5"}, kExitBadInput, "Das Argument P"},
-        {{"binomial", "10", "0,5,5", "5"}, kExitBadInput, "Das Argument P"},
+        {{"binomial", "10", "0,5,5", "5"}, kExitBadInput, "Das Argument P („0,5,5“) ist keine Zahl."},
         {{"binomial", "10", "0.5", "5.5"}, kExitBadInput, "Das Argument K"},
         {{"binomial", "-3", "0.5", "1"}, kExitBadInput, "Fehler bei Bereichsprüfung."},
     };
@@ -141,7 +141,8 @@ Outcome RunExecutable(const std::string& arguments, const std::string& environme
 }
 
 TEST(CommandLineExecutable, RunsWithoutADisplay) {
-    const Outcome dot = RunExecutable("binomial 10 0.5 5", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= LC_ALL=C");
+    const Outcome dot =
+        RunExecutable("binomial 10 0.5 5", "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= LC_ALL=C");
     EXPECT_EQ(dot.status, 0);
     EXPECT_EQ(Lines(dot.out)[0], "B(n,p,k) = 0.24609375");
     const Outcome comma = RunExecutable("binomial 10 0,5 5", "LC_ALL=de_DE.UTF-8");

@@ -13,10 +13,9 @@ TEST(BinomialInputMessage, FirstApplyingMessageWins) {
         Extended p;
         const char* message; // nullptr: valid
     } cases[] = {
-        {10, 0.5L, nullptr},    {16000, 0.5L, nullptr}, {1, 0.999L, nullptr}, {0, 0.5L, "n > 0!"},
-        {0, 7.0L, "n > 0!"},    {0, 0.0L, "n > 0!"},    {16001, 0.5L, "n < 16000!"},
-        {16001, 2.0L, "n < 16000!"}, {10, 1.0L, "p < 1"}, {10, 5.0L, "p < 1"}, {10, 0.0L, "p > 0"},
-        {10, -0.5L, "p > 0"},
+        {10, 0.5L, nullptr}, {16000, 0.5L, nullptr}, {1, 0.999L, nullptr},        {0, 0.5L, "n > 0!"},
+        {0, 7.0L, "n > 0!"}, {0, 0.0L, "n > 0!"},    {16001, 0.5L, "n < 16000!"}, {16001, 2.0L, "n < 16000!"},
+        {10, 1.0L, "p < 1"}, {10, 5.0L, "p < 1"},    {10, 0.0L, "p > 0"},         {10, -0.5L, "p > 0"},
     };
     for (const auto& c : cases) {
         const auto message = BinomialInputMessage(c.n, c.p);

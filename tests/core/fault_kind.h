@@ -7,8 +7,7 @@
 namespace stochalon {
 
 // The kind of fault that `operation` raises; a test failure when it raises none.
-template <typename Operation>
-FaultKind KindOf(Operation&& operation) {
+template <typename Operation> FaultKind KindOf(Operation&& operation) {
     try {
         operation();
     } catch (const ArithmeticFault& fault) {

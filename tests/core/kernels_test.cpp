@@ -1,6 +1,6 @@
+#include "fault_kind.h"
 #include "kernels.h"
 #include "state.h"
-#include "fault_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,8 @@ TEST(BinomialCoefficient, LargestTableRowIsFiniteAndTheLimitOverflows) {
 TEST(BinomialCoefficient, LoopBoundsOutsideSixteenBitsAreRangeFaults) {
     EXPECT_EQ(KindOf([] { BinomialCoefficient(65536, 0); }), FaultKind::Range);
     EXPECT_EQ(KindOf([] { BinomialCoefficient(-1, 0); }), FaultKind::Range);
-    EXPECT_EQ(KindOf([] { BinomialCoefficient(65535, 0); }), FaultKind::Range); // the loop would start at 65536
+    EXPECT_EQ(KindOf([] { BinomialCoefficient(65535, 0); }),
+              FaultKind::Range); // the loop would start at 65536
     EXPECT_EQ(BinomialCoefficient(65535, 1), 65535.0L);
 }
 
@@ -119,7 +120,8 @@ TEST(CumulativeCell, WholeColumnsAddUp) {
     for (const auto& c : cases) {
         Extended f = 0;
         for (std::uint32_t k = 0; k < c.n; ++k) {
-            RowCoefficient = BinomialCoefficient(static_cast<std::int32_t>(c.n), static_cast<std::int32_t>(k));
+            RowCoefficient =
+                BinomialCoefficient(static_cast<std::int32_t>(c.n), static_cast<std::int32_t>(k));
             f = CumulativeCell(c.n, k, 1, c.p);
             CumulativeTable[1][k + 1] = f;
         }

@@ -7,9 +7,9 @@
 #include "modal.h"
 #include "state.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDeadlineTimer>
 #include <QTest>
 
 #include <sstream>
@@ -33,11 +33,12 @@ void PrintTo(const Results& r, std::ostream* os) {
 
 // Numbers as the dialog writes them, with the user's decimal separator.
 QString Local(const char* number) {
-    return QString::fromUtf8(number).replace(u'.', QChar::fromLatin1(Application::Instance().DecimalSeparator()));
+    return QString::fromUtf8(number).replace(u'.',
+                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
 }
 
 class BinomialDialogTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { CancelModalActions(); }
 
     // Opens the dialog as the main window would, with n = 10 and the cell of k = 5 in the
@@ -113,9 +114,12 @@ TEST_F(BinomialDialogTest, InvalidInputsGetTheirMessageAndNoResults) {
         const char* message;
         const char* pField; // the p field afterwards
     } cases[] = {
-        {"16001", "0.5", "1", "n < 16000!", "0.5"}, {"0", "0.5", "1", "n > 0!", "0.5"},
-        {"", "7", "1", "n > 0!", "0.7"},             {"10", "", "1", "p > 0", "0."},
-        {"10", "1.", "1", "p < 1", "1."},           {"10", "0.0", "1", "p > 0", "0.0"},
+        {"16001", "0.5", "1", "n < 16000!", "0.5"},
+        {"0", "0.5", "1", "n > 0!", "0.5"},
+        {"", "7", "1", "n > 0!", "0.7"},
+        {"10", "", "1", "p > 0", "0."},
+        {"10", "1.", "1", "p < 1", "1."},
+        {"10", "0.0", "1", "p > 0", "0.0"},
     };
     for (const auto& c : cases) {
         BoxSeen seen;
@@ -177,6 +181,38 @@ TEST_F(BinomialDialogTest, FieldsTakeOnlyWhatTheirFiltersLetThrough) {
     EXPECT_EQ(dialog.Edit2->text(), "0.25");
 }
 
+TEST_F(BinomialDialogTest, FieldsLimitWhatIsTypedButNotThePrefixOfTheProgram) {
+    Open();
+    dialog.Edit1->clear();
+    QTest::keyClicks(dialog.Edit1, "1234567");
+    EXPECT_EQ(dialog.Edit1->text(), "12345");
+    // 21 characters typed; "0." in front makes 23, all of which are computed with.
+    dialog.Edit1->setText("10");
+    dialog.Edit2->clear();
+    QTest::keyClicks(dialog.Edit2, "2500000000000000000001");
+    EXPECT_EQ(dialog.Edit2->text(), "250000000000000000000");
+    dialog.Edit3->setText("1");
+    QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(dialog.Edit2->text(), "0.250000000000000000000");
+    EXPECT_EQ(dialog.Label13->text(), "10");
+    // The longer text can be shortened, but not lengthened again.
+    QTest::keyClick(dialog.Edit2, Qt::Key_End);
+    QTest::keyClick(dialog.Edit2, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.Edit2->text(), "0.25000000000000000000");
+    QTest::keyClicks(dialog.Edit2, "7");
+    EXPECT_EQ(dialog.Edit2->text(), "0.25000000000000000000");
+}
+
+TEST_F(BinomialDialogTest, EscDoesNotCloseAndEnterPressesTheFocusedButton) {
+    Open();
+    QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.BitBtn1->setFocus();
+    QTest::keyClick(dialog.BitBtn1, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 1);
+}
+
 TEST_F(BinomialDialogTest, EnterComputesAndBeendenClearsAndCloses) {
     Open();
     dialog.Edit1->setText("4");
@@ -203,7 +239,7 @@ TEST(DecimalSeparator, FollowsTheRegionalSettings) {
 
 // The dialog as the program wires it to the main window.
 class BinomialFromMainWindowTest : public MainFormTest {
-protected:
+  protected:
     void SetUp() override {
         MainFormTest::SetUp();
         form2 = std::make_unique<TForm2>(BinomialStartOf(*form), form.get());
@@ -221,7 +257,8 @@ protected:
     void CloseWhenComputed(QStringList& seen, QDeadlineTimer deadline) {
         const bool computed = !form2->Label13->text().isEmpty() && form2->BitBtn1->isEnabled();
         if (!computed && !deadline.hasExpired()) {
-            QTimer::singleShot(5, form2.get(), [this, &seen, deadline] { CloseWhenComputed(seen, deadline); });
+            QTimer::singleShot(5, form2.get(),
+                               [this, &seen, deadline] { CloseWhenComputed(seen, deadline); });
             return;
         }
         EXPECT_TRUE(computed);
@@ -233,7 +270,8 @@ protected:
 };
 
 TEST_F(BinomialFromMainWindowTest, F6AndADoubleClickOpenItWithTheSelectedCell) {
-    QTest::mouseClick(form->StringGrid1->viewport(), Qt::LeftButton, {}, form->StringGrid1->CellRect(6, 4).center());
+    QTest::mouseClick(form->StringGrid1->viewport(), Qt::LeftButton, {},
+                      form->StringGrid1->CellRect(6, 4).center());
     QStringList seen;
     NoteAndClose(seen);
     QTest::keyClick(form->SpinEdit1, Qt::Key_F6);
@@ -241,7 +279,8 @@ TEST_F(BinomialFromMainWindowTest, F6AndADoubleClickOpenItWithTheSelectedCell) {
 
     TypeN("12"); // not yet computed: the dialog takes the field's value all the same
     NoteAndClose(seen);
-    QTest::mouseDClick(form->StringGrid1->viewport(), Qt::LeftButton, {}, form->StringGrid1->CellRect(11, 3).center());
+    QTest::mouseDClick(form->StringGrid1->viewport(), Qt::LeftButton, {},
+                       form->StringGrid1->CellRect(11, 3).center());
     EXPECT_EQ(seen, (QStringList{"12", "0.50000000000000000", "2", "66"}));
 }
 

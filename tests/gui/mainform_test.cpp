@@ -120,6 +120,8 @@ TEST_F(MainFormTest, BackspaceIsSwallowedWhileDeleteStillEdits) {
     QTest::keyClick(form->SpinEdit1, Qt::Key_End);
     QTest::keyClick(form->SpinEdit1, Qt::Key_Backspace);
     EXPECT_EQ(form->SpinEdit1->Text(), QStringLiteral("100"));
+    QTest::keyClick(form->SpinEdit1, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(form->SpinEdit1->Text(), QStringLiteral("100"));
     QTest::keyClick(form->SpinEdit1, Qt::Key_Home);
     QTest::keyClick(form->SpinEdit1, Qt::Key_Delete);
     EXPECT_EQ(form->SpinEdit1->Text(), QStringLiteral("00"));
@@ -232,6 +234,15 @@ TEST_F(MainFormTest, TheOptionsHandShakeWithoutAChangeLeavesTheTableAndFocusesTh
     EXPECT_EQ(offered, 4);
     EXPECT_FALSE(OptionsChanged);
     EXPECT_TRUE(statusChanges.isEmpty());
+    EXPECT_EQ(form->focusWidget(), form->StringGrid1);
+}
+
+TEST_F(MainFormTest, ComingBackFromAnotherProgramLeavesTheFocusWhereItWas) {
+    form->StringGrid1->setFocus();
+    QApplication::setActiveWindow(nullptr); // another program takes over
+    ASSERT_FALSE(form->isActiveWindow());
+    QApplication::setActiveWindow(form.get()); // and the user comes back
+    ASSERT_TRUE(form->isActiveWindow());
     EXPECT_EQ(form->focusWidget(), form->StringGrid1);
 }
 

@@ -72,8 +72,9 @@ TEST_F(SpinEditTest, SteppingKeepsTheValueWithinTheLimits) {
         Qt::Key key;
         const char* text;
     } cases[] = {
-        {"100", Qt::Key_Up, "101"}, {"100", Qt::Key_Down, "99"},      {"16000", Qt::Key_Up, "16000"},
-        {"2", Qt::Key_Down, "2"},   {"20000", Qt::Key_Down, "16000"}, {"", Qt::Key_Up, "3"},
+        {"100", Qt::Key_Up, "101"},     {"100", Qt::Key_Down, "99"},      {"16000", Qt::Key_Up, "16000"},
+        {"2", Qt::Key_Down, "2"},       {"20000", Qt::Key_Down, "16000"}, {"", Qt::Key_Up, "3"},
+        {"100", Qt::Key_PageUp, "101"}, {"100", Qt::Key_PageDown, "99"},
     };
     for (const auto& c : cases) {
         Type(QString::fromUtf8(c.typed));

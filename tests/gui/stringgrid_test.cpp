@@ -97,6 +97,8 @@ TEST_F(StringGridTest, ReportsTheMouseInClientPixels) {
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, CentreOf(2, 3));
     EXPECT_EQ(doubleClicked.size(), 1);
     EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(2, 3));
+    QTest::mouseDClick(grid.viewport(), Qt::MiddleButton, {}, CentreOf(2, 3));
+    EXPECT_EQ(doubleClicked.size(), 1); // only the left button's double click counts
 }
 
 TEST_F(StringGridTest, TheHintShowsOnlyWhileSwitchedOn) {
