@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace stochalon {
 namespace {
@@ -26,9 +27,7 @@ constexpr std::size_t kTitleLength = 10;
 std::optional<Extended> EnteredProbability(std::string text) {
     if (const std::size_t comma = text.find(','); comma != std::string::npos)
         text[comma] = '.';
-    if (text.find('.') == std::string::npos)
-        text.insert(0, "0.");
-    const Parsed<Extended> parsed = ParseReal(text);
+    const Parsed<Extended> parsed = ParseReal(WithDecimalPoint(std::move(text)));
     if (!parsed.ok() || parsed.value <= 0 || parsed.value >= 1)
         return std::nullopt;
     return parsed.value;

@@ -472,4 +472,10 @@ std::string GeneralText(Extended x, char decimalSeparator) {
     return std::string(buffer, out);
 }
 
+std::string WithDecimalPoint(std::string text) {
+    if (text.find('.') == std::string::npos)
+        text.insert(0, "0.");
+    return text;
+}
+
 } // namespace stochalon

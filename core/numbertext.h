@@ -57,4 +57,8 @@ std::string FixedText(Extended x, int width, int decimals);
 // "0"; infinity and NaN give "INF", "-INF" and "NAN".
 std::string GeneralText(Extended x, char decimalSeparator);
 
+// A probability field's text: without a decimal point the digits are the decimals, so
+// "0." goes in front ("25" reads 0.25); a text with a point stays as it is.
+std::string WithDecimalPoint(std::string text);
+
 } // namespace stochalon

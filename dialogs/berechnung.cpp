@@ -130,9 +130,11 @@ void TForm2::BitBtn2Click() {
     // The error positions are not looked at: an empty field reads as 0, and a pasted text
     // gives the part before its first wrong character. A negative n or k is a range fault.
     const auto n = checked::Narrow<std::uint32_t>(ParseInteger64(Edit1->text().toStdString()).value);
-    if (!Edit2->text().contains(u'.'))
-        Edit2->setText(QStringLiteral("0.") + Edit2->text());
-    const Extended p = ParseReal(Edit2->text().toStdString()).value;
+    // The user sees the "0." put in front.
+    const std::string pText = WithDecimalPoint(Edit2->text().toStdString());
+    if (pText != Edit2->text().toStdString())
+        Edit2->setText(QString::fromStdString(pText));
+    const Extended p = ParseReal(pText).value;
     const auto k = checked::Narrow<std::uint32_t>(ParseInteger64(Edit3->text().toStdString()).value);
     Application::Instance().ProcessMessages();
 
