@@ -14,7 +14,6 @@
 #include "uifont.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 namespace stochalon {
 
@@ -79,7 +78,7 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
         button->setFont(font);
     BitBtn1->resize(97, 41);
     BitBtn2->resize(129, 41);
-    BitBtn2->setDefault(true);
+    SetDefaultButton(BitBtn2);
     setTabOrder(BitBtn1, Edit1);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
@@ -90,6 +89,8 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
     SetFieldFilter(Edit3, DigitFilter);
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
+    // Every opening fills the fields and computes, once the dialog is on screen.
+    SetOnActivate([this] { FormActivate(); });
 
     FormCreate();
 }
@@ -98,12 +99,6 @@ void TForm2::FormCreate() {
     BitBtn1->move(width() / 4, kButtonTop);
     BitBtn2->move(width() / 2, kButtonTop);
     Edit2->setText(QStringLiteral("0.99"));
-}
-
-void TForm2::showEvent(QShowEvent* event) {
-    FixedDialog::showEvent(event);
-    // Every opening fills the fields and computes, once the dialog is on screen.
-    QTimer::singleShot(0, this, Guarded([this] { FormActivate(); }));
 }
 
 void TForm2::FormActivate() {

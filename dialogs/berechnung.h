@@ -61,9 +61,6 @@ class TForm2 : public FixedDialog {
     void BitBtn1Click();
     void BitBtn2Click();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     std::function<BinomialStart()> startValues_;
 };

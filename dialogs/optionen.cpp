@@ -11,7 +11,6 @@
 #include "uifont.h"
 
 #include <QCheckBox>
-#include <QWindow>
 
 namespace stochalon {
 
@@ -53,7 +52,7 @@ TForm3::TForm3(QWidget* parent)
     BitBtn2 = new BitBtn(QStringLiteral("&Abbrechen"), QStringLiteral("cancel"), this);
     BitBtn1->setGeometry(168, 272, 97, 41);
     BitBtn2->setGeometry(360, 272, 113, 41);
-    BitBtn1->setDefault(true);
+    SetDefaultButton(BitBtn1);
 
     setTabOrder(BitBtn1, SpinEdit1);
     setTabOrder(SpinEdit1, CheckBox1);
@@ -62,6 +61,7 @@ TForm3::TForm3(QWidget* parent)
     SetKeyPressHandler(SpinEdit1, [this](char32_t& key) { SpinEdit1KeyPress(key); });
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
+    SetOnPaint([this] { FormPaint(); });
 }
 
 void TForm3::BitBtn1Click() {
@@ -101,21 +101,6 @@ void TForm3::SpinEdit1KeyPress(char32_t& key) {
 
 void TForm3::FormPaint() {
     BitBtn1->setFocus();
-}
-
-void TForm3::showEvent(QShowEvent* event) {
-    FixedDialog::showEvent(event);
-    // The window system's expose events tell when the dialog comes on screen, opening or
-    // uncovered; the dialog's own paint events would also come with every repaint of a
-    // control, the blinking cursor of the number field included, and the focus could
-    // never stay there.
-    windowHandle()->installEventFilter(this);
-}
-
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
-        RunHandler([this] { FormPaint(); });
-    return QDialog::eventFilter(watched, event);
 }
 
 std::int32_t ShowOptions(Form& owner, TForm3& dialog, std::int32_t decimals) {

@@ -44,10 +44,6 @@ class TForm3 : public FixedDialog {
     // The close box acts like "&Abbrechen".
     void reject() override;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void RestoreControls();
 };

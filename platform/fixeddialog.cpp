@@ -1,11 +1,37 @@
 #include "fixeddialog.h"
 
+#include "application.h"
+#include "arithmetic_fault.h"
+#include "guard.h"
+#include "messageboxes.h"
 #include "uifont.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace stochalon {
+namespace {
+
+// The window manager's frame around a window of ours. Before a window has been on screen
+// its own frame is unknown; the frame of its owner, drawn by the same window manager, is
+// the best guess, so that the first opening lands where every later one does.
+QMargins FrameMargins(const QWidget& window) {
+    if (const QWindow* own = window.windowHandle(); own && !own->frameMargins().isNull())
+        return own->frameMargins();
+    if (const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr)
+        if (const QWindow* handle = owner->windowHandle())
+            return handle->frameMargins();
+    return {};
+}
+
+} // namespace
 
 FixedDialog::FixedDialog(const QString& caption, QSize clientSize, QWidget* parent) : QDialog(parent) {
     setWindowTitle(caption);
@@ -13,13 +39,58 @@ FixedDialog::FixedDialog(const QString& caption, QSize clientSize, QWidget* pare
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(clientSize);
     setFont(UiFont(kFormFontPixels));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now) && !qobject_cast<QPushButton*>(now))
+            RestoreDefaultButton();
+    });
+}
+
+void FixedDialog::SetDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    RestoreDefaultButton();
+}
+
+void FixedDialog::RestoreDefaultButton() {
+    if (!defaultButton_)
+        return;
+    // A button that had the focus may still carry the default frame; Qt keeps it there
+    // when the dialog closed from that button.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button != defaultButton_ && button->isDefault())
+            button->setDefault(false);
+    defaultButton_->setDefault(true);
 }
 
 void FixedDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    // The window system's own show events come when the dialog is restored from
+    // minimised; only the program's showing is an opening.
+    if (event->spontaneous())
+        return;
+    Place();
+    RestoreDefaultButton();
+    if (!exposeWatched_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        exposeWatched_ = true;
+    }
+    if (onActivate_)
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                RunHandler(onActivate_);
+        });
+}
+
+void FixedDialog::Place() {
+    const QMargins frame = FrameMargins(*this);
+    QPoint frameTopLeft;
+    if (designedPlace_) {
+        frameTopLeft = *designedPlace_;
+    } else {
+        QRect frameRect({}, size().grownBy(frame));
+        frameRect.moveCenter(screen()->availableGeometry().center());
+        frameTopLeft = frameRect.topLeft();
+    }
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
@@ -28,6 +99,45 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
+        onPaint_)
+        RunPaintDriven();
+    return QDialog::eventFilter(watched, event);
+}
+
+void FixedDialog::RunPaintDriven() {
+    // A run waiting in its message box is uncovered when the box moves; it is still the
+    // same run.
+    if (computing_)
+        return;
+    paintDriven_ = true;
+    RunComputation(onPaint_);
+}
+
+void FixedDialog::RunComputation(const std::function<void()>& computation) {
+    computing_ = true;
+    const auto done = qScopeGuard([this] { computing_ = paintDriven_ = false; });
+    try {
+        computation();
+    } catch (const ArithmeticFault& fault) {
+        // The computation has ended, its busy state undone, before the fault shows.
+        Report([&fault] { Application::Instance().ShowException(fault); });
+    }
+}
+
+void FixedDialog::ReportFailure(const QString& message) {
+    Report([&message] { ErrorBox(message); });
+}
+
+void FixedDialog::Report(const std::function<void()>& report) {
+    const QString inputs = inputs_ ? inputs_() : QString();
+    if (paintDriven_ && lastReportedInputs_ == inputs)
+        return;
+    lastReportedInputs_ = inputs;
+    report();
 }
 
 } // namespace stochalon

@@ -36,6 +36,21 @@ QLabel* PlacedLabel(QWidget* parent, const QString& text, const QRect& geometry,
     return label;
 }
 
+QLabel* GrowingLabel(QWidget* parent, const QString& text, QPoint topLeft, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* WrappedLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                     Qt::Alignment alignment) {
+    QLabel* label = PlacedLabel(parent, text, geometry, font, alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
 QLineEdit* PlacedField(QWidget* parent, int maxLength, const QRect& geometry, const QFont& font) {
     auto* field = new QLineEdit(parent);
     field->setFont(font);
