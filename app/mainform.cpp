@@ -22,12 +22,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace stochalon {
 namespace {
 
 constexpr QSize kStartSize{929, 661};
 constexpr QSize kMinimumSize{750, 170};
 constexpr int kToolItemHeight = 26;
+constexpr int kExponentDrop = 4; // pixels between the bar's top line and an exponent's box
 constexpr std::int32_t kStartN = 100;
 constexpr int kStatusPanelWidth = 170;
 constexpr int kInfoPanelWidth = 50;
@@ -49,6 +52,14 @@ QLabel* ToolLabel(const char* text, Qt::Alignment alignment, int fontPixels) {
     auto* label = new QLabel(QString::fromUtf8(text));
     label->setAlignment(alignment);
     label->setFont(UiFont(fontPixels));
+    return label;
+}
+
+// A raised exponent: at the top of the bar, a little below its line, so that it stands
+// at the height of the base's capitals.
+QLabel* ExponentLabel(const char* text) {
+    QLabel* label = ToolLabel(text, Qt::AlignLeft | Qt::AlignTop, kTinyFontPixels);
+    label->setContentsMargins(0, kExponentDrop, 0, 0);
     return label;
 }
 
@@ -161,12 +172,14 @@ void TForm1::CreateToolBar() {
     // Word-wrapped in its narrow width, n stands above k.
     Label3 = ToolBar1->Add(ToolLabel("n k", Qt::AlignHCenter | Qt::AlignVCenter, kTinyFontPixels), 6);
     Label3->setWordWrap(true);
-    // Aligned right, the powers' bases meet their raised exponents.
-    const Qt::Alignment base = Qt::AlignRight | Qt::AlignVCenter;
-    Label5 = ToolBar1->Add(ToolLabel(")p", base, kFormFontPixels), 14);
-    Label6 = ToolBar1->Add(ToolLabel("k", Qt::AlignLeft | Qt::AlignTop, kTinyFontPixels), 6);
-    Label7 = ToolBar1->Add(ToolLabel("(1-p)", base, kFormFontPixels), 33);
-    Label8 = ToolBar1->Add(ToolLabel("n-k", Qt::AlignLeft | Qt::AlignTop, kTinyFontPixels), 15);
+    // ")p" aligned right meets its raised exponent. "(1-p)" is narrower in our font than
+    // the 33 pixels laid out for it; its box is cut to the text, so that the exponent
+    // follows it closely.
+    Label5 = ToolBar1->Add(ToolLabel(")p", Qt::AlignRight | Qt::AlignVCenter, kFormFontPixels), 14);
+    Label6 = ToolBar1->Add(ExponentLabel("k"), 6);
+    Label7 = ToolLabel("(1-p)", Qt::AlignLeft | Qt::AlignVCenter, kFormFontPixels);
+    ToolBar1->Add(Label7, std::min(33, Label7->fontMetrics().horizontalAdvance(Label7->text()) + 1));
+    Label8 = ToolBar1->Add(ExponentLabel("n-k"), 15);
 }
 
 void TForm1::SetStatus(std::string_view text) {

@@ -119,8 +119,11 @@ char32_t TypedCharacter(const QKeyEvent& event) {
     // backspace for the handlers.
     if (event.key() == Qt::Key_Backspace)
         return kBackspaceCharacter;
-    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (event.modifiers() & chord)
+    // Ctrl chords are commands (shortcuts, Ctrl+A/C/V/X/Z). A character typed with Alt or
+    // Meta held is typed all the same, and Ctrl with Alt is how AltGr ("@", "€", "{" on a
+    // German keyboard) arrives on some systems.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
         return 0;
     const QString text = event.text();
     if (text.isEmpty() || !text[0].isPrint())

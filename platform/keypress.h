@@ -16,9 +16,9 @@ using KeyPressHandler = std::function<void(char32_t& key)>;
 inline constexpr char32_t kBackspaceCharacter = 8;
 
 // The character a key press types: 8 for backspace (with any modifier), else the printable
-// character of its text. Keys that type nothing (function, cursor and editing keys, Enter,
-// Esc, Tab) and other chords with Ctrl, Alt or Meta give 0: they are commands and reach
-// the control unchanged.
+// character of its text, also when Alt, Meta or AltGr is held. Keys that type nothing
+// (function, cursor and editing keys, Enter, Esc, Tab) and Ctrl chords give 0: they are
+// commands and reach the control unchanged.
 char32_t TypedCharacter(const QKeyEvent& event);
 
 // The control's key-press handler.

@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +35,16 @@ void ReturnActivation(QWidget* owner) {
         owner->activateWindow();
 }
 
+// A box as narrow as a short text ("n > 0!") would cut its caption in the title bar; the
+// caption, the window manager's buttons and the icon beside it need this much room.
+void KeepCaptionVisible(QMessageBox& box) {
+    constexpr int kTitleBarAllowance = 120;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
+
 } // namespace
 
 bool ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text, BoxButtons buttons) {
@@ -50,6 +61,7 @@ bool ShowMessageBox(QMessageBox::Icon icon, const QString& caption, const QStrin
         box.setEscapeButton(box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole));
     }
     box.setDefaultButton(accept);
+    KeepCaptionVisible(box);
     box.exec();
     ReturnActivation(box.parentWidget());
     return box.clickedButton() == accept;

@@ -196,7 +196,9 @@ void StringGrid::paintEvent(QPaintEvent* event) {
             const bool selected = !fixed && col == col_ && row == row_;
             QPalette::ColorRole background = fixed ? QPalette::Button : QPalette::Base;
             QPalette::ColorRole foreground = fixed ? QPalette::ButtonText : QPalette::Text;
-            if (selected && !focused) {
+            // The selected cell is what the binomial dialog opens with, so it stands out
+            // whether or not the grid has the focus.
+            if (selected) {
                 background = QPalette::Highlight;
                 foreground = QPalette::HighlightedText;
             }
@@ -213,7 +215,7 @@ void StringGrid::paintEvent(QPaintEvent* event) {
                 QStyleOptionFocusRect option;
                 option.initFrom(this);
                 option.rect = cell;
-                option.backgroundColor = colours.color(QPalette::Base);
+                option.backgroundColor = colours.color(QPalette::Highlight);
                 style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
             }
         }

@@ -87,6 +87,19 @@ TEST(MessageBoxes, ShowTheirGermanCaptionsAndButtons) {
     }
 }
 
+TEST(MessageBoxes, AShortTextStillLeavesRoomForTheCaption) {
+    int width = 0;
+    int captionWidth = 0;
+    test::OnNextModal([&](QWidget* box) {
+        width = box->width();
+        captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        test::ClickButton(box, QStringLiteral("OK"));
+    });
+    ErrorBox(QStringLiteral("n > 0!"));
+    // The caption with the title bar's buttons beside it.
+    EXPECT_GE(width, captionWidth + 100);
+}
+
 TEST(MessageBoxes, TheConfirmationIsYesOnlyForJa) {
     BoxSeen seen;
     AnswerNextBox(seen, QStringLiteral("&Ja"));

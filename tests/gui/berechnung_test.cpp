@@ -213,6 +213,21 @@ TEST_F(BinomialDialogTest, EscDoesNotCloseAndEnterPressesTheFocusedButton) {
     EXPECT_EQ(dialog.result(), 1);
 }
 
+TEST_F(BinomialDialogTest, AfterBeendenEnterInAFieldComputesAtTheNextOpening) {
+    Open();
+    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    ASSERT_FALSE(dialog.isVisible());
+    Open();
+    dialog.Edit1->setText("4");
+    dialog.Edit3->setText("");
+    QTest::keyClicks(dialog.Edit3, "2");
+    QTest::keyClick(dialog.Edit3, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Label13->text(), "6");
+    EXPECT_TRUE(dialog.BitBtn2->isDefault());
+    EXPECT_FALSE(dialog.BitBtn1->isDefault());
+}
+
 TEST_F(BinomialDialogTest, EnterComputesAndBeendenClearsAndCloses) {
     Open();
     dialog.Edit1->setText("4");

@@ -1,6 +1,9 @@
 #include "arithmetic_fault.h"
+#include "fieldfilter.h"
+#include "keyfilters.h"
 #include "keypress.h"
 #include "modal.h"
+#include "spinedit.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -79,6 +82,51 @@ TEST_F(KeyPressTest, AFaultInAHandlerReachesTheErrorDisplayAndTheCharacterIsNotT
     QTest::keyClicks(edit, QStringLiteral("1!2"));
     EXPECT_EQ(seen.text, QString::fromUtf8("Fehler bei Bereichsprüfung."));
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
+}
+
+} // namespace
+} // namespace stochalon
+
+namespace stochalon {
+namespace {
+
+// What reaches a digit field and the n field when a key is typed with modifiers held.
+TEST(TypedCharacterTest, AltMetaAndAltGrCharactersGoThroughTheFilters) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* digits = new QLineEdit;
+    auto* spin = new SpinEdit;
+    layout->addWidget(digits);
+    layout->addWidget(spin);
+    SetFieldFilter(digits, DigitFilter);
+    spin->SetMinValue(2);
+    spin->SetMaxValue(16000);
+    spin->SetMaxLength(5);
+    form.show();
+
+    const struct {
+        char key;
+        Qt::KeyboardModifiers modifiers;
+        const char* digitField; // the text after typing into "1"
+        const char* spinField;  // the text after typing into "10"
+    } cases[] = {
+        {'q', Qt::AltModifier, "1", "10"},
+        {'q', Qt::MetaModifier, "1", "10"},
+        {'@', Qt::ControlModifier | Qt::AltModifier, "1", "10"}, // AltGr
+        {'7', Qt::AltModifier, "17", "107"},
+        {'7', Qt::MetaModifier, "17", "107"},
+        {'7', Qt::NoModifier, "17", "107"},
+    };
+    for (const auto& c : cases) {
+        digits->setText("1");
+        QTest::keyClick(digits, c.key, c.modifiers);
+        EXPECT_EQ(digits->text(), c.digitField) << c.key << " " << c.modifiers;
+        spin->SetValue(10);
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_End);
+        QTest::keyClick(spin, c.key, c.modifiers);
+        EXPECT_EQ(spin->Text(), c.spinField) << c.key << " " << c.modifiers;
+    }
 }
 
 } // namespace

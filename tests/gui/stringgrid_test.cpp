@@ -146,3 +146,35 @@ TEST_F(StringGridTest, ShrinkingKeepsTheSelectionInsideTheGrid) {
 
 } // namespace
 } // namespace stochalon
+
+namespace stochalon {
+namespace {
+
+TEST_F(StringGridTest, TheSelectedCellIsHighlightedWithAndWithoutTheFocus) {
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    const auto shade = [this](int col, int row) {
+        // A point inside the cell, off its text and focus frame.
+        return grid.viewport()->grab().toImage().pixelColor(grid.CellRect(col, row).topLeft() +
+                                                            QPoint(3, 12));
+    };
+    const QColor highlight = grid.palette().color(QPalette::Highlight);
+
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CentreOf(4, 3));
+    ASSERT_TRUE(grid.hasFocus());
+    EXPECT_EQ(shade(4, 3), highlight);
+    EXPECT_NE(shade(4, 4), highlight);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(shade(4, 4), highlight);
+    EXPECT_NE(shade(4, 3), highlight);
+
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(shade(4, 4), grid.palette().color(QPalette::Highlight));
+}
+
+} // namespace
+} // namespace stochalon
