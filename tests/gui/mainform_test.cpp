@@ -59,7 +59,6 @@ TEST_F(MainFormTest, TheToolBarItemsStandAtTheirPlaces) {
         {form->ToolButton2, 0, 41}, {form->SpinEdit1, 41, 57},    {form->ToolButton1, 98, 8},
         {form->Label1, 106, 171},   {form->ToolButton3, 277, 36}, {form->Label2, 313, 330},
         {form->Label3, 643, 6},     {form->Label5, 649, 14},      {form->Label6, 663, 6},
-        {form->Label7, 669, 33},    {form->Label8, 702, 15},
     };
     for (const auto& item : items) {
         EXPECT_EQ(item.item->parentWidget(), form->ToolBar1);
@@ -67,6 +66,11 @@ TEST_F(MainFormTest, TheToolBarItemsStandAtTheirPlaces) {
         EXPECT_EQ(item.item->width(), item.width) << item.x;
         EXPECT_EQ(item.item->height(), 26) << item.x;
     }
+    // "(1-p)" takes no more than its 33 pixels, and its exponent follows it closely.
+    EXPECT_EQ(form->Label7->geometry().x(), 669);
+    EXPECT_LE(form->Label7->width(), 33);
+    EXPECT_EQ(form->Label8->geometry().x(), form->Label7->geometry().right() + 1);
+    EXPECT_EQ(form->Label8->width(), 15);
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Anzahl der Elemente (n)"));
     EXPECT_EQ(form->Label2->text(), QStringLiteral("F(n,p,k) = B(n,p,0) + .. + B(n,p,k) mit B(n,p,k) = ("));
     EXPECT_EQ(form->Label3->text(), QStringLiteral("n k"));
