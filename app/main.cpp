@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
 
     Application application(argc, argv);
     application.SetTitle(QStringLiteral("Stochalon"));
+    // Lets desktops match the window to the installed desktop entry and its icon.
+    Application::setDesktopFileName(QStringLiteral(STOCHALON_APP_ID));
     // Creating the main window builds the table for n = 100 before anything shows.
     TForm1 form1;
     TForm2 form2(BinomialStartOf(form1), &form1);
