@@ -81,7 +81,12 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
     if (!nText)
         throw WrongUsage{};
 
-    TableN = LimitTableN(WholeNumberArgument("N", *nText));
+    // A script has no field that shows a limited n, so an n outside the table's range is an error.
+    const auto n = WholeNumberArgument("N", *nText);
+    if (n < kMinTableN || n > kMaxTableN)
+        throw BadInput{"n muss zwischen " + std::to_string(kMinTableN) + " und " +
+                       std::to_string(kMaxTableN) + " liegen."};
+    TableN = static_cast<std::int32_t>(n);
     Decimals = decimals;
     ShowOnes = showOnes;
 
@@ -89,8 +94,9 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
     for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
         line += '\t' + ColumnTitles[static_cast<std::size_t>(c)];
     out << line << '\n';
-    // Each line is complete before it is written, so a fault never leaves half a row.
-    for (std::int32_t k = 0; k < TableN; ++k) {
+    // Each line is complete before it is written, so a fault never leaves half a row. A failed
+    // write ends the table; the caller reports it.
+    for (std::int32_t k = 0; k < TableN && out; ++k) {
         StartRow(k);
         line = std::to_string(k);
         for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
@@ -98,7 +104,6 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
         line += '\n';
         out << line;
     }
-    out.flush();
     return kExitOk;
 }
 
@@ -116,14 +121,16 @@ int PrintBinomial(const std::vector<std::string>& args, std::ostream& out, char 
         << "F(n,p,k) = " << texts.cumulative << '\n'
         << "n! = " << texts.factorial << '\n'
         << "C(n,k) = " << texts.coefficient << '\n';
-    out.flush();
     return kExitOk;
 }
 
 } // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   char decimalSeparator) {
+namespace {
+
+// Runs the sub-command named first in `args`; whether its output arrived is checked by the caller.
+int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                  char decimalSeparator) {
     try {
         const std::string& command = args.at(0);
         if (command == "--hilfe" || command == "-h" || command == "--help") {
@@ -153,6 +160,34 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << DisplayMessage(fault.what()) << '\n';
         return kExitBadInput;
     }
+}
+
+} // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   char decimalSeparator) {
+    const int status = RunSubcommand(args, out, err, decimalSeparator);
+    // Every sub-command writes through `out`: a result that did not arrive whole (a full disk,
+    // a closed output) is no success, whether a write or the final flush failed.
+    if (!out.flush()) {
+        err << "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
+        return kExitBadInput;
+    }
+    return status;
+}
+
+std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable) {
+    // Qt reaches an X server through DISPLAY, a Wayland compositor through WAYLAND_DISPLAY or
+    // WAYLAND_SOCKET; QT_QPA_PLATFORM names a platform by hand (offscreen, vnc …).
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
+        const char* value = variable(name);
+        if (value != nullptr && *value != '\0')
+            return std::nullopt;
+    }
+    return "Das Programmfenster braucht eine grafische Sitzung (X11 oder Wayland), doch hier ist\n"
+           "keine erreichbar: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.\n"
+           "Ohne Fenster rechnet Stochalon auf der Kommandozeile; was es dort berechnet, zeigt\n"
+           "„stochalon --hilfe“.\n";
 }
 
 } // namespace stochalon

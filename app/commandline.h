@@ -3,7 +3,9 @@
 // The program without a window: tables and single values printed for worksheets and
 // scripts, with the same kernels and texts as the windows.
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,18 @@ inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitUsage = 2;
 
 // Runs the sub-command in `args` (the arguments after the program name, at least one).
-// Results go to `out`, messages and the usage to `err`; returns the exit status.
+// Results go to `out`, messages and the usage to `err`; returns the exit status. `out` is
+// flushed at the end; when a write to it failed, a message goes to `err` and the status is
+// kExitBadInput.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    char decimalSeparator);
+
+// Reads an environment variable: its value, or nullptr when it is not set.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// For a start without arguments: the message why the window cannot open when no graphical
+// session can be reached (no display and no platform named in the environment), or nothing
+// when the window may try.
+std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable);
 
 } // namespace stochalon

@@ -1,5 +1,6 @@
 // The program's entry: with arguments the command line, which needs no display; without,
-// the application object, the windows in their order and the event loop.
+// the application object, the windows in their order and the event loop, or a German
+// message when no graphical session can be reached.
 
 #include "application.h"
 #include "berechnung.h"
@@ -8,6 +9,7 @@
 #include "mainform.h"
 #include "optionen.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@ int main(int argc, char** argv) {
     if (argc > 1)
         return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                               SystemDecimalSeparator());
+    // Qt would abort with an English message of its own when it finds no display.
+    if (const auto message = NoGraphicalSessionMessage([](const char* name) { return std::getenv(name); })) {
+        std::cerr << *message;
+        return kExitBadInput;
+    }
 
     Application application(argc, argv);
     application.SetTitle(QStringLiteral("Stochalon"));
