@@ -1,6 +1,7 @@
 // The table run: a whole F5 build in the real main window against the bare arithmetic of
-// the same build. Their quotient is the cost of keeping the window live (events processed
-// after every cell, the cell shown, the progress written); it should stay at most 1.3.
+// the same build. Their difference is the cost of keeping the window live (events processed
+// after every cell, the cell shown, the progress written); for the largest table it should
+// stay near 0.1 s, a fixed cost per cell that does not grow with the arithmetic.
 
 #include "kernels.h"
 #include "mainform.h"
