@@ -4,6 +4,7 @@
 #include "binomial.h"
 #include "checked.h"
 #include "numbertext.h"
+#include "poisson.h"
 #include "state.h"
 #include "table.h"
 
@@ -24,6 +25,7 @@ constexpr std::string_view kUsage =
     "                                              D Nachkommastellen (4 bis 9, ohne Angabe 4),\n"
     "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer\n"
     "  stochalon binomial N P K                    B(n,p,k), F(n,p,k), n! und C(n,k)\n"
+    "  stochalon poisson LAMBDA K                  P(X = k) der Poissonverteilung (k bis 1754)\n"
     "  stochalon --hilfe | -h | --help             diese Hilfe\n"
     "  stochalon --version                         die Versionsnummer\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben.\n";
@@ -43,10 +45,14 @@ std::int64_t WholeNumberArgument(std::string_view name, const std::string& text)
     return parsed.value;
 }
 
+// A number typed with either separator, as the fields' key filter turns "," into ".".
+std::string WithDecimalDot(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 Extended RealArgument(std::string_view name, const std::string& text) {
-    std::string pointed = text;
-    std::replace(pointed.begin(), pointed.end(), ',', '.');
-    const auto parsed = ParseReal(pointed);
+    const auto parsed = ParseReal(WithDecimalDot(text));
     if (!parsed.ok() || text.empty())
         throw BadInput{"Das Argument " + std::string(name) + " („" + text + "“) ist keine Zahl."};
     return parsed.value;
@@ -124,6 +130,17 @@ int PrintBinomial(const std::vector<std::string>& args, std::ostream& out, char 
     return kExitOk;
 }
 
+int PrintPoisson(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    if (args.size() != 3)
+        throw WrongUsage{};
+    const auto p = ComputePoisson(WithDecimalDot(args[1]), args[2]);
+    if (!p)
+        throw BadInput{kNoPoissonComputation};
+    out << "P(X = k) = " << GeneralText(*p, decimalSeparator) << '\n';
+    out.flush();
+    return kExitOk;
+}
+
 } // namespace
 
 namespace {
@@ -149,6 +166,8 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
             return PrintTable(args, out);
         if (command == "binomial")
             return PrintBinomial(args, out, decimalSeparator);
+        if (command == "poisson")
+            return PrintPoisson(args, out, decimalSeparator);
         throw WrongUsage{};
     } catch (const WrongUsage&) {
         err << kUsage;

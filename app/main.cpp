@@ -8,6 +8,7 @@
 #include "dialogwiring.h"
 #include "mainform.h"
 #include "optionen.h"
+#include "poissonver.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     TForm1 form1;
     TForm2 form2(BinomialStartOf(form1), &form1);
     TForm3 form3(&form1);
-    ConnectDialogs(form1, form2, form3);
+    TForm6 form6(&form1);
+    ConnectDialogs(form1, form2, form3, form6);
     form1.show();
     return application.exec();
 }

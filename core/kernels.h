@@ -13,6 +13,7 @@ namespace stochalon {
 
 // x! for a whole x in 0 … 1754; 1755 … 65536 overflow, other values are a range fault.
 Extended Factorial(Extended x);
+inline constexpr std::uint32_t kMaxFactorialN = 1754; // 1755! exceeds the extended range
 
 // C(n, k), built up as C(n-k+j, j) for j = 1 … min(k, n-k), dividing before multiplying
 // so that no intermediate value exceeds the result.
