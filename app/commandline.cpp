@@ -3,6 +3,7 @@
 #include "arithmetic_fault.h"
 #include "binomial.h"
 #include "checked.h"
+#include "hypergeometric.h"
 #include "numbertext.h"
 #include "poisson.h"
 #include "state.h"
@@ -26,6 +27,9 @@ constexpr std::string_view kUsage =
     "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer\n"
     "  stochalon binomial N P K                    B(n,p,k), F(n,p,k), n! und C(n,k)\n"
     "  stochalon poisson LAMBDA K                  P(X = k) der Poissonverteilung (k bis 1754)\n"
+    "  stochalon hypergeometrisch N M n k          P(X = k): genau k markierte unter n gezogenen,\n"
+    "                                              wenn M von N markiert sind (0 < N <= 16000,\n"
+    "                                              k <= M <= N, k <= n <= N)\n"
     "  stochalon --hilfe | -h | --help             diese Hilfe\n"
     "  stochalon --version                         die Versionsnummer\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben.\n";
@@ -49,6 +53,12 @@ std::int64_t WholeNumberArgument(std::string_view name, const std::string& text)
 std::string WithDecimalDot(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
+}
+
+// A whole number read as the dialogs read their count fields: a value outside the unsigned
+// 32-bit range, a negative one included, is a range fault.
+std::uint32_t UnsignedArgument(std::string_view name, const std::string& text) {
+    return checked::Narrow<std::uint32_t>(WholeNumberArgument(name, text));
 }
 
 Extended RealArgument(std::string_view name, const std::string& text) {
@@ -116,10 +126,9 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
 int PrintBinomial(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
     if (args.size() != 4)
         throw WrongUsage{};
-    // Read like the dialog's fields: a negative n or k is a range fault.
-    const auto n = checked::Narrow<std::uint32_t>(WholeNumberArgument("N", args[1]));
+    const std::uint32_t n = UnsignedArgument("N", args[1]);
     const Extended p = RealArgument("P", args[2]);
-    const auto k = checked::Narrow<std::uint32_t>(WholeNumberArgument("K", args[3]));
+    const std::uint32_t k = UnsignedArgument("K", args[3]);
     if (const auto message = BinomialInputMessage(n, p))
         throw BadInput{*message};
     const auto texts = BinomialResultTexts(ComputeBinomial(n, p, k), decimalSeparator);
@@ -137,6 +146,18 @@ int PrintPoisson(const std::vector<std::string>& args, std::ostream& out, char d
     if (!p)
         throw BadInput{kNoPoissonComputation};
     out << "P(X = k) = " << GeneralText(*p, decimalSeparator) << '\n';
+    out.flush();
+    return kExitOk;
+}
+
+int PrintHypergeometric(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    if (args.size() != 5)
+        throw WrongUsage{};
+    const HypergeometricInputs inputs{UnsignedArgument("N", args[1]), UnsignedArgument("M", args[2]),
+                                      UnsignedArgument("n", args[3]), UnsignedArgument("k", args[4])};
+    if (const auto message = HypergeometricInputMessage(inputs))
+        throw BadInput{*message};
+    out << "P(X = k) = " << GeneralText(ComputeHypergeometric(inputs), decimalSeparator) << '\n';
     out.flush();
     return kExitOk;
 }
@@ -166,6 +187,8 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
             return PrintTable(args, out);
         if (command == "binomial")
             return PrintBinomial(args, out, decimalSeparator);
+        if (command == "hypergeometrisch")
+            return PrintHypergeometric(args, out, decimalSeparator);
         if (command == "poisson")
             return PrintPoisson(args, out, decimalSeparator);
         throw WrongUsage{};

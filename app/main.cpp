@@ -6,6 +6,7 @@
 #include "berechnung.h"
 #include "commandline.h"
 #include "dialogwiring.h"
+#include "hypergeo.h"
 #include "mainform.h"
 #include "optionen.h"
 #include "poissonver.h"
@@ -34,8 +35,9 @@ int main(int argc, char** argv) {
     TForm1 form1;
     TForm2 form2(BinomialStartOf(form1), &form1);
     TForm3 form3(&form1);
+    TForm4 form4(&form1);
     TForm6 form6(&form1);
-    ConnectDialogs(form1, form2, form3, form6);
+    ConnectDialogs(form1, form2, form3, form4, form6);
     form1.show();
     return application.exec();
 }
