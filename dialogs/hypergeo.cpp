@@ -13,7 +13,6 @@
 #include "uifont.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace stochalon {
 namespace {
@@ -100,9 +99,8 @@ TForm4::TForm4(QWidget* parent)
 
 void TForm4::FormPaint() {
     BitBtn2->setFocus();
-    // Disabling the focused button hands the focus on to the fields; it comes back once the
-    // buttons are enabled again, however the run ends, so that Enter computes once more.
-    const auto refocus = qScopeGuard([this] { BitBtn2->setFocus(); });
+    // The busy state gives the focus back to the button, however the run ends, so that
+    // Enter computes once more.
     const BusyState busy(BitBtn2, {BitBtn2, BitBtn1});
 
     const HypergeometricInputs inputs{FieldValue(Edit1), FieldValue(Edit2), FieldValue(Edit3),
