@@ -49,7 +49,9 @@ TForm6::TForm6(QWidget* parent)
     Label10 = PlacedLabel(this, QStringLiteral("(k >= 0) "), {208, 60, 200, 24}, font);
 
     Label6 = GrowingLabel(this, QString::fromUtf8("λ"), {109, 205}, greek);
-    Label7 = GrowingLabel(this, QStringLiteral("k"), {115, 195}, UiFont(kTinyFontPixels));
+    // Our λ is lower and narrower than the letter the layout was drawn for; the exponent
+    // follows it, so that it reads as λ to the k and not as k above λ.
+    Label7 = GrowingLabel(this, QStringLiteral("k"), {116, 199}, UiFont(kTinyFontPixels));
     Label1 = GrowingLabel(this, QStringLiteral("___"), {104, 207}, font);
     Label3 = GrowingLabel(this, QStringLiteral("k!"), {109, 224}, font);
     Label8 = GrowingLabel(this, QStringLiteral("e"), {127, 212}, font);
