@@ -146,7 +146,6 @@ int PrintPoisson(const std::vector<std::string>& args, std::ostream& out, char d
     if (!p)
         throw BadInput{kNoPoissonComputation};
     out << "P(X = k) = " << GeneralText(*p, decimalSeparator) << '\n';
-    out.flush();
     return kExitOk;
 }
 
@@ -158,13 +157,8 @@ int PrintHypergeometric(const std::vector<std::string>& args, std::ostream& out,
     if (const auto message = HypergeometricInputMessage(inputs))
         throw BadInput{*message};
     out << "P(X = k) = " << GeneralText(ComputeHypergeometric(inputs), decimalSeparator) << '\n';
-    out.flush();
     return kExitOk;
 }
-
-} // namespace
-
-namespace {
 
 // Runs the sub-command named first in `args`; whether its output arrived is checked by the caller.
 int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
