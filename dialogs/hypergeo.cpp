@@ -73,13 +73,10 @@ TForm4::TForm4(QWidget* parent)
     Label20 = GrowingLabel(this, QStringLiteral("="), {160, 291}, font);
     Label3 = PlacedLabel(this, {}, {184, 288, 313, 20}, font);
 
-    BitBtn1 = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
-    BitBtn2 = new BitBtn(QStringLiteral("&Neu berechnen"), QStringLiteral("recalc"), this);
-    for (BitBtn* button : {BitBtn1, BitBtn2})
-        button->setFont(font);
-    BitBtn1->setGeometry(kClientWidth / 4, kButtonTop, 97, 41);
-    BitBtn2->setGeometry(kClientWidth / 2, kButtonTop, 129, 41);
-    SetDefaultButton(BitBtn2);
+    const ResultButtons buttons =
+        CreateResultButtons(*this, {kClientWidth / 4, kButtonTop}, {kClientWidth / 2, kButtonTop});
+    BitBtn1 = buttons.close;
+    BitBtn2 = buttons.compute;
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, Edit1);
     setTabOrder(Edit1, Edit2);

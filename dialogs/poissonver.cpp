@@ -33,12 +33,10 @@ TForm6::TForm6(QWidget* parent)
 
     // The buttons come first in the focus chain: the dialog opens with the focus on a
     // button, and only a computation that went through moves it into the λ field.
-    BitBtn1 = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
-    BitBtn2 = new BitBtn(QStringLiteral("&Neu berechnen"), QStringLiteral("recalc"), this);
-    for (BitBtn* button : {BitBtn1, BitBtn2})
-        button->setFont(font);
-    BitBtn1->setGeometry(kClientWidth / 4, kButtonTop, 97, 41);
-    BitBtn2->setGeometry(kClientWidth / 2, kButtonTop, 129, 41);
+    const ResultButtons buttons =
+        CreateResultButtons(*this, {kClientWidth / 4, kButtonTop}, {kClientWidth / 2, kButtonTop});
+    BitBtn1 = buttons.close;
+    BitBtn2 = buttons.compute;
 
     Label4 = PlacedLabel(this, QString::fromUtf8("λ ="), {24, 24, 40, 24}, greek);
     Edit2 = PlacedField(this, 21, {72, 24, 185, 24}, font);
@@ -59,7 +57,6 @@ TForm6::TForm6(QWidget* parent)
     Label2 = GrowingLabel(this, QStringLiteral("="), {152, 212}, SerifFont(kFormFontPixels));
     Label13 = PlacedLabel(this, {}, {176, 208, 297, 20}, font);
 
-    SetDefaultButton(BitBtn2);
     setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, Edit2);
     setTabOrder(Edit2, Edit3);
