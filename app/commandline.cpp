@@ -3,6 +3,7 @@
 #include "arithmetic_fault.h"
 #include "binomial.h"
 #include "checked.h"
+#include "normal.h"
 #include "numbertext.h"
 #include "state.h"
 #include "table.h"
@@ -24,6 +25,11 @@ constexpr std::string_view kUsage =
     "                                              D Nachkommastellen (4 bis 9, ohne Angabe 4),\n"
     "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer\n"
     "  stochalon binomial N P K                    B(n,p,k), F(n,p,k), n! und C(n,k)\n"
+    "  stochalon normal X MU SIGMA [--stuetzstellen N]\n"
+    "                                              Verteilungsfunktion Φ(x) der Normalverteilung\n"
+    "                                              mit Mittelwert MU und Standardabweichung SIGMA,\n"
+    "                                              N Stützstellen je Einheit (10 bis 10000, ohne\n"
+    "                                              Angabe 100)\n"
     "  stochalon --hilfe | -h | --help             diese Hilfe\n"
     "  stochalon --version                         die Versionsnummer\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben.\n";
@@ -43,10 +49,39 @@ std::int64_t WholeNumberArgument(std::string_view name, const std::string& text)
     return parsed.value;
 }
 
+// A whole number between `lo` and `hi`; a number outside is a BadInput that names `what`.
+std::int32_t CountArgument(std::string_view name, const std::string& text, std::int32_t lo, std::int32_t hi,
+                           std::string_view what) {
+    const auto count = WholeNumberArgument(name, text);
+    if (count < lo || count > hi)
+        throw BadInput{"Die Anzahl der " + std::string(what) + " muss zwischen " + std::to_string(lo) +
+                       " und " + std::to_string(hi) + " liegen."};
+    return static_cast<std::int32_t>(count);
+}
+
+// A number as the program reads it, with "," taken for the decimal point.
+std::string Pointed(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+// The value of the option `name` when args[i] is that option, given as "NAME=VALUE" or
+// followed by its value (then i moves on to it); nothing when args[i] is another argument.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       std::string_view name) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (++i == args.size())
+            throw WrongUsage{};
+        return args[i];
+    }
+    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    return std::nullopt;
+}
+
 Extended RealArgument(std::string_view name, const std::string& text) {
-    std::string pointed = text;
-    std::replace(pointed.begin(), pointed.end(), ',', '.');
-    const auto parsed = ParseReal(pointed);
+    const auto parsed = ParseReal(Pointed(text));
     if (!parsed.ok() || text.empty())
         throw BadInput{"Das Argument " + std::string(name) + " („" + text + "“) ist keine Zahl."};
     return parsed.value;
@@ -60,18 +95,8 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
         const std::string& arg = args[i];
         if (arg == "--ohne-einsen") {
             showOnes = false;
-        } else if (arg == "--nachkommastellen" || arg.starts_with("--nachkommastellen=")) {
-            std::string value;
-            if (arg.size() > std::string_view("--nachkommastellen").size())
-                value = arg.substr(arg.find('=') + 1);
-            else if (++i < args.size())
-                value = args[i];
-            else
-                throw WrongUsage{};
-            const auto d = WholeNumberArgument("D", value);
-            if (d < 4 || d > 9)
-                throw BadInput{"Die Anzahl der Nachkommastellen muss zwischen 4 und 9 liegen."};
-            decimals = static_cast<std::int32_t>(d);
+        } else if (const auto value = OptionValue(args, i, "--nachkommastellen")) {
+            decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
         } else if (arg.starts_with("--") || nText) {
             throw WrongUsage{};
         } else {
@@ -124,6 +149,29 @@ int PrintBinomial(const std::vector<std::string>& args, std::ostream& out, char 
     return kExitOk;
 }
 
+// Φ(x) as the normal distribution dialog computes it, from the three numbers as its
+// fields read them.
+int PrintNormal(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    std::vector<std::string> numbers;
+    std::int32_t nodeDensity = kDefaultNodeDensity;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (const auto value = OptionValue(args, i, "--stuetzstellen"))
+            nodeDensity = CountArgument("N", *value, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
+        else if (args[i].starts_with("--"))
+            throw WrongUsage{};
+        else
+            numbers.push_back(Pointed(args[i]));
+    }
+    if (numbers.size() != 3)
+        throw WrongUsage{};
+    const auto inputs = ReadNormalInputs(numbers[0], numbers[1], numbers[2]);
+    if (!inputs)
+        throw BadInput{kNoComputation};
+    const Extended phi = IntegrateNormal(inputs->x, inputs->mu, inputs->sigma, nodeDensity);
+    out << "Φ(x) = " << GeneralText(phi, decimalSeparator) << '\n';
+    return kExitOk;
+}
+
 } // namespace
 
 namespace {
@@ -149,6 +197,8 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
             return PrintTable(args, out);
         if (command == "binomial")
             return PrintBinomial(args, out, decimalSeparator);
+        if (command == "normal")
+            return PrintNormal(args, out, decimalSeparator);
         throw WrongUsage{};
     } catch (const WrongUsage&) {
         err << kUsage;

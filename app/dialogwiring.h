@@ -11,12 +11,13 @@ namespace stochalon {
 
 class TForm1;
 class TForm3;
+class TForm5;
 
 // The binomial dialog's start values from the main window: the n field's value and the
 // table's selected cell.
 std::function<BinomialStart()> BinomialStartOf(const TForm1& form1);
 
 // Makes the main window's commands show the dialogs modally.
-void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3);
+void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm5& form5);
 
 } // namespace stochalon

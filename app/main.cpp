@@ -6,6 +6,7 @@
 #include "berechnung.h"
 #include "commandline.h"
 #include "dialogwiring.h"
+#include "gausver.h"
 #include "mainform.h"
 #include "optionen.h"
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     TForm1 form1;
     TForm2 form2(BinomialStartOf(form1), &form1);
     TForm3 form3(&form1);
-    ConnectDialogs(form1, form2, form3);
+    TForm5 form5(&form1);
+    ConnectDialogs(form1, form2, form3, form5);
     form1.show();
     return application.exec();
 }

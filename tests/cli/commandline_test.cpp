@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "inprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,6 @@
 
 namespace stochalon {
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunInProcess(std::vector<std::string> args, char separator = '.') {
-    std::ostringstream out, err;
-    const int status = RunCommandLine(args, out, err, separator);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

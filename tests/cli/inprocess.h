@@ -1,0 +1,26 @@
+#pragma once
+
+// The command line run inside the test, as the program runs it with these arguments.
+
+#include "commandline.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stochalon {
+
+// What a run ends with: its exit status and what it wrote to standard output and error.
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome RunInProcess(const std::vector<std::string>& args, char separator = '.') {
+    std::ostringstream out, err;
+    const int status = RunCommandLine(args, out, err, separator);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace stochalon
