@@ -4,6 +4,7 @@
 #include "binomial.h"
 #include "checked.h"
 #include "hypergeometric.h"
+#include "normal.h"
 #include "numbertext.h"
 #include "poisson.h"
 #include "state.h"
@@ -30,6 +31,11 @@ constexpr std::string_view kUsage =
     "  stochalon hypergeometrisch N M n k          P(X = k): genau k markierte unter n gezogenen,\n"
     "                                              wenn M von N markiert sind (0 < N <= 16000,\n"
     "                                              k <= M <= N, k <= n <= N)\n"
+    "  stochalon normal X MU SIGMA [--stuetzstellen N]\n"
+    "                                              Verteilungsfunktion Φ(x) der Normalverteilung\n"
+    "                                              mit Mittelwert MU und Standardabweichung SIGMA,\n"
+    "                                              N Stützstellen je Einheit (10 bis 10000, ohne\n"
+    "                                              Angabe 100)\n"
     "  stochalon --hilfe | -h | --help             diese Hilfe\n"
     "  stochalon --version                         die Versionsnummer\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben.\n";
@@ -49,6 +55,16 @@ std::int64_t WholeNumberArgument(std::string_view name, const std::string& text)
     return parsed.value;
 }
 
+// A whole number between `lo` and `hi`; a number outside is a BadInput that names `what`.
+std::int32_t CountArgument(std::string_view name, const std::string& text, std::int32_t lo, std::int32_t hi,
+                           std::string_view what) {
+    const auto count = WholeNumberArgument(name, text);
+    if (count < lo || count > hi)
+        throw BadInput{"Die Anzahl der " + std::string(what) + " muss zwischen " + std::to_string(lo) +
+                       " und " + std::to_string(hi) + " liegen."};
+    return static_cast<std::int32_t>(count);
+}
+
 // A number typed with either separator, as the fields' key filter turns "," into ".".
 std::string WithDecimalDot(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
@@ -59,6 +75,21 @@ std::string WithDecimalDot(std::string text) {
 // 32-bit range, a negative one included, is a range fault.
 std::uint32_t UnsignedArgument(std::string_view name, const std::string& text) {
     return checked::Narrow<std::uint32_t>(WholeNumberArgument(name, text));
+}
+
+// The value of the option `name` when args[i] is that option, given as "NAME=VALUE" or
+// followed by its value (then i moves on to it); nothing when args[i] is another argument.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       std::string_view name) {
+    const std::string& arg = args[i];
+    if (arg == name) {
+        if (++i == args.size())
+            throw WrongUsage{};
+        return args[i];
+    }
+    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    return std::nullopt;
 }
 
 Extended RealArgument(std::string_view name, const std::string& text) {
@@ -76,18 +107,8 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
         const std::string& arg = args[i];
         if (arg == "--ohne-einsen") {
             showOnes = false;
-        } else if (arg == "--nachkommastellen" || arg.starts_with("--nachkommastellen=")) {
-            std::string value;
-            if (arg.size() > std::string_view("--nachkommastellen").size())
-                value = arg.substr(arg.find('=') + 1);
-            else if (++i < args.size())
-                value = args[i];
-            else
-                throw WrongUsage{};
-            const auto d = WholeNumberArgument("D", value);
-            if (d < 4 || d > 9)
-                throw BadInput{"Die Anzahl der Nachkommastellen muss zwischen 4 und 9 liegen."};
-            decimals = static_cast<std::int32_t>(d);
+        } else if (const auto value = OptionValue(args, i, "--nachkommastellen")) {
+            decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
         } else if (arg.starts_with("--") || nText) {
             throw WrongUsage{};
         } else {
@@ -139,6 +160,29 @@ int PrintBinomial(const std::vector<std::string>& args, std::ostream& out, char 
     return kExitOk;
 }
 
+// Φ(x) as the normal distribution dialog computes it, from the three numbers as its
+// fields read them.
+int PrintNormal(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    std::vector<std::string> numbers;
+    std::int32_t nodeDensity = kDefaultNodeDensity;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (const auto value = OptionValue(args, i, "--stuetzstellen"))
+            nodeDensity = CountArgument("N", *value, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
+        else if (args[i].starts_with("--"))
+            throw WrongUsage{};
+        else
+            numbers.push_back(WithDecimalDot(args[i]));
+    }
+    if (numbers.size() != 3)
+        throw WrongUsage{};
+    const auto inputs = ReadNormalInputs(numbers[0], numbers[1], numbers[2]);
+    if (!inputs)
+        throw BadInput{kNoComputation};
+    const Extended phi = IntegrateNormal(inputs->x, inputs->mu, inputs->sigma, nodeDensity);
+    out << "Φ(x) = " << GeneralText(phi, decimalSeparator) << '\n';
+    return kExitOk;
+}
+
 int PrintPoisson(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
     if (args.size() != 3)
         throw WrongUsage{};
@@ -185,6 +229,8 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
             return PrintHypergeometric(args, out, decimalSeparator);
         if (command == "poisson")
             return PrintPoisson(args, out, decimalSeparator);
+        if (command == "normal")
+            return PrintNormal(args, out, decimalSeparator);
         throw WrongUsage{};
     } catch (const WrongUsage&) {
         err << kUsage;

@@ -6,6 +6,7 @@
 #include "berechnung.h"
 #include "commandline.h"
 #include "dialogwiring.h"
+#include "gausver.h"
 #include "hypergeo.h"
 #include "mainform.h"
 #include "optionen.h"
@@ -36,8 +37,9 @@ int main(int argc, char** argv) {
     TForm2 form2(BinomialStartOf(form1), &form1);
     TForm3 form3(&form1);
     TForm4 form4(&form1);
+    TForm5 form5(&form1);
     TForm6 form6(&form1);
-    ConnectDialogs(form1, form2, form3, form4, form6);
+    ConnectDialogs(form1, form2, form3, form4, form5, form6);
     form1.show();
     return application.exec();
 }

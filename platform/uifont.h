@@ -21,5 +21,8 @@ QFont UiFont(int pixelSize);
 // The serif face of the options dialog's texts; Liberation Serif is narrow enough for them to
 // fit their boxes at 16 pixels, and comes with Liberation Sans. DejaVu Serif stands behind it.
 QFont SerifFont(int pixelSize);
+// The drawn formulas of the dialogs: DejaVu Sans has every sign they use (Φ ∫ √ ∞ π σ μ λ
+// ≈ − ½ ²) in one design, so that signs and letters match. Liberation Sans stands behind it.
+QFont FormulaFont(int pixelSize);
 
 } // namespace stochalon
