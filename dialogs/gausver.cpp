@@ -100,11 +100,9 @@ TForm5::TForm5(QWidget* parent)
     Label27 = FormulaLabel(this, "", {245, 296}, FormulaFont(kApproxPixels));
     Label3 = PlacedLabel(this, {}, {256, 292, 209, 20}, UiFont(kFormFontPixels));
 
-    BitBtn1 = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
-    BitBtn2 = new BitBtn(QStringLiteral("&Neu berechnen"), QStringLiteral("recalc"), this);
-    BitBtn1->setGeometry(88, 424, 97, 41);
-    BitBtn2->setGeometry(288, 424, 129, 41);
-    SetDefaultButton(BitBtn2);
+    const ResultButtons buttons = CreateResultButtons(*this, {88, 424}, {288, 424});
+    BitBtn1 = buttons.close;
+    BitBtn2 = buttons.compute;
 
     setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, TrackBar1);
