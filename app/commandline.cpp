@@ -176,10 +176,10 @@ int PrintNormal(const std::vector<std::string>& args, std::ostream& out, char de
     if (numbers.size() != 3)
         throw WrongUsage{};
     const auto inputs = ReadNormalInputs(numbers[0], numbers[1], numbers[2]);
-    if (!inputs)
+    const auto phi = inputs ? ComputeNormal(*inputs, nodeDensity) : std::nullopt;
+    if (!phi)
         throw BadInput{kNoComputation};
-    const Extended phi = IntegrateNormal(inputs->x, inputs->mu, inputs->sigma, nodeDensity);
-    out << "Φ(x) = " << GeneralText(phi, decimalSeparator) << '\n';
+    out << "Φ(x) = " << GeneralText(*phi, decimalSeparator) << '\n';
     return kExitOk;
 }
 

@@ -99,6 +99,19 @@ Extended IntegrateNormal(Extended x, Extended mu, Extended sigma, std::int32_t n
     return Div(Mul(sum, h), Mul(deviation, 3));
 }
 
+std::optional<Extended> ComputeNormal(const NormalInputs& inputs, std::int32_t nodeDensity) {
+    // The faults of the integration come first, as IntegrateNormal reports them.
+    const Extended phi = IntegrateNormal(inputs.x, inputs.mu, inputs.sigma, nodeDensity);
+    const Extended sigma = std::fabs(inputs.sigma);
+    const Extended step = 1.0L / nodeDensity;
+    // Node positions near μ are exact to about |μ|·2^-63; 2^33·|σ| keeps that error below
+    // 2^-30 of a standard deviation.
+    constexpr Extended kPositionsPerDeviation = 8589934592.0L; // 2^33
+    if (step > sigma || std::fabs(inputs.mu) > kPositionsPerDeviation * sigma)
+        return std::nullopt;
+    return phi;
+}
+
 std::optional<NormalInputs> ReadNormalInputs(std::string_view x, std::string_view mu,
                                              std::string_view sigma) {
     // All three are read before any of them is tested.

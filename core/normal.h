@@ -36,6 +36,13 @@ struct NormalInputs {
     Extended sigma;
 };
 
+// Φ(x) as the dialog and the command line show it: IntegrateNormal with its faults, and
+// nothing when the grid cannot resolve the density, so that Simpson's rule would give a
+// value that is no probability: a step h = 1/N wider than |σ| (σ = 10^-6 at N = 100 gave
+// 1329.8), or |μ| so large against |σ| that neighbouring nodes round together
+// (μ = x = −10^20 gave 1.597).
+std::optional<Extended> ComputeNormal(const NormalInputs& inputs, std::int32_t nodeDensity);
+
 // x, μ and σ from their texts, each read by ParseReal ("." as the decimal point); nothing
 // when any of them is rejected. No value is tested: any σ and x go to the integration.
 std::optional<NormalInputs> ReadNormalInputs(std::string_view x, std::string_view mu, std::string_view sigma);

@@ -153,12 +153,10 @@ void TForm5::BitBtn2Click() {
 
     const auto inputs = ReadNormalInputs(Edit1->text().toStdString(), Edit3->text().toStdString(),
                                          Edit4->text().toStdString());
-    if (!inputs) {
-        Label3->setText(QString::fromUtf8(kNoComputation));
-        return;
-    }
-    const Extended phi = IntegrateNormal(inputs->x, inputs->mu, inputs->sigma, TrackBar1->value());
-    Label3->setText(QString::fromStdString(GeneralText(phi, Application::Instance().DecimalSeparator())));
+    const auto phi = inputs ? ComputeNormal(*inputs, TrackBar1->value()) : std::nullopt;
+    Label3->setText(
+        phi ? QString::fromStdString(GeneralText(*phi, Application::Instance().DecimalSeparator()))
+            : QString::fromUtf8(kNoComputation));
 }
 
 } // namespace stochalon

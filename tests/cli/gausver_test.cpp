@@ -53,6 +53,7 @@ TEST(NormalCommand, BadInputAndFaults) {
         {{"0", "-", "1"}, kExitBadInput, "keine Berechnung möglich\n"},
         {{"0", "0", "1-"}, kExitBadInput, "keine Berechnung möglich\n"},
         {{"0", "0", "eins"}, kExitBadInput, "keine Berechnung möglich\n"},
+        {{"0", "0", "0,000001"}, kExitBadInput, "keine Berechnung möglich\n"}, // finer than the grid
         {{"0", "0", "0"}, kExitBadInput, "Gleitkommadivision durch Null.\n"},
         {{"0", "-200", "0"}, kExitBadInput, "Ungültige Gleitkommaoperation.\n"},
         {{"1e9", "0", "1"}, kExitBadInput, "Integerüberlauf.\n"},

@@ -141,6 +141,33 @@ TEST(IntegrateNormal, LargestCountsOfIntervals) {
     EXPECT_NEAR(static_cast<double>(Integrate({2.147e8L, 0, 1, 10})), 1.0, 1e-6);
 }
 
+TEST(ComputeNormal, NothingWhereTheGridCannotResolveTheDensity) {
+    const struct {
+        Inputs in;
+        bool computed;
+    } cases[] = {
+        {{0, 0, 1, 100}, true},
+        {{0, 0, 0.01L, 100}, true},  // one step per standard deviation
+        {{0, 0, -0.01L, 100}, true}, // the sign of σ does not count
+        {{0, 0, 0.0099L, 100}, false},
+        {{0, 0, 1e-6L, 100}, false},
+        {{1, 0, 1e-6L, 10000}, false},
+        {{-5e9L, -5e9L, 1, 10}, true},
+        {{-1e11L, -1e11L, 1, 10}, false},
+        {{-1e20L, -1e20L, 1, 100}, false},
+    };
+    for (const auto& c : cases) {
+        const auto phi = ComputeNormal({c.in.x, c.in.mu, c.in.sigma}, c.in.n);
+        EXPECT_EQ(phi.has_value(), c.computed) << ::testing::PrintToString(c.in);
+        if (phi) {
+            EXPECT_TRUE(*phi >= 0 && *phi <= 1.0000001L) << ::testing::PrintToString(c.in);
+        }
+    }
+    // The integration's faults come first.
+    EXPECT_EQ(KindOf([] { ComputeNormal({0, 0, 0}, 100); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([] { ComputeNormal({0, 1e3000L, 1}, 100); }), FaultKind::FloatOverflow);
+}
+
 TEST(ReadNormalInputs, AllThreeOrNothing) {
     const auto read = ReadNormalInputs("1.5", "-2", " 3e1");
     ASSERT_TRUE(read);

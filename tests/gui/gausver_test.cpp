@@ -118,7 +118,8 @@ TEST_F(NormalDialogTest, Computations) {
 TEST_F(NormalDialogTest, RejectedFieldsGiveNoComputation) {
     Open();
     const char* rejected[][3] = {
-        {"", "0", "1"}, {"-", "0", "1"}, {"0", "1-", "1"}, {"0", "0", "0,5"}, {"0", "0", ""},
+        {"", "0", "1"},    {"-", "0", "1"}, {"0", "1-", "1"},
+        {"0", "0", "0,5"}, {"0", "0", ""},  {"0", "0", "0.000001"}, // a density the grid cannot resolve
     };
     for (const auto& fields : rejected) {
         Compute(fields[0], fields[1], fields[2]);
