@@ -2,6 +2,7 @@
 
 #include "arithmetic_fault.h"
 #include "binomial.h"
+#include "binomialrange.h"
 #include "checked.h"
 #include "numbertext.h"
 #include "state.h"
@@ -24,6 +25,10 @@ constexpr std::string_view kUsage =
     "                                              D Nachkommastellen (4 bis 9, ohne Angabe 4),\n"
     "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer\n"
     "  stochalon binomial N P K                    B(n,p,k), F(n,p,k), n! und C(n,k)\n"
+    "  stochalon intervall N P A B                 P(A ≤ X ≤ B), P(X ≤ B), P(X ≥ A), μ und σ\n"
+    "                                              (1 ≤ N ≤ 16000, 0 < P < 1, 0 ≤ A ≤ B ≤ N)\n"
+    "  stochalon ablehnungsbereich N P ALPHA       Ablehnungsbereiche links, rechts und beidseitig\n"
+    "                                              zum Signifikanzniveau ALPHA (0 < ALPHA < 1)\n"
     "  stochalon --hilfe | -h | --help             diese Hilfe\n"
     "  stochalon --version                         die Versionsnummer\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben.\n";
@@ -120,6 +125,51 @@ int PrintBinomial(const std::vector<std::string>& args, std::ostream& out, char 
     return kExitOk;
 }
 
+// Ends the command with the first problem of the named inputs.
+void RequireValidRange(const RangeInputs& inputs, RangeInputSelection which) {
+    if (const auto problem = FirstRangeProblem(RangeInputProblems(inputs), which))
+        throw BadInput{DisplayMessage(*problem)};
+}
+
+int PrintInterval(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    if (args.size() != 5)
+        throw WrongUsage{};
+    RangeInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.p = RealArgument("P", args[2]);
+    inputs.a = WholeNumberArgument("A", args[3]);
+    inputs.b = WholeNumberArgument("B", args[4]);
+    RequireValidRange(inputs, {.n = true, .p = true, .a = true, .b = true});
+    const auto a = static_cast<std::uint32_t>(inputs.a);
+    const auto b = static_cast<std::uint32_t>(inputs.b);
+    const BinomialInterval interval =
+        ComputeBinomialInterval(static_cast<std::uint32_t>(inputs.n), inputs.p, a, b);
+    const auto text = [decimalSeparator](Extended x) { return GeneralText(x, decimalSeparator); };
+    out << "P(" << a << " ≤ X ≤ " << b << ") = " << text(interval.between) << '\n'
+        << "P(X ≤ " << b << ") = " << text(interval.atMost) << '\n'
+        << "P(X ≥ " << a << ") = " << text(interval.atLeast) << '\n'
+        << "μ = " << text(interval.mean) << '\n'
+        << "σ = " << text(interval.sigma) << '\n';
+    out.flush();
+    return kExitOk;
+}
+
+int PrintRejectionRegions(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    if (args.size() != 4)
+        throw WrongUsage{};
+    RangeInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.p = RealArgument("P", args[2]);
+    inputs.alpha = RealArgument("ALPHA", args[3]);
+    RequireValidRange(inputs, {.n = true, .p = true, .alpha = true});
+    const RejectionRegionTexts texts = RegionTexts(
+        ComputeRejectionRegions(static_cast<std::uint32_t>(inputs.n), inputs.p, inputs.alpha), decimalSeparator);
+    out << "links: " << texts.left << '\n' << "rechts: " << texts.right << '\n'
+        << "beidseitig: " << texts.twoSided << '\n';
+    out.flush();
+    return kExitOk;
+}
+
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -142,6 +192,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             return PrintTable(args, out);
         if (command == "binomial")
             return PrintBinomial(args, out, decimalSeparator);
+        if (command == "intervall")
+            return PrintInterval(args, out, decimalSeparator);
+        if (command == "ablehnungsbereich")
+            return PrintRejectionRegions(args, out, decimalSeparator);
         throw WrongUsage{};
     } catch (const WrongUsage&) {
         err << kUsage;
