@@ -1,5 +1,6 @@
 #include "dialogwiring.h"
 
+#include "binomialranges.h"
 #include "mainform.h"
 #include "optionen.h"
 #include "spinedit.h"
@@ -18,6 +19,10 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3) {
     form1.dialogs.ShowForm3 = [&form1, &form3](std::int32_t decimals) {
         return ShowOptions(form1, form3, decimals);
     };
+}
+
+void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window) {
+    form1.dialogs.ShowBinomialRanges = [&form1, &window] { form1.ShowModal(window); };
 }
 
 } // namespace stochalon

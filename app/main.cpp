@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "berechnung.h"
+#include "binomialranges.h"
 #include "commandline.h"
 #include "dialogwiring.h"
 #include "mainform.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     TForm2 form2(BinomialStartOf(form1), &form1);
     TForm3 form3(&form1);
     ConnectDialogs(form1, form2, form3);
+    BinomialRangeWindow binomialRanges(BinomialStartOf(form1), &form1);
+    ConnectBinomialRanges(form1, binomialRanges);
     form1.show();
     return application.exec();
 }

@@ -157,12 +157,17 @@ std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, Rang
     return std::nullopt;
 }
 
-BinomialInterval ComputeBinomialInterval(std::uint32_t n, Extended p, std::uint32_t a, std::uint32_t b) {
+BinomialMoments ComputeBinomialMoments(std::uint32_t n, Extended p) {
     checked::ClearFloatFaults();
-    BinomialInterval interval;
     const Extended mean = checked::Mul(n, p);
-    interval.mean = mean;
-    interval.sigma = std::sqrt(checked::Mul(mean, checked::Sub(1, p)));
+    return {mean, std::sqrt(checked::Mul(mean, checked::Sub(1, p)))};
+}
+
+BinomialInterval ComputeBinomialInterval(std::uint32_t n, Extended p, std::uint32_t a, std::uint32_t b) {
+    BinomialInterval interval;
+    const BinomialMoments moments = ComputeBinomialMoments(n, p);
+    interval.mean = moments.mean;
+    interval.sigma = moments.sigma;
 
     const Binomial x(n, p);
     interval.between = x.Between(a, b);
@@ -205,9 +210,8 @@ RejectionRegionTexts RegionTexts(const RejectionRegions& regions, char decimalSe
 BarRange VisibleBars(std::uint32_t n, Extended p) {
     if (n <= kAllBarsUpTo)
         return {0, n};
-    checked::ClearFloatFaults();
-    const Extended mean = checked::Mul(n, p);
-    const Extended reach = checked::Mul(6, std::sqrt(checked::Mul(mean, checked::Sub(1, p))));
+    const auto [mean, sigma] = ComputeBinomialMoments(n, p);
+    const Extended reach = checked::Mul(6, sigma);
     const auto first = static_cast<std::uint32_t>(std::max<Extended>(0, std::floor(mean - reach)));
     const auto last = static_cast<std::uint32_t>(std::min<Extended>(n, std::ceil(mean + reach)));
     return {first, last};

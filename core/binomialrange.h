@@ -42,6 +42,13 @@ struct RangeInputSelection {
 };
 std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, RangeInputSelection which);
 
+// μ = n·p and σ = √(n·p·(1−p)), for valid n and p.
+struct BinomialMoments {
+    Extended mean = 0;
+    Extended sigma = 0;
+};
+BinomialMoments ComputeBinomialMoments(std::uint32_t n, Extended p);
+
 // For valid n, p, a and b.
 struct BinomialInterval {
     Extended between = 0; // P(a ≤ X ≤ b)

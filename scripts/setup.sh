@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
-          libboost-math-dev qt6-charts-dev qt6-svg-dev python3-mpmath)
+          libboost-math-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev python3-mpmath)
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
