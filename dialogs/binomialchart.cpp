@@ -6,6 +6,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
@@ -20,10 +21,69 @@
 
 namespace stochalon {
 
-const QColor BinomialChart::kOtherColor{0x9a, 0xa8, 0xba};
-const QColor BinomialChart::kIntervalColor{0x1f, 0x6f, 0xc4};
-const QColor BinomialChart::kRejectionColor{0xd6, 0x27, 0x28};
-const QColor BinomialChart::kBothColor{0x8e, 0x44, 0xad};
+QColor BinomialChart::ColorOf(BarGroup group) {
+    switch (group) {
+    case BarGroup::Other:
+        return {0x9a, 0xa8, 0xba};
+    case BarGroup::Interval:
+        return {0x1f, 0x6f, 0xc4};
+    case BarGroup::Rejection:
+        return {0xd6, 0x27, 0x28};
+    case BarGroup::Both:
+        return {0x8e, 0x44, 0xad};
+    }
+    return {};
+}
+
+// The bars, drawn as rectangles in the chart's plot area after its axes: above the grid,
+// below μ and F(k).
+class BarsItem : public QGraphicsItem {
+  public:
+    struct Drawn {
+        std::uint32_t k;
+        double height;
+        BarGroup group;
+    };
+
+    BarsItem(QChart* chart, QAbstractSeries* reference) : QGraphicsItem(chart), chart_(chart), reference_(reference) {
+        // Above the axes' grid (z 2 and 3), below the series (z 4).
+        setZValue(3.5);
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { prepareGeometryChange(); });
+    }
+
+    void Set(std::vector<Drawn> bars, double halfWidth) {
+        bars_ = std::move(bars);
+        halfWidth_ = halfWidth;
+        prepareGeometryChange();
+        update();
+    }
+    const std::vector<Drawn>& Bars() const { return bars_; }
+
+    QRectF boundingRect() const override { return chart_->plotArea(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->save();
+        painter->setClipRect(chart_->plotArea());
+        // Whole pixels, so that bars that touch share their edges instead of leaving the
+        // seams of two half-covered pixels.
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        for (const Drawn& bar : bars_) {
+            const QPointF top = chart_->mapToPosition(QPointF(bar.k - halfWidth_, bar.height), reference_);
+            const QPointF bottom = chart_->mapToPosition(QPointF(bar.k + halfWidth_, 0), reference_);
+            const int left = qRound(top.x());
+            const int right = std::max(qRound(bottom.x()), left + 1);
+            painter->fillRect(QRect(QPoint(left, qRound(top.y())), QPoint(right - 1, qRound(bottom.y()))),
+                              BinomialChart::ColorOf(bar.group));
+        }
+        painter->restore();
+    }
+
+  private:
+    QChart* chart_;
+    QAbstractSeries* reference_;
+    std::vector<Drawn> bars_;
+    double halfWidth_ = 0.4;
+};
 
 namespace {
 
@@ -33,14 +93,6 @@ constexpr std::size_t kSeparateBarsUpTo = 80;
 
 bool Contains(const BarRange& range, std::uint32_t k) {
     return range.first <= k && k <= range.last;
-}
-
-// The outline of a row of bars, along the axis from one to the next.
-void AppendBar(QList<QPointF>& outline, std::uint32_t k, Extended probability, double halfWidth) {
-    const double x = k;
-    const auto y = static_cast<double>(probability);
-    outline << QPointF(x - halfWidth, 0) << QPointF(x - halfWidth, y) << QPointF(x + halfWidth, y)
-            << QPointF(x + halfWidth, 0);
 }
 
 // A step of 1, 2 or 5 times a power of ten that gives about ten labels over `span`.
@@ -93,10 +145,10 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(parent) {
     chart->addAxis(probabilityAxis, Qt::AlignLeft);
     chart->addAxis(cumulativeAxis, Qt::AlignRight);
 
-    otherBars = AddBars(QStringLiteral("P(X = k)"), kOtherColor);
-    intervalBars = AddBars(QStringLiteral("a ≤ k ≤ b"), kIntervalColor);
-    rejectionBars = AddBars(QStringLiteral("Ablehnungsbereich"), kRejectionColor);
-    bothBars = AddBars(QStringLiteral("a ≤ k ≤ b im Ablehnungsbereich"), kBothColor);
+    otherLegend = AddLegendEntry(QStringLiteral("P(X = k)"), BarGroup::Other);
+    intervalLegend = AddLegendEntry(QStringLiteral("a ≤ k ≤ b"), BarGroup::Interval);
+    rejectionLegend = AddLegendEntry(QStringLiteral("Ablehnungsbereich"), BarGroup::Rejection);
+    bothLegend = AddLegendEntry(QStringLiteral("a ≤ k ≤ b im Ablehnungsbereich"), BarGroup::Both);
 
     meanLine = new QLineSeries;
     meanLine->setName(QStringLiteral("μ = n·p"));
@@ -112,18 +164,34 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(parent) {
     cumulativeLine->attachAxis(cumulativeAxis);
     cumulativeLine->setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1.5));
     SetCumulativeVisible(false);
+
+    bars_ = new BarsItem(chart, meanLine);
 }
 
-QAreaSeries* BinomialChart::AddBars(const QString& name, const QColor& color) {
+QAreaSeries* BinomialChart::AddLegendEntry(const QString& name, BarGroup group) {
     auto* series = new QAreaSeries(new QLineSeries(this));
     series->setName(name);
-    series->setColor(color);
-    series->setBorderColor(color);
-    series->setPen(Qt::NoPen);
+    series->setColor(ColorOf(group));
+    series->setBorderColor(ColorOf(group));
     chart()->addSeries(series);
     series->attachAxis(kAxis);
     series->attachAxis(probabilityAxis);
     return series;
+}
+
+std::vector<std::uint32_t> BinomialChart::BarsIn(BarGroup group) const {
+    std::vector<std::uint32_t> ks;
+    for (const BarsItem::Drawn& bar : bars_->Bars())
+        if (bar.group == group)
+            ks.push_back(bar.k);
+    return ks;
+}
+
+double BinomialChart::HeightOf(std::uint32_t k) const {
+    for (const BarsItem::Drawn& bar : bars_->Bars())
+        if (bar.k == k)
+            return bar.height;
+    return 0;
 }
 
 void BinomialChart::Show(std::uint32_t n, Extended p, const std::vector<Bar>& bars, const ChartMarks& marks,
@@ -134,22 +202,21 @@ void BinomialChart::Show(std::uint32_t n, Extended p, const std::vector<Bar>& ba
                           .arg(QString::fromStdString(GeneralText(p, decimalSeparator))));
 
     const double halfWidth = bars.size() <= kSeparateBarsUpTo ? 0.4 : 0.5;
-    QList<QPointF> other, interval, rejection, both, cumulative;
+    std::vector<BarsItem::Drawn> drawn;
+    drawn.reserve(bars.size());
+    QList<QPointF> cumulative;
     Extended highest = 0;
     for (const Bar& bar : bars) {
         const bool inInterval = marks.interval && Contains(*marks.interval, bar.k);
         const bool inRejection = std::any_of(marks.rejection.begin(), marks.rejection.end(),
                                              [&](const BarRange& side) { return Contains(side, bar.k); });
-        QList<QPointF>& outline = inInterval ? (inRejection ? both : interval) : (inRejection ? rejection : other);
-        AppendBar(outline, bar.k, bar.probability, halfWidth);
+        const BarGroup group = inInterval ? (inRejection ? BarGroup::Both : BarGroup::Interval)
+                                          : (inRejection ? BarGroup::Rejection : BarGroup::Other);
+        drawn.push_back({bar.k, static_cast<double>(bar.probability), group});
         highest = std::max(highest, bar.probability);
         const auto f = static_cast<double>(bar.cumulative);
         cumulative << QPointF(bar.k - 0.5, f) << QPointF(bar.k + 0.5, f);
     }
-    otherBars->upperSeries()->replace(other);
-    intervalBars->upperSeries()->replace(interval);
-    rejectionBars->upperSeries()->replace(rejection);
-    bothBars->upperSeries()->replace(both);
     cumulativeLine->replace(cumulative);
 
     const double first = bars.empty() ? 0 : bars.front().k;
@@ -160,6 +227,7 @@ void BinomialChart::Show(std::uint32_t n, Extended p, const std::vector<Bar>& ba
     probabilityAxis->applyNiceNumbers();
     const auto mean = static_cast<double>(marks.mean);
     meanLine->replace({QPointF(mean, 0), QPointF(mean, probabilityAxis->max())});
+    bars_->Set(std::move(drawn), halfWidth);
     ShowLegendOnlyForDrawnBars();
 }
 
@@ -169,9 +237,16 @@ void BinomialChart::SetCumulativeVisible(bool visible) {
 }
 
 void BinomialChart::ShowLegendOnlyForDrawnBars() {
-    for (QAreaSeries* series : {otherBars, intervalBars, rejectionBars, bothBars})
+    const std::pair<QAreaSeries*, BarGroup> entries[] = {{otherLegend, BarGroup::Other},
+                                                         {intervalLegend, BarGroup::Interval},
+                                                         {rejectionLegend, BarGroup::Rejection},
+                                                         {bothLegend, BarGroup::Both}};
+    for (const auto& [series, group] : entries) {
+        const bool drawn = std::any_of(bars_->Bars().begin(), bars_->Bars().end(),
+                                       [group](const BarsItem::Drawn& bar) { return bar.group == group; });
         for (QLegendMarker* marker : chart()->legend()->markers(series))
-            marker->setVisible(series->upperSeries()->count() > 0);
+            marker->setVisible(drawn);
+    }
     // The legend lays its markers out anew only when told.
     chart()->legend()->layout()->invalidate();
 }

@@ -17,6 +17,10 @@ class QLineSeries;
 class QValueAxis;
 
 namespace stochalon {
+class BarsItem;
+}
+
+namespace stochalon {
 
 // What the chart marks besides the bars.
 struct ChartMarks {
@@ -24,6 +28,9 @@ struct ChartMarks {
     std::vector<BarRange> rejection;      // up to two sides
     Extended mean = 0;
 };
+
+// The colours a bar can have.
+enum class BarGroup { Other, Interval, Rejection, Both };
 
 class BinomialChart : public QChartView {
     Q_OBJECT
@@ -42,17 +49,19 @@ class BinomialChart : public QChartView {
     // the file could not be written.
     bool SaveTo(const QString& fileName);
 
-    static const QColor kOtherColor;
-    static const QColor kIntervalColor;
-    static const QColor kRejectionColor;
-    static const QColor kBothColor;
+    static QColor ColorOf(BarGroup group);
+    // The k whose bars are drawn in the colour of `group`, and the height of the bar of k.
+    std::vector<std::uint32_t> BarsIn(BarGroup group) const;
+    double HeightOf(std::uint32_t k) const;
 
-    // The bars, one series per colour: outside [a, b] and the rejection region, in [a, b]
-    // only, in the rejection region only, in both.
-    QAreaSeries* otherBars;
-    QAreaSeries* intervalBars;
-    QAreaSeries* rejectionBars;
-    QAreaSeries* bothBars;
+    // The legend's entries of the bars: outside [a, b] and the rejection region, in [a, b]
+    // only, in the rejection region only, in both. The bars themselves are one item that
+    // draws them all: a series of its own per colour would take the chart library tens of
+    // milliseconds to lay out at a few hundred bars, too slow to follow the typing.
+    QAreaSeries* otherLegend;
+    QAreaSeries* intervalLegend;
+    QAreaSeries* rejectionLegend;
+    QAreaSeries* bothLegend;
     QLineSeries* meanLine;
     QLineSeries* cumulativeLine;
     QValueAxis* kAxis;
@@ -60,8 +69,10 @@ class BinomialChart : public QChartView {
     QValueAxis* cumulativeAxis;
 
   private:
-    QAreaSeries* AddBars(const QString& name, const QColor& color);
+    QAreaSeries* AddLegendEntry(const QString& name, BarGroup group);
     void ShowLegendOnlyForDrawnBars();
+
+    BarsItem* bars_;
 };
 
 } // namespace stochalon
