@@ -162,9 +162,11 @@ int PrintRejectionRegions(const std::vector<std::string>& args, std::ostream& ou
     inputs.p = RealArgument("P", args[2]);
     inputs.alpha = RealArgument("ALPHA", args[3]);
     RequireValidRange(inputs, {.n = true, .p = true, .alpha = true});
-    const RejectionRegionTexts texts = RegionTexts(
-        ComputeRejectionRegions(static_cast<std::uint32_t>(inputs.n), inputs.p, inputs.alpha), decimalSeparator);
-    out << "links: " << texts.left << '\n' << "rechts: " << texts.right << '\n'
+    const RejectionRegionTexts texts =
+        RegionTexts(ComputeRejectionRegions(static_cast<std::uint32_t>(inputs.n), inputs.p, inputs.alpha),
+                    decimalSeparator);
+    out << "links: " << texts.left << '\n'
+        << "rechts: " << texts.right << '\n'
         << "beidseitig: " << texts.twoSided << '\n';
     out.flush();
     return kExitOk;

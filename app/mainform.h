@@ -33,7 +33,8 @@ struct DialogCommands {
     std::function<void()> ShowForm4 = [] {}; // hypergeometric distribution
     std::function<void()> ShowForm5 = [] {}; // normal distribution function
     std::function<void()> ShowForm6 = [] {}; // Poisson distribution
-    std::function<void()> ShowBinomialRanges = [] {}; // ranges and chart of the binomial distribution
+    // ranges and chart of the binomial distribution
+    std::function<void()> ShowBinomialRanges = [] {};
 };
 
 class TForm1 : public Form {

@@ -18,15 +18,12 @@ namespace policies = boost::math::policies;
 // Boost's errors as exceptions, whatever a build defines as its defaults, so that no
 // domain or overflow error passes as a plausible value. A result below the extended
 // range is 0, as everywhere in the program.
-using RangePolicy =
-    policies::policy<policies::domain_error<policies::throw_on_error>,
-                     policies::pole_error<policies::throw_on_error>,
-                     policies::overflow_error<policies::throw_on_error>,
-                     policies::evaluation_error<policies::throw_on_error>,
-                     policies::rounding_error<policies::throw_on_error>,
-                     policies::indeterminate_result_error<policies::throw_on_error>,
-                     policies::underflow_error<policies::ignore_error>,
-                     policies::denorm_error<policies::ignore_error>>;
+using RangePolicy = policies::policy<
+    policies::domain_error<policies::throw_on_error>, policies::pole_error<policies::throw_on_error>,
+    policies::overflow_error<policies::throw_on_error>, policies::evaluation_error<policies::throw_on_error>,
+    policies::rounding_error<policies::throw_on_error>,
+    policies::indeterminate_result_error<policies::throw_on_error>,
+    policies::underflow_error<policies::ignore_error>, policies::denorm_error<policies::ignore_error>>;
 using Distribution = boost::math::binomial_distribution<Extended, RangePolicy>;
 
 // Runs a computation of Boost.Math; its errors become the program's arithmetic faults,
@@ -49,7 +46,8 @@ template <typename Computation> auto FromBoost(Computation computation) {
 // P(X ≤ k), P(X > k) and P(X = k), each with its own digits.
 class Binomial {
   public:
-    Binomial(std::uint32_t n, Extended p) : n_(n), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
+    Binomial(std::uint32_t n, Extended p)
+        : n_(n), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
 
     Extended AtMost(std::uint32_t k) const {
         return FromBoost([&] { return cdf(distribution_, static_cast<Extended>(k)); });
@@ -149,9 +147,9 @@ RangeProblems RangeInputProblems(const RangeInputs& inputs) {
 }
 
 std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, RangeInputSelection which) {
-    for (const auto& [selected, problem] : {std::pair{which.n, &problems.n}, std::pair{which.p, &problems.p},
-                                            std::pair{which.a, &problems.a}, std::pair{which.b, &problems.b},
-                                            std::pair{which.alpha, &problems.alpha}})
+    for (const auto& [selected, problem] :
+         {std::pair{which.n, &problems.n}, std::pair{which.p, &problems.p}, std::pair{which.a, &problems.a},
+          std::pair{which.b, &problems.b}, std::pair{which.alpha, &problems.alpha}})
         if (selected && *problem)
             return *problem;
     return std::nullopt;
@@ -181,7 +179,8 @@ RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended a
     checked::ClearFloatFaults();
     const Binomial x(n, p);
     const Extended half = checked::Div(alpha, 2);
-    return {LeftRegion(x, n, alpha), RightRegion(x, n, alpha), LeftRegion(x, n, half), RightRegion(x, n, half)};
+    return {LeftRegion(x, n, alpha), RightRegion(x, n, alpha), LeftRegion(x, n, half),
+            RightRegion(x, n, half)};
 }
 
 RejectionRegionTexts RegionTexts(const RejectionRegions& regions, char decimalSeparator) {

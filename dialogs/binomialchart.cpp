@@ -45,7 +45,8 @@ class BarsItem : public QGraphicsItem {
         BarGroup group;
     };
 
-    BarsItem(QChart* chart, QAbstractSeries* reference) : QGraphicsItem(chart), chart_(chart), reference_(reference) {
+    BarsItem(QChart* chart, QAbstractSeries* reference)
+        : QGraphicsItem(chart), chart_(chart), reference_(reference) {
         // Above the axes' grid (z 2 and 3), below the series (z 4).
         setZValue(3.5);
         QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { prepareGeometryChange(); });

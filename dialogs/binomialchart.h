@@ -24,8 +24,8 @@ namespace stochalon {
 
 // What the chart marks besides the bars.
 struct ChartMarks {
-    std::optional<BarRange> interval;     // [a, b]
-    std::vector<BarRange> rejection;      // up to two sides
+    std::optional<BarRange> interval; // [a, b]
+    std::vector<BarRange> rejection;  // up to two sides
     Extended mean = 0;
 };
 

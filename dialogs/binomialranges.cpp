@@ -76,9 +76,9 @@ Reading Read(const BinomialRangeWindow& window) {
     const auto alpha = ReadDecimal(window.alphaField, "α", unreadable.alpha);
     // Stand-ins for unreadable texts that raise no fault of their own: an unreadable n
     // leaves a and b unjudged, an unreadable b is not compared with a.
-    Reading reading{{n.value_or(0), p.value_or(0.5L), a.value_or(0), b.value_or(a.value_or(0)),
-                     alpha.value_or(0.5L)},
-                    {}};
+    Reading reading{
+        {n.value_or(0), p.value_or(0.5L), a.value_or(0), b.value_or(a.value_or(0)), alpha.value_or(0.5L)},
+        {}};
     reading.problems = RangeInputProblems(reading.inputs);
     for (const auto& [own, judged] :
          {std::pair{&unreadable.n, &reading.problems.n}, std::pair{&unreadable.p, &reading.problems.p},

@@ -41,12 +41,12 @@ class BinomialRangeWindow : public FixedDialog {
     QLabel* bNote;
     QLabel* alphaNote;
 
-    QLabel* betweenResult;  // P(a ≤ X ≤ b)
-    QLabel* atMostResult;   // P(X ≤ b)
-    QLabel* atLeastResult;  // P(X ≥ a)
-    QLabel* exactlyResult;  // P(X = a)
-    QLabel* meanResult;     // μ
-    QLabel* sigmaResult;    // σ
+    QLabel* betweenResult; // P(a ≤ X ≤ b)
+    QLabel* atMostResult;  // P(X ≤ b)
+    QLabel* atLeastResult; // P(X ≥ a)
+    QLabel* exactlyResult; // P(X = a)
+    QLabel* meanResult;    // μ
+    QLabel* sigmaResult;   // σ
     QLabel* leftRegion;
     QLabel* rightRegion;
     QLabel* twoSidedRegion;

@@ -24,12 +24,11 @@ Printed Command(const std::vector<std::string>& args, char separator = ',') {
 }
 
 TEST(RangeCommands, IntervalPrintsFiveLinesWithTheGivenBounds) {
-    EXPECT_EQ(Command({"intervall", "100", "0,3", "25", "35"}).out,
-              "P(25 ≤ X ≤ 35) = 0,770351212276761\n"
-              "P(X ≤ 35) = 0,883921393980943\n"
-              "P(X ≥ 25) = 0,886429818295818\n"
-              "μ = 30\n"
-              "σ = 4,58257569495584\n");
+    EXPECT_EQ(Command({"intervall", "100", "0,3", "25", "35"}).out, "P(25 ≤ X ≤ 35) = 0,770351212276761\n"
+                                                                    "P(X ≤ 35) = 0,883921393980943\n"
+                                                                    "P(X ≥ 25) = 0,886429818295818\n"
+                                                                    "μ = 30\n"
+                                                                    "σ = 4,58257569495584\n");
     // A far tail keeps its digits; "." and "," both read as the decimal separator.
     EXPECT_EQ(Command({"intervall", "16000", "0.5", "15000", "16000"}, '.').out,
               "P(15000 ≤ X ≤ 16000) = 1.64343644750326E-3194\n"
@@ -51,7 +50,8 @@ TEST(RangeCommands, RejectionRegionsOnEachSide) {
               "links: X ≤ 0 (P = 0,0009765625)\nrechts: X ≥ 10 (P = 0,0009765625)\nbeidseitig: leer\n");
     // With p near 0 only the right side exists.
     EXPECT_EQ(Command({"ablehnungsbereich", "16000", "1e-9", "0.05"}).out,
-              "links: leer\nrechts: X ≥ 1 (P = 1,59998720086825E-5)\nbeidseitig: X ≥ 1 (P = 1,59998720086825E-5)\n");
+              "links: leer\nrechts: X ≥ 1 (P = 1,59998720086825E-5)\nbeidseitig: X ≥ 1 (P = "
+              "1,59998720086825E-5)\n");
     EXPECT_EQ(Command({"ablehnungsbereich", "500", "0.999999", "0.01"}).out,
               "links: X ≤ 499 (P = 0,000499875270705939)\nrechts: leer\n"
               "beidseitig: X ≤ 499 (P = 0,000499875270705939)\n");
@@ -74,7 +74,8 @@ TEST(RangeCommands, BadInputIsNamedInGerman) {
         {{"intervall", "10", "0.3", "5"}, kExitUsage, "Aufruf:"},
         {{"ablehnungsbereich", "10", "0.3", "0"}, kExitBadInput, "α muss größer als 0 sein.\n"},
         {{"ablehnungsbereich", "10", "0.3", "1,5"}, kExitBadInput, "α muss kleiner als 1 sein.\n"},
-        {{"ablehnungsbereich", "10", "0.3", "fünf"}, kExitBadInput,
+        {{"ablehnungsbereich", "10", "0.3", "fünf"},
+         kExitBadInput,
          "Das Argument ALPHA („fünf“) ist keine Zahl.\n"},
         {{"ablehnungsbereich", "10", "0.3"}, kExitUsage, "Aufruf:"},
         {{"ablehnungsbereich", "10", "0.3", "0.05", "7"}, kExitUsage, "Aufruf:"},

@@ -97,7 +97,7 @@ def region_rows():
             half = alpha / 2  # exact: halving changes only the exponent
         left, right = region(n, cumulative, tail, alpha)
         left2, right2 = region(n, cumulative, tail, half)
-        print(f"    {{{n}, {ptext}L, {atext}L, {left}, {right}, {left2}, {right2}}},")
+        print(f"        {{{n}, {ptext}L, {atext}L, {left}, {right}, {left2}, {right2}}},")
 
 
 if __name__ == "__main__":

@@ -7,8 +7,6 @@
 
 #include <QAreaSeries>
 #include <QChart>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +15,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -33,7 +33,8 @@ namespace {
 
 // Numbers as the window writes them, with the user's decimal separator.
 QString Local(const char* number) {
-    return QString::fromUtf8(number).replace(u'.', QChar::fromLatin1(Application::Instance().DecimalSeparator()));
+    return QString::fromUtf8(number).replace(u'.',
+                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
 }
 
 using Ks = std::vector<std::uint32_t>;
@@ -182,7 +183,8 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_NE(colourAt(6, 0.23), BinomialChart::ColorOf(BarGroup::Other)); // above P(X = 6) = 0,205
     // Numbers with the user's decimal separator, axes included.
     EXPECT_EQ(chart.chart()->title(), Local("Binomialverteilung mit n = 10 und p = 0.5"));
-    EXPECT_EQ(chart.chart()->locale().decimalPoint(), QChar::fromLatin1(Application::Instance().DecimalSeparator()));
+    EXPECT_EQ(chart.chart()->locale().decimalPoint(),
+              QChar::fromLatin1(Application::Instance().DecimalSeparator()));
     EXPECT_EQ(chart.kAxis->titleText(), "k (Anzahl der Treffer)");
     EXPECT_EQ(chart.probabilityAxis->titleText(), "P(X = k)");
     // The bar of k = 5 is P(X = 5) high; μ stands at 5.
@@ -203,7 +205,8 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_TRUE(chart.BarsIn(BarGroup::Rejection).empty());
 
     EXPECT_FALSE(chart.cumulativeLine->isVisible());
-    QTest::mouseClick(window.cumulativeBox, Qt::LeftButton, {}, QPoint(5, window.cumulativeBox->height() / 2));
+    QTest::mouseClick(window.cumulativeBox, Qt::LeftButton, {},
+                      QPoint(5, window.cumulativeBox->height() / 2));
     EXPECT_TRUE(chart.cumulativeLine->isVisible());
     // F(k) as steps: P(X ≤ 10) = 1 at the right end.
     EXPECT_DOUBLE_EQ(chart.cumulativeLine->points().back().y(), 1.0);
@@ -271,7 +274,8 @@ TEST_F(MainFormTest, F11OpensTheRangesWithTheNFieldAndTheSelectedColumn) {
                 QTimer::singleShot(5, &window, [close, deadline] { (*close)(deadline); });
                 return;
             }
-            seen = {window.nField->text(), window.pField->text(), window.aField->text(), window.bField->text()};
+            seen = {window.nField->text(), window.pField->text(), window.aField->text(),
+                    window.bField->text()};
             ClickButton(&window, QStringLiteral("&Beenden"));
         };
         (*close)(QDeadlineTimer(5000));
