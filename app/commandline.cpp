@@ -2,6 +2,7 @@
 
 #include "arithmetic_fault.h"
 #include "binomial.h"
+#include "binomialrange.h"
 #include "checked.h"
 #include "hypergeometric.h"
 #include "normal.h"
@@ -36,6 +37,10 @@ constexpr std::string_view kUsage =
     "                                              mit Mittelwert MU und Standardabweichung SIGMA,\n"
     "                                              N Stützstellen je Einheit (10 bis 10000, ohne\n"
     "                                              Angabe 100)\n"
+    "  stochalon intervall N P A B                 P(A ≤ X ≤ B), P(X ≤ B), P(X ≥ A), μ und σ\n"
+    "                                              (1 ≤ N ≤ 16000, 0 < P < 1, 0 ≤ A ≤ B ≤ N)\n"
+    "  stochalon ablehnungsbereich N P ALPHA       Ablehnungsbereiche links, rechts und beidseitig\n"
+    "                                              zum Signifikanzniveau ALPHA (0 < ALPHA < 1)\n"
     "  stochalon --hilfe | -h | --help             diese Hilfe\n"
     "  stochalon --version                         die Versionsnummer\n"
     "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben.\n";
@@ -183,6 +188,51 @@ int PrintNormal(const std::vector<std::string>& args, std::ostream& out, char de
     return kExitOk;
 }
 
+// Ends the command with the first problem of the named inputs.
+void RequireValidRange(const RangeInputs& inputs, RangeInputSelection which) {
+    if (const auto problem = FirstRangeProblem(RangeInputProblems(inputs), which))
+        throw BadInput{DisplayMessage(*problem)};
+}
+
+int PrintInterval(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    if (args.size() != 5)
+        throw WrongUsage{};
+    RangeInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.p = RealArgument("P", args[2]);
+    inputs.a = WholeNumberArgument("A", args[3]);
+    inputs.b = WholeNumberArgument("B", args[4]);
+    RequireValidRange(inputs, {.n = true, .p = true, .a = true, .b = true});
+    const auto a = static_cast<std::uint32_t>(inputs.a);
+    const auto b = static_cast<std::uint32_t>(inputs.b);
+    const BinomialInterval interval =
+        ComputeBinomialInterval(static_cast<std::uint32_t>(inputs.n), inputs.p, a, b);
+    const auto text = [decimalSeparator](Extended x) { return GeneralText(x, decimalSeparator); };
+    out << "P(" << a << " ≤ X ≤ " << b << ") = " << text(interval.between) << '\n'
+        << "P(X ≤ " << b << ") = " << text(interval.atMost) << '\n'
+        << "P(X ≥ " << a << ") = " << text(interval.atLeast) << '\n'
+        << "μ = " << text(interval.mean) << '\n'
+        << "σ = " << text(interval.sigma) << '\n';
+    return kExitOk;
+}
+
+int PrintRejectionRegions(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
+    if (args.size() != 4)
+        throw WrongUsage{};
+    RangeInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.p = RealArgument("P", args[2]);
+    inputs.alpha = RealArgument("ALPHA", args[3]);
+    RequireValidRange(inputs, {.n = true, .p = true, .alpha = true});
+    const RejectionRegionTexts texts =
+        RegionTexts(ComputeRejectionRegions(static_cast<std::uint32_t>(inputs.n), inputs.p, inputs.alpha),
+                    decimalSeparator);
+    out << "links: " << texts.left << '\n'
+        << "rechts: " << texts.right << '\n'
+        << "beidseitig: " << texts.twoSided << '\n';
+    return kExitOk;
+}
+
 int PrintPoisson(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator) {
     if (args.size() != 3)
         throw WrongUsage{};
@@ -231,6 +281,10 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
             return PrintPoisson(args, out, decimalSeparator);
         if (command == "normal")
             return PrintNormal(args, out, decimalSeparator);
+        if (command == "intervall")
+            return PrintInterval(args, out, decimalSeparator);
+        if (command == "ablehnungsbereich")
+            return PrintRejectionRegions(args, out, decimalSeparator);
         throw WrongUsage{};
     } catch (const WrongUsage&) {
         err << kUsage;

@@ -1,5 +1,6 @@
 #include "dialogwiring.h"
 
+#include "binomialranges.h"
 #include "gausver.h"
 #include "hypergeo.h"
 #include "mainform.h"
@@ -25,6 +26,10 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
     form1.dialogs.ShowForm4 = [&form1, &form4] { form1.ShowModal(form4); };
     form1.dialogs.ShowForm5 = [&form1, &form5] { form1.ShowModal(form5); };
     form1.dialogs.ShowForm6 = [&form1, &form6] { form1.ShowModal(form6); };
+}
+
+void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window) {
+    form1.dialogs.ShowBinomialRanges = [&form1, &window] { form1.ShowModal(window); };
 }
 
 } // namespace stochalon

@@ -9,6 +9,7 @@
 
 namespace stochalon {
 
+class BinomialRangeWindow;
 class TForm1;
 class TForm3;
 class TForm4;
@@ -21,5 +22,8 @@ std::function<BinomialStart()> BinomialStartOf(const TForm1& form1);
 
 // Makes the main window's commands show the dialogs modally.
 void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6);
+
+// Makes the main window's command show the window of binomial ranges and chart modally.
+void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window);
 
 } // namespace stochalon

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "berechnung.h"
+#include "binomialranges.h"
 #include "commandline.h"
 #include "dialogwiring.h"
 #include "gausver.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     TForm5 form5(&form1);
     TForm6 form6(&form1);
     ConnectDialogs(form1, form2, form3, form4, form5, form6);
+    BinomialRangeWindow binomialRanges(BinomialStartOf(form1), &form1);
+    ConnectBinomialRanges(form1, binomialRanges);
     form1.show();
     return application.exec();
 }

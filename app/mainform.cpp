@@ -103,6 +103,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     connect(GauscheSummenfunktion1, &QAction::triggered, this,
             Guarded([this] { GauscheSummenfunktion1Click(); }));
     connect(Poissonverteilung1, &QAction::triggered, this, Guarded([this] { Poissonverteilung1Click(); }));
+    connect(BinomialRangesAction, &QAction::triggered, this, Guarded([this] { BinomialRangesClick(); }));
     connect(StringGrid1, &StringGrid::DoubleClicked, this, Guarded([this] { StringGrid1DblClick(); }));
     connect(StringGrid1, &StringGrid::MouseReleased, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -142,6 +143,9 @@ void TForm1::CreateMenu() {
     GauscheSummenfunktion1->setShortcut(QKeySequence(Qt::Key_F8));
     Poissonverteilung1 = Einzelwertberechnung1->addAction(QStringLiteral("&Poissonverteilung"));
     Poissonverteilung1->setShortcut(QKeySequence(Qt::Key_F9));
+    BinomialRangesAction =
+        Einzelwertberechnung1->addAction(QStringLiteral("Binomialverteilung: &Bereiche und Diagramm"));
+    BinomialRangesAction->setShortcut(QKeySequence(Qt::Key_F11));
 
     Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
     Berechnungbeenden1->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -311,6 +315,10 @@ void TForm1::GauscheSummenfunktion1Click() {
 
 void TForm1::Poissonverteilung1Click() {
     dialogs.ShowForm6();
+}
+
+void TForm1::BinomialRangesClick() {
+    dialogs.ShowBinomialRanges();
 }
 
 } // namespace stochalon

@@ -33,6 +33,8 @@ struct DialogCommands {
     std::function<void()> ShowForm4 = [] {}; // hypergeometric distribution
     std::function<void()> ShowForm5 = [] {}; // normal distribution function
     std::function<void()> ShowForm6 = [] {}; // Poisson distribution
+    // ranges and chart of the binomial distribution
+    std::function<void()> ShowBinomialRanges = [] {};
 };
 
 class TForm1 : public Form {
@@ -67,6 +69,7 @@ class TForm1 : public Form {
     QAction* hypergeometrischeVerteilung1;
     QAction* GauscheSummenfunktion1;
     QAction* Poissonverteilung1;
+    QAction* BinomialRangesAction;
 
     DialogCommands dialogs;
 
@@ -90,6 +93,7 @@ class TForm1 : public Form {
     void hypergeometrischeVerteilung1Click();
     void GauscheSummenfunktion1Click();
     void Poissonverteilung1Click();
+    void BinomialRangesClick();
 
   private:
     void CreateToolBar();

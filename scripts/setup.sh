@@ -6,7 +6,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 (($#)) || { echo "setup.sh: name the targets to build" >&2; exit 2; }
 
 PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
-          librsvg2-bin help2man locales dpkg-dev desktop-file-utils appstream)
+          librsvg2-bin help2man locales dpkg-dev desktop-file-utils appstream
+          libboost-math-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev python3-mpmath)
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -1,0 +1,234 @@
+#include "binomialrange.h"
+
+#include "arithmetic_fault.h"
+#include "binomial.h"
+#include "numbertext.h"
+
+#include <boost/math/distributions/binomial.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace stochalon {
+namespace {
+
+namespace policies = boost::math::policies;
+
+// Boost's errors as exceptions, whatever a build defines as its defaults, so that no
+// domain or overflow error passes as a plausible value. A result below the extended
+// range is 0, as everywhere in the program.
+using RangePolicy = policies::policy<
+    policies::domain_error<policies::throw_on_error>, policies::pole_error<policies::throw_on_error>,
+    policies::overflow_error<policies::throw_on_error>, policies::evaluation_error<policies::throw_on_error>,
+    policies::rounding_error<policies::throw_on_error>,
+    policies::indeterminate_result_error<policies::throw_on_error>,
+    policies::underflow_error<policies::ignore_error>, policies::denorm_error<policies::ignore_error>>;
+using Distribution = boost::math::binomial_distribution<Extended, RangePolicy>;
+
+// Runs a computation of Boost.Math; its errors become the program's arithmetic faults,
+// which the error display shows in German. The library's own floating-point flags (an
+// intermediate it handles itself) are cleared, so that they are not taken for a fault of
+// the checked arithmetic that follows.
+template <typename Computation> auto FromBoost(Computation computation) {
+    try {
+        auto result = computation();
+        checked::ClearFloatFaults();
+        return result;
+    } catch (const std::overflow_error&) {
+        throw ArithmeticFault(FaultKind::FloatOverflow);
+    } catch (const std::exception&) {
+        // Domain, pole, evaluation and rounding errors: the operation has no valid result.
+        throw ArithmeticFault(FaultKind::FloatInvalid);
+    }
+}
+
+// P(X ≤ k), P(X > k) and P(X = k), each with its own digits.
+class Binomial {
+  public:
+    Binomial(std::uint32_t n, Extended p)
+        : n_(n), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
+
+    Extended AtMost(std::uint32_t k) const {
+        return FromBoost([&] { return cdf(distribution_, static_cast<Extended>(k)); });
+    }
+    Extended Above(std::uint32_t k) const {
+        if (k >= n_)
+            return 0;
+        return FromBoost([&] { return cdf(complement(distribution_, static_cast<Extended>(k))); });
+    }
+    Extended Exactly(std::uint32_t k) const {
+        return FromBoost([&] { return pdf(distribution_, static_cast<Extended>(k)); });
+    }
+    // P(X ≥ k).
+    Extended AtLeast(std::uint32_t k) const { return k == 0 ? 1 : Above(k - 1); }
+
+    // P(a ≤ X ≤ b) as the difference of the two tails on the side where they are small,
+    // so that a range far out in either tail keeps its digits.
+    Extended Between(std::uint32_t a, std::uint32_t b) const {
+        if (a == 0)
+            return AtMost(b);
+        const Extended below = AtMost(a - 1);
+        if (below < 0.5L)
+            return checked::Sub(AtMost(b), below);
+        return checked::Sub(Above(a - 1), Above(b));
+    }
+
+  private:
+    std::uint32_t n_;
+    Distribution distribution_;
+};
+
+// The largest k in lo … hi with `holds(k)`, where `holds` is true up to some k and false
+// beyond; nothing when it is false already at lo.
+template <typename Predicate>
+std::optional<std::uint32_t> LastHolding(std::uint32_t lo, std::uint32_t hi, Predicate holds) {
+    if (!holds(lo))
+        return std::nullopt;
+    while (lo < hi) {
+        const std::uint32_t mid = lo + (hi - lo + 1) / 2;
+        if (holds(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+std::optional<TailRegion> LeftRegion(const Binomial& x, std::uint32_t n, Extended level) {
+    const auto bound = LastHolding(0, n, [&](std::uint32_t k) { return x.AtMost(k) <= level; });
+    if (!bound)
+        return std::nullopt;
+    return TailRegion{*bound, x.AtMost(*bound)};
+}
+
+std::optional<TailRegion> RightRegion(const Binomial& x, std::uint32_t n, Extended level) {
+    // P(X ≥ n − j) grows with j: the region's smallest k is n − (the largest such j).
+    const auto width = LastHolding(0, n, [&](std::uint32_t j) { return x.AtLeast(n - j) <= level; });
+    if (!width)
+        return std::nullopt;
+    const std::uint32_t bound = n - *width;
+    return TailRegion{bound, x.AtLeast(bound)};
+}
+
+std::optional<std::string> OpenUnitProblem(std::string_view name, Extended x) {
+    if (!(x > 0))
+        return std::string(name) + " muss größer als 0 sein";
+    if (!(x < 1))
+        return std::string(name) + " muss kleiner als 1 sein";
+    return std::nullopt;
+}
+
+std::optional<std::string> BoundProblem(std::string_view name, std::int64_t k, std::int64_t n) {
+    if (k < 0)
+        return std::string(name) + " darf nicht negativ sein";
+    if (k > n)
+        return std::string(name) + " darf höchstens n sein";
+    return std::nullopt;
+}
+
+} // namespace
+
+RangeProblems RangeInputProblems(const RangeInputs& inputs) {
+    RangeProblems problems;
+    if (inputs.n < 1)
+        problems.n = "n muss mindestens 1 sein";
+    else if (inputs.n > kMaxBinomialN)
+        problems.n = "n darf höchstens " + std::to_string(kMaxBinomialN) + " sein";
+    problems.p = OpenUnitProblem("p", inputs.p);
+    problems.alpha = OpenUnitProblem("α", inputs.alpha);
+    if (problems.n)
+        return problems;
+    problems.a = BoundProblem("a", inputs.a, inputs.n);
+    problems.b = BoundProblem("b", inputs.b, inputs.n);
+    if (!problems.a && !problems.b && inputs.b < inputs.a)
+        problems.b = "b darf nicht kleiner als a sein";
+    return problems;
+}
+
+std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, RangeInputSelection which) {
+    for (const auto& [selected, problem] :
+         {std::pair{which.n, &problems.n}, std::pair{which.p, &problems.p}, std::pair{which.a, &problems.a},
+          std::pair{which.b, &problems.b}, std::pair{which.alpha, &problems.alpha}})
+        if (selected && *problem)
+            return *problem;
+    return std::nullopt;
+}
+
+BinomialMoments ComputeBinomialMoments(std::uint32_t n, Extended p) {
+    checked::ClearFloatFaults();
+    const Extended mean = checked::Mul(n, p);
+    return {mean, std::sqrt(checked::Mul(mean, checked::Sub(1, p)))};
+}
+
+BinomialInterval ComputeBinomialInterval(std::uint32_t n, Extended p, std::uint32_t a, std::uint32_t b) {
+    BinomialInterval interval;
+    const BinomialMoments moments = ComputeBinomialMoments(n, p);
+    interval.mean = moments.mean;
+    interval.sigma = moments.sigma;
+
+    const Binomial x(n, p);
+    interval.between = x.Between(a, b);
+    interval.atMost = x.AtMost(b);
+    interval.atLeast = x.AtLeast(a);
+    interval.exactly = x.Exactly(a);
+    return interval;
+}
+
+RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended alpha) {
+    checked::ClearFloatFaults();
+    const Binomial x(n, p);
+    const Extended half = checked::Div(alpha, 2);
+    return {LeftRegion(x, n, alpha), RightRegion(x, n, alpha), LeftRegion(x, n, half),
+            RightRegion(x, n, half)};
+}
+
+RejectionRegionTexts RegionTexts(const RejectionRegions& regions, char decimalSeparator) {
+    const auto probability = [decimalSeparator](const TailRegion& side) {
+        return GeneralText(side.probability, decimalSeparator);
+    };
+    const auto left = [](const TailRegion& side) { return "X ≤ " + std::to_string(side.bound); };
+    const auto right = [](const TailRegion& side) { return "X ≥ " + std::to_string(side.bound); };
+    const auto oneSided = [&](const std::optional<TailRegion>& side, auto bound) {
+        return side ? bound(*side) + " (P = " + probability(*side) + ")" : std::string(kEmptyRegion);
+    };
+
+    RejectionRegionTexts texts{oneSided(regions.left, left), oneSided(regions.right, right), {}};
+    const auto& low = regions.twoSidedLeft;
+    const auto& high = regions.twoSidedRight;
+    if (low && high)
+        texts.twoSided = left(*low) + " oder " + right(*high) + " (P = " + probability(*low) + " + " +
+                         probability(*high) + ")";
+    else if (low)
+        texts.twoSided = oneSided(low, left);
+    else
+        texts.twoSided = oneSided(high, right);
+    return texts;
+}
+
+BarRange VisibleBars(std::uint32_t n, Extended p) {
+    if (n <= kAllBarsUpTo)
+        return {0, n};
+    const auto [mean, sigma] = ComputeBinomialMoments(n, p);
+    const Extended reach = checked::Mul(6, sigma);
+    const auto first = static_cast<std::uint32_t>(std::max<Extended>(0, std::floor(mean - reach)));
+    const auto last = static_cast<std::uint32_t>(std::min<Extended>(n, std::ceil(mean + reach)));
+    return {first, last};
+}
+
+std::vector<Bar> BinomialBars(std::uint32_t n, Extended p, BarRange range) {
+    checked::ClearFloatFaults();
+    const Binomial x(n, p);
+    std::vector<Bar> bars;
+    bars.reserve(range.last - range.first + 1);
+    // F(k) for the chart's step line: one distribution function, then the bars added up.
+    Extended cumulative = range.first == 0 ? 0 : x.AtMost(range.first - 1);
+    for (std::uint32_t k = range.first; k <= range.last; ++k) {
+        const Extended probability = x.Exactly(k);
+        cumulative = std::min<Extended>(1, checked::Add(cumulative, probability));
+        bars.push_back({k, probability, cumulative});
+    }
+    return bars;
+}
+
+} // namespace stochalon

@@ -1,0 +1,276 @@
+#include "binomialchart.h"
+
+#include "numbertext.h"
+#include "uifont.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stochalon {
+
+QColor BinomialChart::ColorOf(BarGroup group) {
+    switch (group) {
+    case BarGroup::Other:
+        return {0x9a, 0xa8, 0xba};
+    case BarGroup::Interval:
+        return {0x1f, 0x6f, 0xc4};
+    case BarGroup::Rejection:
+        return {0xd6, 0x27, 0x28};
+    case BarGroup::Both:
+        return {0x8e, 0x44, 0xad};
+    }
+    return {};
+}
+
+// The bars, drawn as rectangles in the chart's plot area after its axes: above the grid,
+// below μ and F(k).
+class BarsItem : public QGraphicsItem {
+  public:
+    struct Drawn {
+        std::uint32_t k;
+        double height;
+        BarGroup group;
+    };
+
+    BarsItem(QChart* chart, QAbstractSeries* reference)
+        : QGraphicsItem(chart), chart_(chart), reference_(reference) {
+        // Above the axes' grid (z 2 and 3), below the series (z 4).
+        setZValue(3.5);
+        QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { prepareGeometryChange(); });
+    }
+
+    void Set(std::vector<Drawn> bars, double halfWidth) {
+        bars_ = std::move(bars);
+        halfWidth_ = halfWidth;
+        prepareGeometryChange();
+        update();
+    }
+    const std::vector<Drawn>& Bars() const { return bars_; }
+
+    QRectF boundingRect() const override { return chart_->plotArea(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        painter->save();
+        painter->setClipRect(chart_->plotArea());
+        // Whole pixels, so that bars that touch share their edges instead of leaving the
+        // seams of two half-covered pixels.
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        for (const Drawn& bar : bars_) {
+            const QPointF top = chart_->mapToPosition(QPointF(bar.k - halfWidth_, bar.height), reference_);
+            const QPointF bottom = chart_->mapToPosition(QPointF(bar.k + halfWidth_, 0), reference_);
+            const int left = qRound(top.x());
+            const int right = std::max(qRound(bottom.x()), left + 1);
+            painter->fillRect(QRect(QPoint(left, qRound(top.y())), QPoint(right - 1, qRound(bottom.y()))),
+                              BinomialChart::ColorOf(bar.group));
+        }
+        painter->restore();
+    }
+
+  private:
+    QChart* chart_;
+    QAbstractSeries* reference_;
+    std::vector<Drawn> bars_;
+    double halfWidth_ = 0.4;
+};
+
+namespace {
+
+// Up to this many bars stand apart; more bars touch, so that a thousand of them on a few
+// hundred pixels still read as one shape instead of a moiré.
+constexpr std::size_t kSeparateBarsUpTo = 80;
+
+bool Contains(const BarRange& range, std::uint32_t k) {
+    return range.first <= k && k <= range.last;
+}
+
+// A step of 1, 2 or 5 times a power of ten that gives about ten labels over `span`.
+double TickStep(double span) {
+    const double raw = std::max(1.0, span / 10);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= raw)
+            return factor * power;
+    return 10 * power;
+}
+
+// The axes write numbers with the user's decimal separator and without grouping
+// ("15000", not "15.000").
+QLocale NumberLocale(char decimalSeparator) {
+    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QValueAxis* Axis(const QString& title, const char* format) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(QString::fromLatin1(format));
+    axis->setTitleFont(UiFont(kFormFontPixels));
+    axis->setLabelsFont(UiFont(kSmallFontPixels));
+    return axis;
+}
+
+} // namespace
+
+BinomialChart::BinomialChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    QChart* chart = new QChart;
+    setChart(chart);
+    chart->setLocalizeNumbers(true);
+    chart->setTitleFont(UiFont(kFormFontPixels + 1));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(UiFont(kSmallFontPixels));
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    kAxis = Axis(QStringLiteral("k (Anzahl der Treffer)"), "%.0f");
+    kAxis->setTickType(QValueAxis::TicksDynamic);
+    kAxis->setTickAnchor(0);
+    probabilityAxis = Axis(QStringLiteral("P(X = k)"), "%.3g");
+    cumulativeAxis = Axis(QStringLiteral("F(k) = P(X ≤ k)"), "%.1f");
+    cumulativeAxis->setRange(0, 1);
+    cumulativeAxis->setTickCount(6);
+    chart->addAxis(kAxis, Qt::AlignBottom);
+    chart->addAxis(probabilityAxis, Qt::AlignLeft);
+    chart->addAxis(cumulativeAxis, Qt::AlignRight);
+
+    otherLegend = AddLegendEntry(QStringLiteral("P(X = k)"), BarGroup::Other);
+    intervalLegend = AddLegendEntry(QStringLiteral("a ≤ k ≤ b"), BarGroup::Interval);
+    rejectionLegend = AddLegendEntry(QStringLiteral("Ablehnungsbereich"), BarGroup::Rejection);
+    bothLegend = AddLegendEntry(QStringLiteral("a ≤ k ≤ b im Ablehnungsbereich"), BarGroup::Both);
+
+    meanLine = new QLineSeries;
+    meanLine->setName(QStringLiteral("μ = n·p"));
+    chart->addSeries(meanLine);
+    meanLine->attachAxis(kAxis);
+    meanLine->attachAxis(probabilityAxis);
+    meanLine->setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+
+    cumulativeLine = new QLineSeries;
+    cumulativeLine->setName(QStringLiteral("F(k)"));
+    chart->addSeries(cumulativeLine);
+    cumulativeLine->attachAxis(kAxis);
+    cumulativeLine->attachAxis(cumulativeAxis);
+    cumulativeLine->setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1.5));
+    SetCumulativeVisible(false);
+
+    bars_ = new BarsItem(chart, meanLine);
+}
+
+QAreaSeries* BinomialChart::AddLegendEntry(const QString& name, BarGroup group) {
+    auto* series = new QAreaSeries(new QLineSeries(this));
+    series->setName(name);
+    series->setColor(ColorOf(group));
+    series->setBorderColor(ColorOf(group));
+    chart()->addSeries(series);
+    series->attachAxis(kAxis);
+    series->attachAxis(probabilityAxis);
+    return series;
+}
+
+std::vector<std::uint32_t> BinomialChart::BarsIn(BarGroup group) const {
+    std::vector<std::uint32_t> ks;
+    for (const BarsItem::Drawn& bar : bars_->Bars())
+        if (bar.group == group)
+            ks.push_back(bar.k);
+    return ks;
+}
+
+double BinomialChart::HeightOf(std::uint32_t k) const {
+    for (const BarsItem::Drawn& bar : bars_->Bars())
+        if (bar.k == k)
+            return bar.height;
+    return 0;
+}
+
+void BinomialChart::Show(std::uint32_t n, Extended p, const std::vector<Bar>& bars, const ChartMarks& marks,
+                         char decimalSeparator) {
+    chart()->setLocale(NumberLocale(decimalSeparator));
+    chart()->setTitle(QStringLiteral("Binomialverteilung mit n = %1 und p = %2")
+                          .arg(n)
+                          .arg(QString::fromStdString(GeneralText(p, decimalSeparator))));
+
+    const double halfWidth = bars.size() <= kSeparateBarsUpTo ? 0.4 : 0.5;
+    std::vector<BarsItem::Drawn> drawn;
+    drawn.reserve(bars.size());
+    QList<QPointF> cumulative;
+    Extended highest = 0;
+    for (const Bar& bar : bars) {
+        const bool inInterval = marks.interval && Contains(*marks.interval, bar.k);
+        const bool inRejection = std::any_of(marks.rejection.begin(), marks.rejection.end(),
+                                             [&](const BarRange& side) { return Contains(side, bar.k); });
+        const BarGroup group = inInterval ? (inRejection ? BarGroup::Both : BarGroup::Interval)
+                                          : (inRejection ? BarGroup::Rejection : BarGroup::Other);
+        drawn.push_back({bar.k, static_cast<double>(bar.probability), group});
+        highest = std::max(highest, bar.probability);
+        const auto f = static_cast<double>(bar.cumulative);
+        cumulative << QPointF(bar.k - 0.5, f) << QPointF(bar.k + 0.5, f);
+    }
+    cumulativeLine->replace(cumulative);
+
+    const double first = bars.empty() ? 0 : bars.front().k;
+    const double last = bars.empty() ? n : bars.back().k;
+    kAxis->setRange(first - 0.5, last + 0.5);
+    kAxis->setTickInterval(TickStep(last - first + 1));
+    probabilityAxis->setRange(0, static_cast<double>(highest) * 1.08);
+    probabilityAxis->applyNiceNumbers();
+    const auto mean = static_cast<double>(marks.mean);
+    meanLine->replace({QPointF(mean, 0), QPointF(mean, probabilityAxis->max())});
+    bars_->Set(std::move(drawn), halfWidth);
+    ShowLegendOnlyForDrawnBars();
+}
+
+void BinomialChart::SetCumulativeVisible(bool visible) {
+    cumulativeLine->setVisible(visible);
+    cumulativeAxis->setVisible(visible);
+}
+
+void BinomialChart::ShowLegendOnlyForDrawnBars() {
+    const std::pair<QAreaSeries*, BarGroup> entries[] = {{otherLegend, BarGroup::Other},
+                                                         {intervalLegend, BarGroup::Interval},
+                                                         {rejectionLegend, BarGroup::Rejection},
+                                                         {bothLegend, BarGroup::Both}};
+    for (const auto& [series, group] : entries) {
+        const bool drawn = std::any_of(bars_->Bars().begin(), bars_->Bars().end(),
+                                       [group](const BarsItem::Drawn& bar) { return bar.group == group; });
+        for (QLegendMarker* marker : chart()->legend()->markers(series))
+            marker->setVisible(drawn);
+    }
+    // The legend lays its markers out anew only when told.
+    chart()->legend()->layout()->invalidate();
+}
+
+QImage BinomialChart::Image() {
+    return grab().toImage();
+}
+
+bool BinomialChart::SaveTo(const QString& fileName) {
+    if (!fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return Image().save(fileName, "PNG");
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size());
+    svg.setViewBox(rect());
+    svg.setTitle(chart()->title());
+    QPainter painter(&svg);
+    render(&painter);
+    painter.end();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace stochalon

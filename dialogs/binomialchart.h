@@ -1,0 +1,78 @@
+#pragma once
+
+// The chart of the binomial distribution: a bar of P(X = k) for every visible k, the bars
+// of [a, b] and of the rejection region in colours of their own, μ as a dashed line and,
+// on request, the distribution function F(k) as a step line on a second axis.
+
+#include "binomialrange.h"
+
+#include <QChartView>
+#include <QColor>
+
+#include <optional>
+#include <vector>
+
+class QAreaSeries;
+class QLineSeries;
+class QValueAxis;
+
+namespace stochalon {
+class BarsItem;
+}
+
+namespace stochalon {
+
+// What the chart marks besides the bars.
+struct ChartMarks {
+    std::optional<BarRange> interval; // [a, b]
+    std::vector<BarRange> rejection;  // up to two sides
+    Extended mean = 0;
+};
+
+// The colours a bar can have.
+enum class BarGroup { Other, Interval, Rejection, Both };
+
+class BinomialChart : public QChartView {
+    Q_OBJECT
+
+  public:
+    explicit BinomialChart(QWidget* parent = nullptr);
+
+    // Draws the distribution of n and p from its visible bars.
+    void Show(std::uint32_t n, Extended p, const std::vector<Bar>& bars, const ChartMarks& marks,
+              char decimalSeparator);
+    void SetCumulativeVisible(bool visible);
+
+    // The chart as an image, as it is on screen.
+    QImage Image();
+    // Saves the chart as SVG when the file name ends in ".svg", else as PNG; false when
+    // the file could not be written.
+    bool SaveTo(const QString& fileName);
+
+    static QColor ColorOf(BarGroup group);
+    // The k whose bars are drawn in the colour of `group`, and the height of the bar of k.
+    std::vector<std::uint32_t> BarsIn(BarGroup group) const;
+    double HeightOf(std::uint32_t k) const;
+
+    // The legend's entries of the bars: outside [a, b] and the rejection region, in [a, b]
+    // only, in the rejection region only, in both. The bars themselves are one item that
+    // draws them all: a series of its own per colour would take the chart library tens of
+    // milliseconds to lay out at a few hundred bars, too slow to follow the typing.
+    QAreaSeries* otherLegend;
+    QAreaSeries* intervalLegend;
+    QAreaSeries* rejectionLegend;
+    QAreaSeries* bothLegend;
+    QLineSeries* meanLine;
+    QLineSeries* cumulativeLine;
+    QValueAxis* kAxis;
+    QValueAxis* probabilityAxis;
+    QValueAxis* cumulativeAxis;
+
+  private:
+    QAreaSeries* AddLegendEntry(const QString& name, BarGroup group);
+    void ShowLegendOnlyForDrawnBars();
+
+    BarsItem* bars_;
+};
+
+} // namespace stochalon

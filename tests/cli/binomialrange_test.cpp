@@ -1,0 +1,114 @@
+// The command line's ranges of the binomial distribution: "intervall" and "ablehnungsbereich".
+
+#include "commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stochalon {
+namespace {
+
+struct Printed {
+    int status;
+    std::string out, err;
+};
+
+Printed Command(const std::vector<std::string>& args, char separator = ',') {
+    std::ostringstream out, err;
+    const int status = RunCommandLine(args, out, err, separator);
+    return {status, out.str(), err.str()};
+}
+
+TEST(RangeCommands, IntervalPrintsFiveLinesWithTheGivenBounds) {
+    EXPECT_EQ(Command({"intervall", "100", "0,3", "25", "35"}).out, "P(25 ≤ X ≤ 35) = 0,770351212276761\n"
+                                                                    "P(X ≤ 35) = 0,883921393980943\n"
+                                                                    "P(X ≥ 25) = 0,886429818295818\n"
+                                                                    "μ = 30\n"
+                                                                    "σ = 4,58257569495584\n");
+    // A far tail keeps its digits; "." and "," both read as the decimal separator.
+    EXPECT_EQ(Command({"intervall", "16000", "0.5", "15000", "16000"}, '.').out,
+              "P(15000 ≤ X ≤ 16000) = 1.64343644750326E-3194\n"
+              "P(X ≤ 16000) = 1\n"
+              "P(X ≥ 15000) = 1.64343644750326E-3194\n"
+              "μ = 8000\n"
+              "σ = 63.2455532033676\n");
+    EXPECT_EQ(Command({"intervall", "1", "0.5", "0", "0"}).out,
+              "P(0 ≤ X ≤ 0) = 0,5\nP(X ≤ 0) = 0,5\nP(X ≥ 0) = 1\nμ = 0,5\nσ = 0,5\n");
+}
+
+TEST(RangeCommands, RejectionRegionsOnEachSide) {
+    EXPECT_EQ(Command({"ablehnungsbereich", "100", "0,5", "0,05"}).out,
+              "links: X ≤ 41 (P = 0,0443130400570338)\n"
+              "rechts: X ≥ 59 (P = 0,0443130400570338)\n"
+              "beidseitig: X ≤ 39 oder X ≥ 61 (P = 0,0176001001088524 + 0,0176001001088524)\n");
+    // α/2 leaves no room on either side.
+    EXPECT_EQ(Command({"ablehnungsbereich", "10", "0.5", "0.001"}).out,
+              "links: X ≤ 0 (P = 0,0009765625)\nrechts: X ≥ 10 (P = 0,0009765625)\nbeidseitig: leer\n");
+    // With p near 0 only the right side exists.
+    EXPECT_EQ(Command({"ablehnungsbereich", "16000", "1e-9", "0.05"}).out,
+              "links: leer\nrechts: X ≥ 1 (P = 1,59998720086825E-5)\nbeidseitig: X ≥ 1 (P = "
+              "1,59998720086825E-5)\n");
+    EXPECT_EQ(Command({"ablehnungsbereich", "500", "0.999999", "0.01"}).out,
+              "links: X ≤ 499 (P = 0,000499875270705939)\nrechts: leer\n"
+              "beidseitig: X ≤ 499 (P = 0,000499875270705939)\n");
+}
+
+TEST(RangeCommands, BadInputIsNamedInGerman) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* err;
+    } cases[] = {
+        {{"intervall", "0", "0.3", "0", "0"}, kExitBadInput, "n muss mindestens 1 sein.\n"},
+        {{"intervall", "16001", "0.3", "0", "0"}, kExitBadInput, "n darf höchstens 16000 sein.\n"},
+        {{"intervall", "10", "1", "0", "0"}, kExitBadInput, "p muss kleiner als 1 sein.\n"},
+        {{"intervall", "10", "0", "0", "0"}, kExitBadInput, "p muss größer als 0 sein.\n"},
+        {{"intervall", "10", "0.3", "-1", "3"}, kExitBadInput, "a darf nicht negativ sein.\n"},
+        {{"intervall", "10", "0.3", "11", "11"}, kExitBadInput, "a darf höchstens n sein.\n"},
+        {{"intervall", "10", "0.3", "5", "4"}, kExitBadInput, "b darf nicht kleiner als a sein.\n"},
+        {{"intervall", "10", "0.3", "5", "x"}, kExitBadInput, "Das Argument B („x“) ist keine ganze Zahl.\n"},
+        {{"intervall", "10", "0.3", "5"}, kExitUsage, "Aufruf:"},
+        {{"ablehnungsbereich", "10", "0.3", "0"}, kExitBadInput, "α muss größer als 0 sein.\n"},
+        {{"ablehnungsbereich", "10", "0.3", "1,5"}, kExitBadInput, "α muss kleiner als 1 sein.\n"},
+        {{"ablehnungsbereich", "10", "0.3", "fünf"},
+         kExitBadInput,
+         "Das Argument ALPHA („fünf“) ist keine Zahl.\n"},
+        {{"ablehnungsbereich", "10", "0.3"}, kExitUsage, "Aufruf:"},
+        {{"ablehnungsbereich", "10", "0.3", "0.05", "7"}, kExitUsage, "Aufruf:"},
+    };
+    for (const auto& c : cases) {
+        const Printed run = Command(c.args);
+        const std::string call = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.status, c.status) << call;
+        EXPECT_EQ(run.out, "") << call;
+        if (c.status == kExitBadInput)
+            EXPECT_EQ(run.err, c.err) << call;
+        else
+            EXPECT_TRUE(run.err.starts_with(c.err)) << call << ": " << run.err;
+    }
+}
+
+TEST(RangeCommands, HelpNamesBoth) {
+    const std::string help = Command({"--hilfe"}).out;
+    EXPECT_NE(help.find("stochalon intervall N P A B"), std::string::npos);
+    EXPECT_NE(help.find("stochalon ablehnungsbereich N P ALPHA"), std::string::npos);
+}
+
+// The program's exit status, end to end.
+TEST(RangeCommands, ExecutableExitStatus) {
+    const auto status = [](const std::string& arguments) {
+        const int raw = std::system((STOCHALON_EXECUTABLE " " + arguments + " >/dev/null 2>&1").c_str());
+        return WEXITSTATUS(raw);
+    };
+    EXPECT_EQ(status("intervall 100 0.3 25 35"), kExitOk);
+    EXPECT_EQ(status("ablehnungsbereich 100 0.5 0.05"), kExitOk);
+    EXPECT_EQ(status("intervall 100 0.3 35 25"), kExitBadInput);
+    EXPECT_EQ(status("ablehnungsbereich 100 0.5 0"), kExitBadInput);
+}
+
+} // namespace
+} // namespace stochalon
