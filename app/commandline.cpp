@@ -5,7 +5,7 @@
 #include "checked.h"
 #include "numbertext.h"
 #include "state.h"
-#include "table.h"
+#include "tablesheet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,10 +19,11 @@ namespace {
 constexpr std::string_view kUsage =
     "Aufruf:\n"
     "  stochalon                                   öffnet das Programmfenster\n"
-    "  stochalon tabelle N [--nachkommastellen D] [--ohne-einsen]\n"
+    "  stochalon tabelle N [--nachkommastellen D] [--ohne-einsen] [--pdf DATEI]\n"
     "                                              Tabelle von F(n,p,k) für n = N (2 bis 16000),\n"
     "                                              D Nachkommastellen (4 bis 9, ohne Angabe 4),\n"
-    "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer\n"
+    "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer,\n"
+    "                                              --pdf: die Tabelle druckfertig in die PDF-Datei DATEI\n"
     "  stochalon binomial N P K                    B(n,p,k), F(n,p,k), n! und C(n,k)\n"
     "  stochalon --hilfe | -h | --help             diese Hilfe\n"
     "  stochalon --version                         die Versionsnummer\n"
@@ -52,8 +53,10 @@ Extended RealArgument(std::string_view name, const std::string& text) {
     return parsed.value;
 }
 
-int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
+int PrintTable(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator,
+               const CommandLineServices& services) {
     std::optional<std::string> nText;
+    std::optional<std::string> pdfPath;
     std::int32_t decimals = 4;
     bool showOnes = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -72,6 +75,10 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
             if (d < 4 || d > 9)
                 throw BadInput{"Die Anzahl der Nachkommastellen muss zwischen 4 und 9 liegen."};
             decimals = static_cast<std::int32_t>(d);
+        } else if (arg == "--pdf") {
+            if (++i >= args.size() || pdfPath)
+                throw WrongUsage{};
+            pdfPath = args[i];
         } else if (arg.starts_with("--") || nText) {
             throw WrongUsage{};
         } else {
@@ -81,23 +88,16 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
     if (!nText)
         throw WrongUsage{};
 
-    TableN = LimitTableN(WholeNumberArgument("N", *nText));
+    const std::int64_t n = WholeNumberArgument("N", *nText);
     Decimals = decimals;
     ShowOnes = showOnes;
-
-    std::string line = "k";
-    for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-        line += '\t' + ColumnTitles[static_cast<std::size_t>(c)];
-    out << line << '\n';
-    // Each line is complete before it is written, so a fault never leaves half a row.
-    for (std::int32_t k = 0; k < TableN; ++k) {
-        StartRow(k);
-        line = std::to_string(k);
-        for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-            line += '\t' + CellText(ComputeCell(k, c));
-        line += '\n';
-        out << line;
+    const TableSheet sheet = ComputeTableSheet(n);
+    if (pdfPath) {
+        if (!services.writeTablePdf || !services.writeTablePdf(sheet, decimalSeparator, *pdfPath))
+            throw BadInput{FileNotWrittenMessage(*pdfPath)};
+        return kExitOk;
     }
+    out << TabSeparatedText(sheet, '.');
     out.flush();
     return kExitOk;
 }
@@ -123,7 +123,7 @@ int PrintBinomial(const std::vector<std::string>& args, std::ostream& out, char 
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   char decimalSeparator) {
+                   char decimalSeparator, const CommandLineServices& services) {
     try {
         const std::string& command = args.at(0);
         if (command == "--hilfe" || command == "-h" || command == "--help") {
@@ -139,7 +139,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             return kExitOk;
         }
         if (command == "tabelle")
-            return PrintTable(args, out);
+            return PrintTable(args, out, decimalSeparator, services);
         if (command == "binomial")
             return PrintBinomial(args, out, decimalSeparator);
         throw WrongUsage{};

@@ -7,6 +7,8 @@
 #include "dialogwiring.h"
 #include "mainform.h"
 #include "optionen.h"
+#include "qttranslations.h"
+#include "tablepdf.h"
 
 #include <iostream>
 #include <string>
@@ -16,10 +18,11 @@ int main(int argc, char** argv) {
     using namespace stochalon;
     if (argc > 1)
         return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                              SystemDecimalSeparator());
+                              SystemDecimalSeparator(), {.writeTablePdf = WriteTablePdfWithoutDisplay});
 
     Application application(argc, argv);
     application.SetTitle(QStringLiteral("Stochalon"));
+    LoadQtTranslations(application);
     // Lets desktops match the window to the installed desktop entry and its icon.
     Application::setDesktopFileName(QStringLiteral(STOCHALON_APP_ID));
     // Creating the main window builds the table for n = 100 before anything shows.

@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
-          librsvg2-bin help2man locales dpkg-dev desktop-file-utils appstream)
+          librsvg2-bin help2man locales dpkg-dev desktop-file-utils appstream qt6-translations-l10n poppler-utils)
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
