@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,18 @@ struct CommandLineServices {
 };
 
 // Runs the sub-command in `args` (the arguments after the program name, at least one).
-// Results go to `out`, messages and the usage to `err`; returns the exit status.
+// Results go to `out`, messages and the usage to `err`; returns the exit status. `out` is
+// flushed at the end; when a write to it failed, a message goes to `err` and the status is
+// kExitBadInput.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    char decimalSeparator, const CommandLineServices& services = {});
+
+// Reads an environment variable: its value, or nullptr when it is not set.
+using EnvironmentLookup = std::function<const char*(const char*)>;
+
+// For a start without arguments: the message why the window cannot open when no graphical
+// session can be reached (no display and no platform named in the environment), or nothing
+// when the window may try.
+std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable);
 
 } // namespace stochalon

@@ -1,7 +1,10 @@
 #include "dialogwiring.h"
 
+#include "gausver.h"
+#include "hypergeo.h"
 #include "mainform.h"
 #include "optionen.h"
+#include "poissonver.h"
 #include "spinedit.h"
 #include "stringgrid.h"
 
@@ -13,11 +16,15 @@ std::function<BinomialStart()> BinomialStartOf(const TForm1& form1) {
     };
 }
 
-void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3) {
+void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, TForm5& form5,
+                    TForm6& form6) {
     form1.dialogs.ShowForm2 = [&form1, &form2] { form1.ShowModal(form2); };
     form1.dialogs.ShowForm3 = [&form1, &form3](std::int32_t decimals) {
         return ShowOptions(form1, form3, decimals);
     };
+    form1.dialogs.ShowForm4 = [&form1, &form4] { form1.ShowModal(form4); };
+    form1.dialogs.ShowForm5 = [&form1, &form5] { form1.ShowModal(form5); };
+    form1.dialogs.ShowForm6 = [&form1, &form6] { form1.ShowModal(form6); };
 }
 
 } // namespace stochalon

@@ -1,15 +1,20 @@
 // The program's entry: with arguments the command line, which needs no display; without,
-// the application object, the windows in their order and the event loop.
+// the application object, the windows in their order and the event loop, or a German
+// message when no graphical session can be reached.
 
 #include "application.h"
 #include "berechnung.h"
 #include "commandline.h"
 #include "dialogwiring.h"
+#include "gausver.h"
+#include "hypergeo.h"
 #include "mainform.h"
 #include "optionen.h"
+#include "poissonver.h"
 #include "qttranslations.h"
 #include "tablepdf.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,6 +24,11 @@ int main(int argc, char** argv) {
     if (argc > 1)
         return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                               SystemDecimalSeparator(), {.writeTablePdf = WriteTablePdfWithoutDisplay});
+    // Qt would abort with an English message of its own when it finds no display.
+    if (const auto message = NoGraphicalSessionMessage([](const char* name) { return std::getenv(name); })) {
+        std::cerr << *message;
+        return kExitBadInput;
+    }
 
     Application application(argc, argv);
     application.SetTitle(QStringLiteral("Stochalon"));
@@ -29,7 +39,10 @@ int main(int argc, char** argv) {
     TForm1 form1;
     TForm2 form2(BinomialStartOf(form1), &form1);
     TForm3 form3(&form1);
-    ConnectDialogs(form1, form2, form3);
+    TForm4 form4(&form1);
+    TForm5 form5(&form1);
+    TForm6 form6(&form1);
+    ConnectDialogs(form1, form2, form3, form4, form5, form6);
     form1.show();
     return application.exec();
 }

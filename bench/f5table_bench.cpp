@@ -1,7 +1,9 @@
 // The table run: a whole F5 build in the real main window against the bare arithmetic of
-// the same build. Their quotient is the cost of keeping the window live (events processed
-// after every cell, the cell shown, the progress written); it should stay at most 1.3.
+// the same build. Their difference is the cost of keeping the window live (events processed
+// after every cell, the cell shown, the progress written); for the largest table it should
+// stay near 0.1 s, a fixed cost per cell that does not grow with the arithmetic.
 
+#include "kernels.h"
 #include "mainform.h"
 #include "spinedit.h"
 #include "state.h"
@@ -33,18 +35,41 @@ void BM_F5Table(benchmark::State& state) {
 }
 BENCHMARK(BM_F5Table)->Arg(16000)->Unit(benchmark::kMillisecond);
 
-void BM_TableArithmetic(benchmark::State& state) {
+// The bare arithmetic of an F5 build, row by row: the row's start and its 21 cells with
+// their texts.
+template <typename StartRowStep, typename CellStep>
+void TableArithmetic(benchmark::State& state, StartRowStep startRow, CellStep cell) {
     TableN = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
         for (std::int32_t k = 0; k < TableN; ++k) {
-            StartRow(k);
+            startRow(k);
             for (int col = kFirstValueColumn; col <= kLastValueColumn; ++col)
-                benchmark::DoNotOptimize(CellText(ComputeCell(k, col)));
+                benchmark::DoNotOptimize(CellText(cell(k, col)));
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * (kLastValueColumn - kFirstValueColumn + 1));
 }
+
+void BM_TableArithmetic(benchmark::State& state) {
+    TableArithmetic(state, StartRow, ComputeCell);
+}
 BENCHMARK(BM_TableArithmetic)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The same values from the plain kernels: every row's coefficient computed on its own, and
+// ln p and ln(1-p) taken anew in every cell. BM_TableArithmetic should take at most 0.35
+// of this time.
+void BM_TableArithmeticOneAtATime(benchmark::State& state) {
+    TableArithmetic(
+        state, [](std::int32_t k) { RowCoefficient = BinomialCoefficient(TableN, k); },
+        [](std::int32_t k, int col) {
+            const Extended value =
+                CumulativeCell(static_cast<std::uint32_t>(TableN), static_cast<std::uint32_t>(k), col,
+                               ColumnProbabilities[static_cast<std::size_t>(col)]);
+            CumulativeTable[static_cast<std::size_t>(col)][static_cast<std::size_t>(k) + 1] = value;
+            return value;
+        });
+}
+BENCHMARK(BM_TableArithmeticOneAtATime)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stochalon

@@ -1,4 +1,5 @@
 #include "kernels.h"
+#include "rowcoefficients.h"
 #include "state.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,20 @@ void BM_RowCoefficients(benchmark::State& state) {
 }
 BENCHMARK(BM_RowCoefficients)->Arg(16000)->Unit(benchmark::kMillisecond);
 
+// The same coefficients as a table run gets them: four rows at a time, the second half of
+// the table reusing the first.
+void BM_RowCoefficientsOfATable(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    RowCoefficients coefficients;
+    for (auto _ : state) {
+        coefficients.Forget();
+        for (std::int32_t k = 0; k < n; ++k)
+            benchmark::DoNotOptimize(coefficients.Of(n, k));
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RowCoefficientsOfATable)->Arg(16000)->Unit(benchmark::kMillisecond);
+
 // The 21 cells of every row, with the coefficient already in place.
 void BM_CumulativeCells(benchmark::State& state) {
     const auto n = static_cast<std::uint32_t>(state.range(0));
@@ -30,19 +45,6 @@ void BM_CumulativeCells(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n * 21);
 }
 BENCHMARK(BM_CumulativeCells)->Arg(16000)->Unit(benchmark::kMillisecond);
-
-// The whole arithmetic of the largest table: one coefficient and 21 cells per row.
-void BM_LargestTableArithmetic(benchmark::State& state) {
-    const auto n = static_cast<std::uint32_t>(state.range(0));
-    for (auto _ : state)
-        for (std::uint32_t k = 0; k < n; ++k) {
-            RowCoefficient = BinomialCoefficient(static_cast<std::int32_t>(n), static_cast<std::int32_t>(k));
-            for (std::int32_t c = 1; c <= 21; ++c)
-                CumulativeTable[c][k + 1] = CumulativeCell(n, k, c, ColumnProbabilities[c]);
-        }
-    state.SetItemsProcessed(state.iterations() * n * 21);
-}
-BENCHMARK(BM_LargestTableArithmetic)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stochalon

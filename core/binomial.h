@@ -12,7 +12,6 @@
 namespace stochalon {
 
 inline constexpr std::uint32_t kMaxBinomialN = 16000;
-inline constexpr std::uint32_t kMaxFactorialN = 1754; // 1755! exceeds the extended range
 inline constexpr const char* kNoComputation = "keine Berechnung möglich";
 
 // The message for inputs that cannot be computed, the first that applies: "n > 0!",

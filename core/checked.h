@@ -110,7 +110,16 @@ inline Extended Ln(Extended x) {
         RaiseFloatFault(kInvalidFlag);
     return Checked(std::log(x));
 }
+// Below this, e^x is less than half the smallest subnormal extended value (e^x falls
+// under 2^-16446 at x = -11399.4), so it rounds to 0.
+inline constexpr Extended kExpRoundsToZero = -11450;
+
+// e^x. The zeros are answered here: the library reaches them on a slow path (range
+// saturation, underflow assists, its error handling) that costs several normal calls, and
+// a large table has many of them (p^k for small p and large k).
 inline Extended Exp(Extended x) {
+    if (std::isless(x, kExpRoundsToZero))
+        return 0;
     return Checked(std::exp(x));
 }
 

@@ -11,13 +11,18 @@ namespace {
 // The loops of Factorial and BinomialCoefficient count with a 16-bit counter.
 constexpr std::int32_t kLoopLimit = 65535;
 
-// Steps shared by RowTerm and BinomialTerm: the coefficient goes into p^k before
-// (1-p)^(n-k) is applied.
-Extended Term(std::uint32_t n, std::uint32_t k, Extended p, const Extended& coefficient) {
-    Extended a = Exp(Mul(static_cast<Extended>(k), Ln(p)));
+// Step j of a binomial coefficient: C(i-1, j-1) becomes C(i, j).
+inline void CoefficientStep(Extended& coefficient, std::int32_t j, std::int32_t i) {
+    coefficient = coefficient / j * i;
+}
+
+// Steps shared by RowTerm, BinomialTerm and CumulativeCell: the coefficient goes into p^k
+// before (1-p)^(n-k) is applied.
+Extended Term(std::uint32_t n, std::uint32_t k, Extended p, const Extended& coefficient, PowerLogs& logs) {
+    Extended a = Exp(Mul(static_cast<Extended>(k), logs.LnP(p)));
     a = Mul(a, coefficient);
     const std::uint32_t rest = SubInt(n, k);
-    const Extended b = Exp(Mul(static_cast<Extended>(rest), Ln(Sub(1.0L, p))));
+    const Extended b = Exp(Mul(static_cast<Extended>(rest), logs.LnQ(p)));
     return Mul(b, a);
 }
 
@@ -49,31 +54,81 @@ Extended BinomialCoefficient(std::int32_t n, std::int32_t k) {
     CheckRange(n, 0, kLoopLimit);
     Extended result = 1;
     // Dividing by j >= 1 and multiplying by i >= 1 can only overflow (see Factorial).
-    for (std::int32_t i = first; i <= n; ++i) {
-        const std::int32_t j = i - n + k;
-        result = result / j * i;
-    }
+    for (std::int32_t i = first; i <= n; ++i)
+        CoefficientStep(result, i - n + k, i);
     return Checked(result);
+}
+
+// Each step waits for the previous one's division, and the divider takes several times
+// longer to finish one division than to start the next. So the rows' chains of steps run
+// side by side, each unchanged: the divisions of the other rows fill the wait, and the
+// rows cost little more than one. The chains stay in the x87 registers.
+std::array<Extended, kRowsAtOnce> BinomialCoefficientsOfRows(std::int32_t n, std::int32_t m) {
+    std::array<Extended, kRowsAtOnce> result;
+    result.fill(1);
+    // Row m + r takes the steps j = 1 … m + r with i = n - (m + r) + j: all rows share
+    // j = 1 … m, and row m + r has r steps left after that.
+    for (std::int32_t j = 1; j <= m; ++j) {
+#pragma GCC unroll 8
+        for (int r = 0; r < kRowsAtOnce; ++r)
+            CoefficientStep(result[r], j, n - (m + r) + j);
+    }
+#pragma GCC unroll 8
+    for (int r = 1; r < kRowsAtOnce; ++r)
+        for (std::int32_t j = m + 1; j <= m + r; ++j)
+            CoefficientStep(result[r], j, n - (m + r) + j);
+    return result;
+}
+
+void PowerLogs::Use(Extended p) {
+    if (p != p_) {
+        p_ = p;
+        haveLnP_ = haveLnQ_ = false;
+    }
+}
+
+Extended PowerLogs::LnP(Extended p) {
+    Use(p);
+    if (!haveLnP_) {
+        lnP_ = Ln(p);
+        haveLnP_ = true;
+    }
+    return lnP_;
+}
+
+Extended PowerLogs::LnQ(Extended p) {
+    Use(p);
+    if (!haveLnQ_) {
+        lnQ_ = Ln(Sub(1.0L, p));
+        haveLnQ_ = true;
+    }
+    return lnQ_;
 }
 
 Extended RowTerm(std::uint32_t n, std::uint32_t k, Extended p) {
     ClearFloatFaults();
-    return Term(n, k, p, RowCoefficient);
+    PowerLogs logs;
+    return Term(n, k, p, RowCoefficient, logs);
 }
 
 Extended BinomialTerm(std::uint32_t n, std::uint32_t k, Extended p) {
     const auto signedN = Narrow<std::int32_t>(n);
     const auto signedK = Narrow<std::int32_t>(k);
     LastCoefficient = BinomialCoefficient(signedN, signedK);
-    return Term(n, k, p, LastCoefficient);
+    PowerLogs logs;
+    return Term(n, k, p, LastCoefficient, logs);
 }
 
 Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p) {
-    if (k == 0) {
-        ClearFloatFaults();
-        return Exp(Mul(static_cast<Extended>(n), Ln(Sub(1.0L, p))));
-    }
-    const Extended term = RowTerm(n, k, p);
+    PowerLogs logs;
+    return CumulativeCell(n, k, column, p, logs);
+}
+
+Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p, PowerLogs& logs) {
+    ClearFloatFaults();
+    if (k == 0)
+        return Exp(Mul(static_cast<Extended>(n), logs.LnQ(p)));
+    const Extended term = Term(n, k, p, RowCoefficient, logs);
     CheckRange<std::uint32_t>(k, 0, kMaxTableN);
     CheckRange(column, 0, kColumnCount - 1);
     return Add(term, CumulativeTable[column][k]);

@@ -6,16 +6,45 @@
 
 #include "checked.h"
 
+#include <array>
 #include <cstdint>
 
 namespace stochalon {
 
 // x! for a whole x in 0 … 1754; 1755 … 65536 overflow, other values are a range fault.
 Extended Factorial(Extended x);
+inline constexpr std::uint32_t kMaxFactorialN = 1754; // 1755! exceeds the extended range
 
 // C(n, k), built up as C(n-k+j, j) for j = 1 … min(k, n-k), dividing before multiplying
 // so that no intermediate value exceeds the result.
 Extended BinomialCoefficient(std::int32_t n, std::int32_t k);
+
+// The rows that BinomialCoefficientsOfRows computes together.
+inline constexpr int kRowsAtOnce = 4;
+
+// C(n, m), C(n, m+1), … for kRowsAtOnce rows, 0 <= m and m + kRowsAtOnce - 1 <= n/2, each
+// by exactly the steps of BinomialCoefficient. An overflowing coefficient comes back
+// infinite instead of faulting, so that the caller reports it at its own row.
+std::array<Extended, kRowsAtOnce> BinomialCoefficientsOfRows(std::int32_t n, std::int32_t m);
+
+// ln p and ln(1-p) of one probability, kept for the next term with the same p. A table
+// column needs them in every one of its cells; taken once they spare two of the cell's
+// four transcendental functions, and the logarithm of the same p is the same number. Each
+// is taken when a step first needs it, so a bad p faults at the very step it did before.
+class PowerLogs {
+  public:
+    Extended LnP(Extended p);
+    Extended LnQ(Extended p);
+
+  private:
+    void Use(Extended p);
+
+    Extended p_ = 0; // no logarithm of 0 is ever kept
+    bool haveLnP_ = false;
+    bool haveLnQ_ = false;
+    Extended lnP_ = 0;
+    Extended lnQ_ = 0;
+};
 
 // p^k · RowCoefficient · (1-p)^(n-k).
 Extended RowTerm(std::uint32_t n, std::uint32_t k, Extended p);
@@ -26,5 +55,7 @@ Extended BinomialTerm(std::uint32_t n, std::uint32_t k, Extended p);
 // F(n,p,k): (1-p)^n for k = 0, otherwise RowTerm(n,k,p) plus the previous row's value,
 // CumulativeTable[column][k].
 Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p);
+// The same, with the logarithms of p kept in `logs` from one cell to the next.
+Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p, PowerLogs& logs);
 
 } // namespace stochalon

@@ -2,6 +2,7 @@
 
 #include "kernels.h"
 #include "numbertext.h"
+#include "rowcoefficients.h"
 #include "state.h"
 
 #include <cmath>
@@ -9,6 +10,15 @@
 namespace stochalon {
 
 using namespace checked;
+
+namespace {
+
+// What a table's cells reuse from row to row: the coefficients and, per grid column, the
+// logarithms of its p.
+RowCoefficients rowCoefficients;
+std::array<PowerLogs, kColumnCount> columnLogs;
+
+} // namespace
 
 std::int32_t LimitTableN(std::int64_t requested) {
     if (requested < kMinTableN)
@@ -33,12 +43,16 @@ std::string RowLabel(std::int32_t k, int columnWidth) {
 }
 
 void StartRow(std::int32_t k) {
-    RowCoefficient = BinomialCoefficient(TableN, k);
+    if (k == 0) {
+        rowCoefficients.Forget();
+        columnLogs = {};
+    }
+    RowCoefficient = rowCoefficients.Of(TableN, k);
 }
 
 Extended ComputeCell(std::int32_t k, int column) {
     const Extended value = CumulativeCell(Narrow<std::uint32_t>(TableN), Narrow<std::uint32_t>(k), column,
-                                          At(ColumnProbabilities, column));
+                                          At(ColumnProbabilities, column), At(columnLogs, column));
     At(At(CumulativeTable, column), AddInt(k, 1)) = value;
     return value;
 }

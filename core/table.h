@@ -21,7 +21,8 @@ int ColumnWidth(std::int32_t decimals);
 // (one in the narrow 38-pixel column), behind two leading blanks.
 std::string RowLabel(std::int32_t k, int columnWidth);
 
-// Starts row k of the table for TableN: RowCoefficient := C(TableN, k).
+// Starts row k of the table for TableN: RowCoefficient := C(TableN, k). Row 0 starts a
+// new table, which reuses nothing from the last one.
 void StartRow(std::int32_t k);
 
 // Computes F(TableN, p_c, k) for grid column c, stores it in CumulativeTable[c][k + 1]

@@ -21,6 +21,17 @@ void ClearResult(QLabel* label) {
     label->clear();
 }
 
+ResultButtons CreateResultButtons(FixedDialog& dialog, QPoint closeAt, QPoint computeAt) {
+    auto* close = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), &dialog);
+    auto* compute = new BitBtn(QStringLiteral("&Neu berechnen"), QStringLiteral("recalc"), &dialog);
+    for (BitBtn* button : {close, compute})
+        button->setFont(UiFont(kFormFontPixels));
+    close->setGeometry({closeAt, QSize(97, 41)});
+    compute->setGeometry({computeAt, QSize(129, 41)});
+    dialog.SetDefaultButton(compute);
+    return {close, compute};
+}
+
 namespace {
 
 constexpr int kClientWidth = 522;
@@ -72,13 +83,10 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
     Label18 = PlacedLabel(this, QStringLiteral("="), {80, 318, 20, 24}, font);
     Label13 = PlacedLabel(this, {}, {kResultLeft, 318, kResultWidth, 24}, font);
 
-    BitBtn1 = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
-    BitBtn2 = new BitBtn(QStringLiteral("&Neu berechnen"), QStringLiteral("recalc"), this);
-    for (BitBtn* button : {BitBtn1, BitBtn2})
-        button->setFont(font);
-    BitBtn1->resize(97, 41);
-    BitBtn2->resize(129, 41);
-    SetDefaultButton(BitBtn2);
+    // FormCreate places them.
+    const ResultButtons buttons = CreateResultButtons(*this, {}, {});
+    BitBtn1 = buttons.close;
+    BitBtn2 = buttons.compute;
     setTabOrder(BitBtn1, Edit1);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);

@@ -22,4 +22,8 @@ QFont SerifFont(int pixelSize) {
     return FontOf({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")}, pixelSize);
 }
 
+QFont FormulaFont(int pixelSize) {
+    return FontOf({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, pixelSize);
+}
+
 } // namespace stochalon

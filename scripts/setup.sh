@@ -1,7 +1,9 @@
-# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds into build/.
+# Shared by scripts/run and scripts/test: installs what is missing, then configures and builds into build/
+# the targets given as arguments (`all` for everything).
 # Sourced, not run: it sets ROOT for the caller.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+(($#)) || { echo "setup.sh: name the targets to build" >&2; exit 2; }
 
 PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
           librsvg2-bin help2man locales dpkg-dev desktop-file-utils appstream qt6-translations-l10n poppler-utils)
@@ -22,4 +24,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$ROOT/build" -j2
+cmake --build "$ROOT/build" -j2 --target "$@"

@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "run_in_process.h"
 #include "tablesheet.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,12 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -15,18 +20,6 @@
 
 namespace stochalon {
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunInProcess(std::vector<std::string> args, char separator = '.') {
-    std::ostringstream out, err;
-    const int status = RunCommandLine(args, out, err, separator);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -61,11 +54,17 @@ TEST(CommandLine, ArgumentHandling) {
         {{"tabelle", "5", "--breit"}, kExitUsage, "Aufruf:"},
         {{"tabelle", "5", "--nachkommastellen"}, kExitUsage, "Aufruf:"},
         {{"tabelle", "fünf"}, kExitBadInput, "Das Argument N („fünf“) ist keine ganze Zahl."},
+        {{"tabelle", "1"}, kExitBadInput, "n muss zwischen 2 und 16000 liegen."},
+        {{"tabelle", "0"}, kExitBadInput, "n muss zwischen 2 und 16000 liegen."},
+        {{"tabelle", "-5"}, kExitBadInput, "n muss zwischen 2 und 16000 liegen."},
+        {{"tabelle", "16001"}, kExitBadInput, "n muss zwischen 2 und 16000 liegen."},
+        {{"tabelle", "99999999999"}, kExitBadInput, "n muss zwischen 2 und 16000 liegen."},
         {{"tabelle", "5", "--nachkommastellen", "3"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen=10"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen", "x"}, kExitBadInput, "Das Argument D"},
         {{"tabelle", "5", "--pdf"}, kExitUsage, "Aufruf:"},
         {{"tabelle", "5", "--pdf", "a.pdf", "--pdf", "b.pdf"}, kExitUsage, "Aufruf:"},
+        {{"tabelle", "5", "--pdf="}, kExitUsage, "Aufruf:"},
         {{"binomial", "10", "0.5"}, kExitUsage, "Aufruf:"},
         {{"binomial", "10", "0.5", "5", "6"}, kExitUsage, "Aufruf:"},
         {{"binomial", "10", "0,5", "5"}, kExitOk, ""},
@@ -118,8 +117,6 @@ TEST(CommandLine, SmallestTable) {
     EXPECT_EQ(row1[0], "1");
     EXPECT_EQ(row1[11], "0.7500");
     EXPECT_EQ(row1[1], "0.9996");
-    // n below 2 gives the same table, as in the window.
-    EXPECT_EQ(RunInProcess({"tabelle", "-5"}).out, RunInProcess({"tabelle", "2"}).out);
 }
 
 TEST(CommandLine, TableWithoutOnesAndNineDecimals) {
@@ -160,7 +157,88 @@ TEST(CommandLine, TablePdfGoesToTheWriter) {
     }
 }
 
-// The output of a shell command line.
+// A stream buffer that takes `room` characters and then fails, as a full disk does; it keeps
+// nothing. With `flushFails` it also fails to flush, as buffered output that finds the disk full
+// only at the end does.
+class FailingBuffer : public std::streambuf {
+  public:
+    FailingBuffer(std::size_t room, bool flushFails) : room_(room), flushFails_(flushFails) {}
+
+  protected:
+    int_type overflow(int_type ch) override {
+        if (room_ == 0)
+            return traits_type::eof();
+        --room_;
+        return traits_type::not_eof(ch);
+    }
+    int sync() override { return flushFails_ ? -1 : 0; }
+
+  private:
+    std::size_t room_;
+    bool flushFails_;
+};
+
+TEST(CommandLine, FailedWriteIsNoSuccess) {
+    constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+    const struct {
+        std::vector<std::string> args;
+        std::size_t room;
+        bool flushFails;
+    } cases[] = {
+        {{"binomial", "10", "0.5", "5"}, 0, false},
+        {{"binomial", "10", "0.5", "5"}, 30, false}, // fails in the second line
+        {{"binomial", "10", "0.5", "5"}, kUnlimited, true},
+        {{"tabelle", "100"}, 0, false},
+        {{"tabelle", "100"}, 5000, false}, // fails within the table
+        {{"tabelle", "100"}, kUnlimited, true},
+        {{"--hilfe"}, 0, false},
+        {{"--version"}, kUnlimited, true},
+    };
+    for (const auto& c : cases) {
+        FailingBuffer buffer(c.room, c.flushFails);
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        const std::string call = ::testing::PrintToString(c.args) + " room " + std::to_string(c.room);
+        EXPECT_EQ(RunCommandLine(c.args, out, err, '.'), kExitBadInput) << call;
+        EXPECT_EQ(err.str(), "Die Ausgabe konnte nicht vollständig geschrieben werden.\n") << call;
+    }
+    // The same buffer with room enough and a working flush: success, so the fixture is not what fails.
+    FailingBuffer roomy(kUnlimited, false);
+    std::ostream out(&roomy);
+    std::ostringstream err;
+    EXPECT_EQ(RunCommandLine({"tabelle", "100"}, out, err, '.'), kExitOk);
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(CommandLine, WindowNeedsAGraphicalSession) {
+    const struct {
+        std::map<std::string, std::string> environment;
+        bool refused;
+    } cases[] = {
+        {{}, true},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, true},
+        {{{"HOME", "/root"}, {"TERM", "xterm"}}, true},
+        {{{"DISPLAY", ":0"}}, false},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {{{"WAYLAND_SOCKET", "5"}}, false},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, false},
+        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto message = NoGraphicalSessionMessage([&](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        });
+        const std::string environment = ::testing::PrintToString(c.environment);
+        ASSERT_EQ(message.has_value(), c.refused) << environment;
+        if (message) {
+            EXPECT_NE(message->find("grafische Sitzung"), std::string::npos) << *message;
+            EXPECT_NE(message->find("stochalon --hilfe"), std::string::npos) << *message;
+        }
+    }
+}
+
+// Runs a shell command and returns its exit status and what it wrote to the pipe.
 Outcome RunShell(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string out;
@@ -174,6 +252,12 @@ Outcome RunShell(const std::string& command) {
 // End to end through the built executable, with the locale deciding the separator.
 Outcome RunExecutable(const std::string& arguments, const std::string& environment = "LC_ALL=C") {
     return RunShell(environment + " " STOCHALON_EXECUTABLE " " + arguments + " 2>/dev/null");
+}
+
+// The executable with its standard output on a full disk: the status and its standard error.
+Outcome RunExecutableOnFullDisk(const std::string& arguments) {
+    const Outcome run = RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " " + arguments + " 2>&1 >/dev/full");
+    return {run.status, "", run.out};
 }
 
 TEST(CommandLineExecutable, RunsWithoutADisplay) {
@@ -215,6 +299,21 @@ TEST(CommandLineExecutable, LargestTableCompletes) {
     ASSERT_EQ(lines.size(), 16001u);
     EXPECT_EQ(Fields(lines.back())[0], "15999");
     EXPECT_EQ(Fields(lines.back()).size(), 22u);
+}
+
+TEST(CommandLineExecutable, FullDiskIsReported) {
+    for (const char* arguments : {"binomial 10 0.5 5", "tabelle 16000", "--hilfe"}) {
+        const Outcome run = RunExecutableOnFullDisk(arguments);
+        EXPECT_EQ(run.status, kExitBadInput) << arguments;
+        EXPECT_EQ(run.err, "Die Ausgabe konnte nicht vollständig geschrieben werden.\n") << arguments;
+    }
+}
+
+TEST(CommandLineExecutable, WindowWithoutAGraphicalSessionExplainsItself) {
+    const Outcome run = RunShell("env -i " STOCHALON_EXECUTABLE " 2>&1");
+    EXPECT_EQ(run.status, kExitBadInput);
+    EXPECT_NE(run.out.find("grafische Sitzung"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("„stochalon --hilfe“"), std::string::npos) << run.out;
 }
 
 } // namespace

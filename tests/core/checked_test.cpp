@@ -1,11 +1,14 @@
 #include "checked.h"
 #include "fault_kind.h"
+#include "same_bits.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace stochalon {
@@ -48,6 +51,19 @@ TEST(CheckedFloat, UnderflowIsNoFault) {
     EXPECT_EQ(Exp(-huge), 0.0L);
     const Extended subnormal = Div(tiny * 1e-930L, 1e10L);
     EXPECT_GT(subnormal, 0.0L);
+}
+
+// Exp answers the zeros itself; every value, on both sides of where e^x turns from
+// subnormal to 0, must be the library's.
+TEST(CheckedFloat, ExpIsTheLibrarysExpAlsoWhereItRoundsToZero) {
+    ClearFloatFaults();
+    EXPECT_EQ(std::exp(kExpRoundsToZero), 0.0L);
+    for (Extended x = -11350; x >= -11500; x -= 0.125L)
+        EXPECT_TRUE(SameBits(Exp(x), std::exp(x))) << static_cast<double>(x);
+    for (const Extended x : {-16384.0L, -32768.0L, -1e9L, -huge, -HUGE_VALL})
+        EXPECT_TRUE(SameBits(Exp(x), std::exp(x))) << static_cast<double>(x);
+    // A quiet NaN passes through without an invalid-operation fault, as in the library.
+    EXPECT_TRUE(std::isnan(Exp(std::numeric_limits<Extended>::quiet_NaN())));
 }
 
 TEST(CheckedFloat, AFaultLeavesNoFlagBehind) {

@@ -1,5 +1,6 @@
 #include "fault_kind.h"
 #include "kernels.h"
+#include "same_bits.h"
 #include "state.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,27 @@ TEST(CumulativeCell, WholeColumnsAddUp) {
     }
     RowCoefficient = BinomialCoefficient(16000, 5);
     EXPECT_EQ(RowTerm(16000, 5, 0.98L), 0.0L);
+}
+
+// Logarithms kept from cell to cell give the values of fresh ones, follow a change of p,
+// and a p whose logarithm faults faults again at the same step.
+TEST(CumulativeCell, KeptLogarithmsGiveTheSameValuesAndFaults) {
+    PowerLogs logs;
+    CumulativeTable[4][3] = 0.25L;
+    RowCoefficient = BinomialCoefficient(40, 3);
+    for (const Extended p : {0.3L, 0.3L, 0.7L, 1.0L / 6.0L, 0.7L}) {
+        EXPECT_TRUE(SameBits(CumulativeCell(40, 3, 4, p, logs), CumulativeCell(40, 3, 4, p)))
+            << static_cast<double>(p);
+        EXPECT_TRUE(SameBits(CumulativeCell(40, 0, 4, p, logs), CumulativeCell(40, 0, 4, p)))
+            << static_cast<double>(p);
+    }
+    // p = 0: the first row needs only ln(1 - p) = 0; the next row's ln p faults, every time.
+    EXPECT_EQ(CumulativeCell(40, 0, 4, 0.0L, logs), 1.0L);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 0.0L, logs); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 0.0L, logs); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 0, 4, 1.0L, logs); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 1.5L, logs); }), FaultKind::FloatInvalid);
+    EXPECT_TRUE(SameBits(CumulativeCell(40, 3, 4, 0.3L, logs), CumulativeCell(40, 3, 4, 0.3L)));
 }
 
 } // namespace

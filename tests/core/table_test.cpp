@@ -1,9 +1,14 @@
+#include "same_bits.h"
 #include "state.h"
 #include "table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace stochalon {
 namespace {
@@ -76,6 +81,71 @@ TEST(TableCells, OnesAreHiddenOnlyWhereTheyReadAsOne) {
     Decimals = 9;
     EXPECT_EQ(CellText(CumulativeTable[11][6]), "0.623046875");
     Decimals = 4;
+}
+
+// The table by the plain steps, one coefficient and one cell at a time, with the library's
+// logarithm and exponential taken afresh every time: what a build must store.
+struct PlainRow {
+    Extended coefficient;
+    std::array<Extended, kColumnCount> cells;
+};
+
+std::vector<PlainRow> PlainTable(std::int32_t n) {
+    std::vector<PlainRow> rows(static_cast<std::size_t>(n));
+    std::array<Extended, kColumnCount> previous{};
+    for (std::int32_t k = 0; k < n; ++k) {
+        PlainRow& row = rows[static_cast<std::size_t>(k)];
+        const std::int32_t steps = std::min(k, n - k);
+        row.coefficient = 1;
+        for (std::int32_t j = 1; j <= steps; ++j)
+            row.coefficient = row.coefficient / j * (n - steps + j);
+        for (std::size_t c = kFirstValueColumn; c <= kLastValueColumn; ++c) {
+            const Extended p = ColumnProbabilities[c];
+            if (k == 0) {
+                row.cells[c] = std::exp(n * std::log(1 - p));
+            } else {
+                Extended a = std::exp(k * std::log(p));
+                a = a * row.coefficient;
+                const Extended b = std::exp((n - k) * std::log(1 - p));
+                row.cells[c] = b * a + previous[c];
+            }
+            previous[c] = row.cells[c];
+        }
+    }
+    return rows;
+}
+
+// Every coefficient and every stored value of builds of several sizes, one after another,
+// and a build after a column's p changed, bit for bit as the plain steps give them.
+TEST(TableCells, EveryStoredValueIsThatOfThePlainSteps) {
+    const struct {
+        std::int32_t n;
+        int column;
+        Extended p;
+    } builds[] = {{2, 1, 0.02L},     {37, 1, 0.02L},         {401, 1, 0.02L},    {2713, 1, 0.02L},
+                  {16000, 1, 0.02L}, {401, 7, 0.123456789L}, {2713, 21, 0.999L}, {37, 11, 0.5L}};
+    const auto defaults = ColumnProbabilities;
+    for (const auto& build : builds) {
+        ColumnProbabilities[static_cast<std::size_t>(build.column)] = build.p;
+        const std::vector<PlainRow> plain = PlainTable(build.n);
+        TableN = build.n;
+        int wrong = 0;
+        for (std::int32_t k = 0; k < build.n; ++k) {
+            const PlainRow& expected = plain[static_cast<std::size_t>(k)];
+            StartRow(k);
+            if (!SameBits(RowCoefficient, expected.coefficient) && ++wrong <= 3)
+                ADD_FAILURE() << "C(" << build.n << ", " << k << ")";
+            for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c) {
+                const auto column = static_cast<std::size_t>(c);
+                const Extended shown = ComputeCell(k, c);
+                const Extended stored = CumulativeTable[column][static_cast<std::size_t>(k) + 1];
+                if ((!SameBits(stored, expected.cells[column]) || !SameBits(shown, stored)) && ++wrong <= 3)
+                    ADD_FAILURE() << "n = " << build.n << ", k = " << k << ", column " << c;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "n = " << build.n;
+        ColumnProbabilities = defaults;
+    }
 }
 
 } // namespace

@@ -1,0 +1,162 @@
+#include "gausver.h"
+
+#include "application.h"
+#include "berechnung.h"
+#include "binomial.h"
+#include "bitbtn.h"
+#include "busystate.h"
+#include "fieldfilter.h"
+#include "guard.h"
+#include "keyfilters.h"
+#include "normal.h"
+#include "numbertext.h"
+#include "placement.h"
+#include "uifont.h"
+
+#include <QSlider>
+
+namespace stochalon {
+namespace {
+
+constexpr int kClientWidth = 494;
+constexpr int kClientHeight = 489;
+constexpr int kFieldLength = 21;
+constexpr int kTickEvery = 250;
+
+// Character heights of the formula's texts.
+constexpr int kFormulaPixels = 11;
+constexpr int kHeadPixels = 16;     // Φ(x) =
+constexpr int kIntegralPixels = 37; // ∫
+constexpr int kRadicalPixels = 20;  // √
+constexpr int kRadicandPixels = 13; // 2πσ
+constexpr int kBracketPixels = 24;  // ( and ) of the exponent
+constexpr int kExponentPixels = 9;  // −½, raised after e
+constexpr int kSquarePixels = 13;   // ², a raised sign already in its design
+constexpr int kApproxPixels = 12;   // ≈, as large as the result behind it
+
+QLineEdit* NumberField(QWidget* parent, const char* text, int top) {
+    QLineEdit* field = PlacedField(parent, kFieldLength, {64, top, 193, 21}, UiFont(kFormFontPixels));
+    field->setText(QString::fromUtf8(text));
+    field->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
+    SetFieldFilter(field, SignedDecimalFilter);
+    return field;
+}
+
+// A label of the formula: its signs and Greek letters come from the formula font, its
+// Latin letters and bars from the dialog's font, which is narrower.
+QLabel* FormulaLabel(QWidget* parent, const char* text, QPoint topLeft, const QFont& font) {
+    return GrowingLabel(parent, QString::fromUtf8(text), topLeft, font);
+}
+
+} // namespace
+
+TForm5::TForm5(QWidget* parent)
+    : FixedDialog(QStringLiteral("Verteilungsfunktion der Normalverteilung"), {kClientWidth, kClientHeight},
+                  parent) {
+    Label17 = GrowingLabel(this, QStringLiteral("σ ="), {24, 48}, FormulaFont(kFormFontPixels));
+    Edit4 = NumberField(this, "1", 48);
+    Label18 = GrowingLabel(this, QStringLiteral("μ ="), {24, 88}, FormulaFont(kFormFontPixels));
+    Edit3 = NumberField(this, "0", 88);
+    Label2 = GrowingLabel(this, QStringLiteral("x ="), {24, 136}, UiFont(kFormFontPixels));
+    Edit1 = NumberField(this, "0", 136);
+    Label5 = GrowingLabel(this, QString::fromUtf8("Genauigkeit der Verteilung (Anzahl der Stützstellen)"),
+                          {32, 184}, SerifFont(kFormFontPixels));
+    Edit2 = PlacedField(this, kFieldLength, {408, 184, 49, 21}, UiFont(kFormFontPixels));
+    Edit2->setText(QString::number(kDefaultNodeDensity));
+    Edit2->setEnabled(false);
+
+    TrackBar1 = new QSlider(Qt::Horizontal, this);
+    TrackBar1->setGeometry(24, 216, 441, 25);
+    TrackBar1->setRange(kMinNodeDensity, kMaxNodeDensity);
+    TrackBar1->setValue(kDefaultNodeDensity);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(1);
+    TrackBar1->setTickInterval(kTickEvery);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+
+    const QFont letters = UiFont(kFormulaPixels);
+    const QFont signs = FormulaFont(kFormulaPixels);
+    Label8 = FormulaLabel(this, "Φ", {40, 291}, FormulaFont(kHeadPixels));
+    Label9 = FormulaLabel(this, "(x) = ", {51, 290}, UiFont(kHeadPixels));
+    Label15 = FormulaLabel(this, "", {72, 320}, signs);
+    Label1 = FormulaLabel(this, "", {80, 277}, FormulaFont(kIntegralPixels));
+    Label16 = FormulaLabel(this, "x", {85, 264}, letters);
+    Label13 = FormulaLabel(this, "", {93, 303}, FormulaFont(kRadicalPixels));
+    Label11 = FormulaLabel(this, "_________", {96, 288}, signs);
+    Label12 = FormulaLabel(this, "_______", {104, 293}, signs);
+    Label14 = FormulaLabel(this, "2πσ", {108, 309}, FormulaFont(kRadicandPixels));
+    Label10 = FormulaLabel(this, "1", {120, 285}, letters);
+    Label19 = FormulaLabel(this, "", {136, 308}, FormulaFont(kSquarePixels));
+    Label4 = FormulaLabel(this, "e", {152, 292}, letters);
+    Label6 = FormulaLabel(this, "", {160, 284}, FormulaFont(kExponentPixels));
+    Label21 = FormulaLabel(this, "(", {176, 270}, UiFont(kBracketPixels));
+    Label24 = FormulaLabel(this, "x − ", {184, 272}, letters);
+    Label22 = FormulaLabel(this, "_____", {184, 272}, signs);
+    Label20 = FormulaLabel(this, "μ", {200, 270}, signs);
+    Label25 = FormulaLabel(this, "σ", {196, 286}, signs);
+    Label23 = FormulaLabel(this, ")", {216, 270}, UiFont(kBracketPixels));
+    Label26 = FormulaLabel(this, "", {225, 270}, FormulaFont(kSquarePixels));
+    Label7 = FormulaLabel(this, "dx", {230, 294}, letters);
+    Label27 = FormulaLabel(this, "", {245, 296}, FormulaFont(kApproxPixels));
+    Label3 = PlacedLabel(this, {}, {256, 292, 209, 20}, UiFont(kFormFontPixels));
+
+    const ResultButtons buttons = CreateResultButtons(*this, {88, 424}, {288, 424});
+    BitBtn1 = buttons.close;
+    BitBtn2 = buttons.compute;
+
+    setTabOrder(Edit1, BitBtn1);
+    setTabOrder(BitBtn1, TrackBar1);
+    setTabOrder(TrackBar1, BitBtn2);
+    setTabOrder(BitBtn2, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+
+    connect(TrackBar1, &QSlider::valueChanged, this, Guarded([this] { TrackBar1Change(); }));
+    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
+    SetOnPaint([this] { FormPaint(); });
+
+    FormCreate();
+}
+
+void TForm5::FormCreate() {
+    ClearResult(Label3);
+    // The signs of the formula.
+    const std::pair<QLabel*, const char*> signs[] = {
+        {Label1, "∫"},  {Label13, "√"}, {Label15, "−∞"}, {Label6, "−½"},
+        {Label19, "²"}, {Label26, "²"}, {Label27, "≈"},
+    };
+    for (const auto& [label, sign] : signs) {
+        label->setText(QString::fromUtf8(sign));
+        label->adjustSize();
+    }
+}
+
+void TForm5::FormPaint() {
+    Edit1->setFocus();
+}
+
+void TForm5::TrackBar1Change() {
+    Edit2->setText(QString::number(TrackBar1->value()));
+}
+
+void TForm5::BitBtn1Click() {
+    ClearResult(Label3);
+    done(1);
+}
+
+void TForm5::BitBtn2Click() {
+    ClearResult(Label3);
+    Application::Instance().ProcessMessages();
+    Edit1->setFocus();
+    const BusyState busy(BitBtn2, {BitBtn2, BitBtn1});
+
+    const auto inputs = ReadNormalInputs(Edit1->text().toStdString(), Edit3->text().toStdString(),
+                                         Edit4->text().toStdString());
+    const auto phi = inputs ? ComputeNormal(*inputs, TrackBar1->value()) : std::nullopt;
+    Label3->setText(
+        phi ? QString::fromStdString(GeneralText(*phi, Application::Instance().DecimalSeparator()))
+            : QString::fromUtf8(kNoComputation));
+}
+
+} // namespace stochalon

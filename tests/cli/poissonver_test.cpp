@@ -1,0 +1,82 @@
+// The command line's Poisson value: the dialog's numbers and texts without a window.
+
+#include "commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stochalon {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome Poisson(const std::string& lambda, const std::string& k, char separator = '.') {
+    std::ostringstream out, err;
+    const int status = RunCommandLine({"poisson", lambda, k}, out, err, separator);
+    return {status, out.str(), err.str()};
+}
+
+TEST(PoissonCommand, PrintsTheValueAsTheDialogWritesIt) {
+    const struct {
+        const char *lambda, *k;
+        char separator;
+        const char* out;
+    } cases[] = {
+        {"6", "25", '.', "P(X = k) = 4.54327148820597E-9\n"},
+        {"1", "0", '.', "P(X = k) = 0.367879441171442\n"},
+        {"1,0", "0", ',', "P(X = k) = 0,367879441171442\n"},
+        {"6", "1754", '.', "P(X = k) = 9.44110915682624E-3569\n"},
+        {"1000", "1000", ',', "P(X = k) = 0,0126146113487215\n"},
+        {"1000", "1644", '.', "P(X = k) = 5.44505891786756E-78\n"},
+        {"11390", "1000", '.', "P(X = k) = 2.01804561648341E-3458\n"},
+        {"1e-5", "1754", '.', "P(X = k) = 0\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Poisson(c.lambda, c.k, c.separator);
+        EXPECT_EQ(run.status, kExitOk) << c.lambda << " " << c.k;
+        EXPECT_EQ(run.out, c.out) << c.lambda << " " << c.k;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(PoissonCommand, RejectionsAndFaultsGoToStandardErrorWithStatusOne) {
+    const struct {
+        const char *lambda, *k;
+        const char* err;
+    } cases[] = {
+        {"6", "1755", "keine Berechnung möglich!\n"},    {"", "25", "keine Berechnung möglich!\n"},
+        {"6", "", "keine Berechnung möglich!\n"},        {"sechs", "25", "keine Berechnung möglich!\n"},
+        {"6", "2.5", "keine Berechnung möglich!\n"},     {"1000", "1645", "Gleitkommaüberlauf.\n"},
+        {"0", "5", "Gleitkommadivision durch Null.\n"},  {".", "5", "Gleitkommadivision durch Null.\n"},
+        {"-1", "3", "Ungültige Gleitkommaoperation.\n"}, {"6", "-1", "Fehler bei Bereichsprüfung.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Poisson(c.lambda, c.k);
+        EXPECT_EQ(run.status, kExitBadInput) << c.lambda << " " << c.k;
+        EXPECT_EQ(run.err, c.err) << c.lambda << " " << c.k;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(PoissonCommand, WrongCallsGetTheUsageThatListsIt) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"poisson", "6"}, {"poisson", "6", "25", "1"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCommandLine(args, out, err, '.'), kExitUsage);
+        EXPECT_NE(err.str().find("stochalon poisson LAMBDA K"), std::string::npos);
+        EXPECT_EQ(out.str(), "");
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"--hilfe"}, out, err, '.'), kExitOk);
+    EXPECT_NE(out.str().find("stochalon poisson LAMBDA K"), std::string::npos);
+}
+
+} // namespace
+} // namespace stochalon

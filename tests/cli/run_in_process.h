@@ -1,0 +1,25 @@
+#pragma once
+
+// The command line run inside the test's process, with its streams caught.
+
+#include "commandline.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stochalon {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+inline Outcome RunInProcess(const std::vector<std::string>& args, char separator = '.') {
+    std::ostringstream out, err;
+    const int status = RunCommandLine(args, out, err, separator);
+    return {status, out.str(), err.str()};
+}
+
+} // namespace stochalon

@@ -1,0 +1,252 @@
+#include "application.h"
+#include "berechnung.h"
+#include "bitbtn.h"
+#include "dialogwiring.h"
+#include "gausver.h"
+#include "hypergeo.h"
+#include "mainform_fixture.h"
+#include "modal.h"
+#include "optionen.h"
+#include "poissonver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace stochalon::test {
+namespace {
+
+// A number as the dialog writes it, with the user's decimal separator.
+QString Local(const char* number) {
+    return QString::fromUtf8(number).replace(u'.',
+                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
+}
+
+class NormalDialogTest : public ::testing::Test {
+  protected:
+    void TearDown() override { CancelModalActions(); }
+
+    void Open() {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.Edit1->hasFocus(); }));
+    }
+
+    // Enters x, μ and σ and presses "&Neu berechnen".
+    void Compute(const char* x, const char* mu, const char* sigma) {
+        dialog.Edit1->setText(QString::fromUtf8(x));
+        dialog.Edit3->setText(QString::fromUtf8(mu));
+        dialog.Edit4->setText(QString::fromUtf8(sigma));
+        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+    }
+
+    // The result as a number, whatever the decimal separator.
+    double Shown() const {
+        QString text = dialog.Label3->text();
+        text.replace(QChar::fromLatin1(Application::Instance().DecimalSeparator()), u'.');
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        EXPECT_TRUE(ok) << text.toStdString();
+        return value;
+    }
+
+    bool ButtonsUsable() const {
+        return dialog.BitBtn1->isEnabled() && dialog.BitBtn2->isEnabled() &&
+               dialog.BitBtn2->cursor().shape() != Qt::WaitCursor;
+    }
+
+    TForm5 dialog;
+};
+
+TEST_F(NormalDialogTest, OpensWithItsDefaultsAndTheFocusInX) {
+    Open();
+    EXPECT_EQ(dialog.windowTitle(), "Verteilungsfunktion der Normalverteilung");
+    EXPECT_EQ(dialog.size(), QSize(494, 489));
+    EXPECT_EQ(dialog.Edit4->text(), "1");
+    EXPECT_EQ(dialog.Edit3->text(), "0");
+    EXPECT_EQ(dialog.Edit1->text(), "0");
+    EXPECT_EQ(dialog.Edit2->text(), "100");
+    EXPECT_FALSE(dialog.Edit2->isEnabled());
+    EXPECT_EQ(dialog.TrackBar1->value(), 100);
+    EXPECT_EQ(dialog.Label3->text(), "");
+    for (QLineEdit* field : {dialog.Edit1, dialog.Edit3, dialog.Edit4})
+        EXPECT_EQ(field->toolTip(), "Bitte hier statt einem Komma einen Punkt eingeben");
+    // The formula's signs.
+    const QString formula = dialog.Label8->text() + dialog.Label1->text() + dialog.Label15->text() +
+                            dialog.Label13->text() + dialog.Label14->text() + dialog.Label19->text() +
+                            dialog.Label6->text() + dialog.Label20->text() + dialog.Label25->text() +
+                            dialog.Label27->text();
+    EXPECT_EQ(formula, QString::fromUtf8("Φ∫−∞√2πσ²−½μσ≈"));
+}
+
+TEST_F(NormalDialogTest, Computations) {
+    Open();
+    // The value of Simpson's rule at the node density, to 13 digits.
+    const struct {
+        const char *x, *mu, *sigma;
+        int nodeDensity;
+        double value;
+    } cases[] = {
+        {"0", "0", "1", 100, 0.5},
+        {"1", "0", "1", 100, 0.8413447460954},
+        {"1", "0", "1", 10000, 0.841344746068543},
+        {"1.96", "0", "1", 100, 0.9750021048464},
+        {"0.5", "0", "1", 10, 0.6914627311450},
+        {"0", "0", "-1", 100, 0.5},
+        {"-300", "-300", "1", 100, 0.5},
+        {".", "0", "1", 100, 0.5},
+        {"4", "3", "2", 100, 0.6914624612757},
+    };
+    for (const auto& c : cases) {
+        dialog.TrackBar1->setValue(c.nodeDensity);
+        Compute(c.x, c.mu, c.sigma);
+        EXPECT_NEAR(Shown(), c.value, 5e-14)
+            << c.x << " " << c.mu << " " << c.sigma << " N=" << c.nodeDensity;
+        EXPECT_TRUE(dialog.Edit1->hasFocus());
+    }
+    dialog.TrackBar1->setValue(100);
+    Compute("0", "0", "1");
+    EXPECT_EQ(dialog.Label3->text(), Local("0.5")); // 15 digits
+    Compute("-1000", "0", "1");
+    EXPECT_EQ(dialog.Label3->text(), "0");
+}
+
+TEST_F(NormalDialogTest, RejectedFieldsGiveNoComputation) {
+    Open();
+    const char* rejected[][3] = {
+        {"", "0", "1"},    {"-", "0", "1"}, {"0", "1-", "1"},
+        {"0", "0", "0,5"}, {"0", "0", ""},  {"0", "0", "0.000001"}, // a density the grid cannot resolve
+    };
+    for (const auto& fields : rejected) {
+        Compute(fields[0], fields[1], fields[2]);
+        EXPECT_EQ(dialog.Label3->text(), QString::fromUtf8("keine Berechnung möglich")) << fields[0];
+        EXPECT_TRUE(ButtonsUsable());
+    }
+}
+
+TEST_F(NormalDialogTest, FaultsLeaveNoResultAndAUsableDialog) {
+    Open();
+    const struct {
+        const char *x, *mu, *sigma;
+        const char* message;
+    } cases[] = {
+        {"0", "0", "0", "Gleitkommadivision durch Null."},
+        {"0", "-200", "0", "Ungültige Gleitkommaoperation."},
+        {"1e9", "0", "1", "Integerüberlauf."},
+    };
+    for (const auto& c : cases) {
+        Compute("1", "0", "1"); // a result that the next computation clears
+        BoxSeen seen;
+        bool usableDuringBox = false;
+        OnNextModal([&](QWidget* box) {
+            usableDuringBox = ButtonsUsable();
+            seen = Describe(box);
+            ClickButton(box, "OK");
+        });
+        Compute(c.x, c.mu, c.sigma);
+        EXPECT_EQ(seen.caption, "Stochalon");
+        EXPECT_EQ(seen.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_TRUE(usableDuringBox) << c.message;
+        EXPECT_EQ(dialog.Label3->text(), "") << c.message;
+        EXPECT_TRUE(ButtonsUsable());
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST_F(NormalDialogTest, FieldsTakeSignedDecimalsEachWithItsOwnPoint) {
+    Open();
+    dialog.Edit1->setText("1.5");
+    dialog.Edit3->clear();
+    QTest::keyClicks(dialog.Edit3, "-2a.5.x");
+    EXPECT_EQ(dialog.Edit3->text(), "-2.5");
+    dialog.Edit4->clear();
+    QTest::keyClicks(dialog.Edit4, "3,2,1-");
+    EXPECT_EQ(dialog.Edit4->text(), "3.21-");
+    QTest::keyClick(dialog.Edit4, Qt::Key_Backspace);
+    EXPECT_EQ(dialog.Edit4->text(), "3.21");
+    dialog.Edit1->clear();
+    QTest::keyClicks(dialog.Edit1, "--1e5");
+    EXPECT_EQ(dialog.Edit1->text(), "--15");
+    dialog.Edit1->clear();
+    QTest::keyClicks(dialog.Edit1, "1234567890123456789012");
+    EXPECT_EQ(dialog.Edit1->text().size(), 21);
+}
+
+TEST_F(NormalDialogTest, TrackBarSetsTheNodeDensityShownBesideIt) {
+    Open();
+    dialog.TrackBar1->setFocus();
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_Home);
+    EXPECT_EQ(dialog.Edit2->text(), "10");
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
+    EXPECT_EQ(dialog.Edit2->text(), "11");
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_PageUp);
+    EXPECT_EQ(dialog.Edit2->text(), "12");
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_End);
+    EXPECT_EQ(dialog.Edit2->text(), "10000");
+    EXPECT_EQ(dialog.TrackBar1->tickInterval(), 250);
+
+    dialog.TrackBar1->setValue(10);
+    Compute("0.5", "0", "1");
+    EXPECT_NEAR(Shown(), 0.6914627311450, 5e-14);
+}
+
+TEST_F(NormalDialogTest, TabOrderSkipsTheDisabledField) {
+    Open();
+    QWidget* expected[] = {dialog.BitBtn1, dialog.TrackBar1, dialog.BitBtn2,
+                           dialog.Edit3,   dialog.Edit4,     dialog.Edit1};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(NormalDialogTest, EnterComputesAndBeendenClearsAndCloses) {
+    Open();
+    dialog.Edit1->setText("1");
+    QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+    EXPECT_NEAR(Shown(), 0.8413447460954, 5e-14);
+    QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(dialog.Label3->text(), "");
+}
+
+TEST_F(NormalDialogTest, ClosingByTheFrameKeepsTheResultForTheNextOpening) {
+    Open();
+    Compute("0", "0", "1");
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    Open();
+    EXPECT_EQ(dialog.Label3->text(), Local("0.5"));
+    EXPECT_EQ(dialog.Edit1->text(), "0");
+}
+
+// The dialog as the program wires it to the main window.
+class NormalFromMainWindowTest : public MainFormTest {};
+
+TEST_F(NormalFromMainWindowTest, F8OpensIt) {
+    TForm2 form2(BinomialStartOf(*form), form.get());
+    TForm3 form3(form.get());
+    TForm4 form4(form.get());
+    TForm5 form5(form.get());
+    TForm6 form6(form.get());
+    ConnectDialogs(*form, form2, form3, form4, form5, form6);
+    bool opened = false;
+    OnNextModal([&](QWidget* modal) {
+        opened = modal == &form5;
+        QTest::mouseClick(form5.BitBtn1, Qt::LeftButton);
+    });
+    QTest::keyClick(form->SpinEdit1, Qt::Key_F8);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(form5.isVisible());
+}
+
+} // namespace
+} // namespace stochalon::test
