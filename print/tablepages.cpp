@@ -4,6 +4,7 @@
 #include "uifont.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -62,6 +63,29 @@ int CeilDiv(int a, int b) {
     return (a + b - 1) / b;
 }
 
+// A font of the table with its measures on the device. The widths of the texts drawn are
+// kept: most cells of a large table read alike (0.0000, 1.0000), and measuring a text
+// costs as much as drawing it.
+class TableText {
+  public:
+    TableText(const QFont& font, const QPaintDevice& device) : font_(font), metrics_(font, &device) {}
+
+    const QFont& Font() const { return font_; }
+    const QFontMetricsF& Metrics() const { return metrics_; }
+
+    qreal Advance(const QString& text) {
+        auto found = advances_.constFind(text);
+        if (found == advances_.constEnd())
+            found = advances_.insert(text, metrics_.horizontalAdvance(text));
+        return *found;
+    }
+
+  private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    QHash<QString, qreal> advances_;
+};
+
 // Draws single pages of one table laid out for one device.
 class PagePainter {
   public:
@@ -69,9 +93,9 @@ class PagePainter {
                 char decimalSeparator, const TablePageLayout& layout, QSizeF area)
         : painter_(painter), sheet_(sheet), separator_(decimalSeparator), layout_(layout),
           widths_(MeasureColumns(sheet, decimalSeparator)), scaleX_(device.logicalDpiX() / 72.0),
-          scaleY_(device.logicalDpiY() / 72.0), area_(area), plain_(TableFont(layout.points)),
-          bold_(TableFont(layout.points, true)), title_(TableFont(layout.points * kTitleScale, true)),
-          metrics_(plain_, &device), boldMetrics_(bold_, &device), line_(layout.points * kLineSpacing) {}
+          scaleY_(device.logicalDpiY() / 72.0), area_(area), plain_(TableFont(layout.points), device),
+          bold_(TableFont(layout.points, true), device), title_(TableFont(layout.points * kTitleScale, true)),
+          line_(layout.points * kLineSpacing) {}
 
     void Draw(int page) {
         const int block = (page - 1) / layout_.columnGroups;
@@ -93,11 +117,10 @@ class PagePainter {
         painter_.drawText(Point(left, line_ * kTitleScale), QString::fromStdString(SheetTitle(sheet_.n)));
 
         qreal top = kTitleLines * line_;
-        painter_.setFont(bold_);
-        DrawRight(boldMetrics_, QStringLiteral("k"), kRight, top);
+        painter_.setFont(bold_.Font());
+        DrawRight(bold_, QStringLiteral("k"), kRight, top);
         for (int column = firstColumn; column <= lastColumn; ++column)
-            DrawRight(boldMetrics_,
-                      LocalText(sheet_.titles[static_cast<std::size_t>(column - 1)], separator_),
+            DrawRight(bold_, LocalText(sheet_.titles[static_cast<std::size_t>(column - 1)], separator_),
                       columnRight(column), top);
         const qreal rule = top + kHeaderLines * line_ - 0.2 * line_;
         const qreal bottom = rule + (endK - firstK) * line_ + 0.2 * line_;
@@ -106,13 +129,13 @@ class PagePainter {
         Rule(kRuleX, top, kRuleX, bottom, 0.6);
 
         top = rule + 0.2 * line_;
-        painter_.setFont(plain_);
+        painter_.setFont(plain_.Font());
         for (std::int32_t k = firstK; k < endK; ++k, top += line_) {
-            DrawRight(metrics_, QString::number(k), kRight, top);
+            DrawRight(plain_, QString::number(k), kRight, top);
             for (int column = firstColumn; column <= lastColumn; ++column) {
                 const std::string& cell = sheet_.Cell(k, column);
                 if (!cell.empty())
-                    DrawRight(metrics_, LocalText(cell, separator_), columnRight(column), top);
+                    DrawRight(plain_, LocalText(cell, separator_), columnRight(column), top);
             }
             if ((k + 1) % kRowsPerBand == 0 && k + 1 < endK)
                 Rule(left, top + line_, left + tableWidth, top + line_, 0.25, Qt::gray);
@@ -120,17 +143,17 @@ class PagePainter {
 
         const QString footer = QStringLiteral("Seite %1 von %2").arg(page).arg(layout_.PageCount());
         const qreal footerTop = area_.height() - line_;
-        DrawRight(metrics_, footer, (area_.width() + metrics_.horizontalAdvance(footer) / scaleX_) / 2,
-                  footerTop);
+        DrawRight(plain_, footer, (area_.width() + plain_.Advance(footer) / scaleX_) / 2, footerTop);
     }
 
   private:
     QPointF Point(qreal xPoints, qreal yPoints) const { return {xPoints * scaleX_, yPoints * scaleY_}; }
 
     // Draws `text` right-aligned at `right` in the row whose top is at `top` (points).
-    void DrawRight(const QFontMetricsF& metrics, const QString& text, qreal right, qreal top) {
+    void DrawRight(TableText& font, const QString& text, qreal right, qreal top) {
+        const QFontMetricsF& metrics = font.Metrics();
         const qreal baseline = top * scaleY_ + (line_ * scaleY_ + metrics.ascent() - metrics.descent()) / 2;
-        painter_.drawText(QPointF(right * scaleX_ - metrics.horizontalAdvance(text), baseline), text);
+        painter_.drawText(QPointF(right * scaleX_ - font.Advance(text), baseline), text);
     }
 
     void Rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal widthPoints, QColor colour = Qt::black) {
@@ -148,11 +171,9 @@ class PagePainter {
     const qreal scaleX_; // device units per point
     const qreal scaleY_;
     const QSizeF area_;
-    const QFont plain_;
-    const QFont bold_;
+    TableText plain_;
+    TableText bold_;
     const QFont title_;
-    const QFontMetricsF metrics_;
-    const QFontMetricsF boldMetrics_;
     const qreal line_; // row height in points
 };
 
