@@ -9,13 +9,14 @@
 #include "numbertext.h"
 #include "poisson.h"
 #include "state.h"
-#include "table.h"
+#include "tablesheet.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 namespace stochalon {
 namespace {
@@ -23,10 +24,11 @@ namespace {
 constexpr std::string_view kUsage =
     "Aufruf:\n"
     "  stochalon                                   öffnet das Programmfenster\n"
-    "  stochalon tabelle N [--nachkommastellen D] [--ohne-einsen]\n"
+    "  stochalon tabelle N [--nachkommastellen D] [--ohne-einsen] [--pdf DATEI]\n"
     "                                              Tabelle von F(n,p,k) für n = N (2 bis 16000),\n"
     "                                              D Nachkommastellen (4 bis 9, ohne Angabe 4),\n"
-    "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer\n"
+    "                                              --ohne-einsen: Zellen mit dem Wert 1 bleiben leer,\n"
+    "                                              --pdf: die Tabelle druckfertig in die PDF-Datei DATEI\n"
     "  stochalon binomial N P K                    B(n,p,k), F(n,p,k), n! und C(n,k)\n"
     "  stochalon poisson LAMBDA K                  P(X = k) der Poissonverteilung (k bis 1754)\n"
     "  stochalon hypergeometrisch N M n k          P(X = k): genau k markierte unter n gezogenen,\n"
@@ -104,8 +106,10 @@ Extended RealArgument(std::string_view name, const std::string& text) {
     return parsed.value;
 }
 
-int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
+int PrintTable(const std::vector<std::string>& args, std::ostream& out, char decimalSeparator,
+               const CommandLineServices& services) {
     std::optional<std::string> nText;
+    std::optional<std::string> pdfPath;
     std::int32_t decimals = 4;
     bool showOnes = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -114,6 +118,10 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
             showOnes = false;
         } else if (const auto value = OptionValue(args, i, "--nachkommastellen")) {
             decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
+        } else if (auto value = OptionValue(args, i, "--pdf")) {
+            if (pdfPath || value->empty())
+                throw WrongUsage{};
+            pdfPath = std::move(value);
         } else if (arg.starts_with("--") || nText) {
             throw WrongUsage{};
         } else {
@@ -128,24 +136,16 @@ int PrintTable(const std::vector<std::string>& args, std::ostream& out) {
     if (n < kMinTableN || n > kMaxTableN)
         throw BadInput{"n muss zwischen " + std::to_string(kMinTableN) + " und " +
                        std::to_string(kMaxTableN) + " liegen."};
-    TableN = static_cast<std::int32_t>(n);
     Decimals = decimals;
     ShowOnes = showOnes;
-
-    std::string line = "k";
-    for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-        line += '\t' + ColumnTitles[static_cast<std::size_t>(c)];
-    out << line << '\n';
-    // Each line is complete before it is written, so a fault never leaves half a row. A failed
-    // write ends the table; the caller reports it.
-    for (std::int32_t k = 0; k < TableN && out; ++k) {
-        StartRow(k);
-        line = std::to_string(k);
-        for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-            line += '\t' + CellText(ComputeCell(k, c));
-        line += '\n';
-        out << line;
+    // The whole table is computed before anything is written, so a fault leaves no half table.
+    const TableSheet sheet = ComputeTableSheet(n);
+    if (pdfPath) {
+        if (!services.writeTablePdf || !services.writeTablePdf(sheet, decimalSeparator, *pdfPath))
+            throw BadInput{FileNotWrittenMessage(*pdfPath)};
+        return kExitOk;
     }
+    out << TabSeparatedText(sheet, '.');
     return kExitOk;
 }
 
@@ -256,7 +256,7 @@ int PrintHypergeometric(const std::vector<std::string>& args, std::ostream& out,
 
 // Runs the sub-command named first in `args`; whether its output arrived is checked by the caller.
 int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                  char decimalSeparator) {
+                  char decimalSeparator, const CommandLineServices& services) {
     try {
         const std::string& command = args.at(0);
         if (command == "--hilfe" || command == "-h" || command == "--help") {
@@ -272,7 +272,7 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
             return kExitOk;
         }
         if (command == "tabelle")
-            return PrintTable(args, out);
+            return PrintTable(args, out, decimalSeparator, services);
         if (command == "binomial")
             return PrintBinomial(args, out, decimalSeparator);
         if (command == "hypergeometrisch")
@@ -301,8 +301,8 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   char decimalSeparator) {
-    const int status = RunSubcommand(args, out, err, decimalSeparator);
+                   char decimalSeparator, const CommandLineServices& services) {
+    const int status = RunSubcommand(args, out, err, decimalSeparator, services);
     // Every sub-command writes through `out`: a result that did not arrive whole (a full disk,
     // a closed output) is no success, whether a write or the final flush failed.
     if (!out.flush()) {

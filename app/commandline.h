@@ -11,16 +11,26 @@
 
 namespace stochalon {
 
+struct TableSheet;
+
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitUsage = 2;
+
+// What the command line does through Qt, handed in by the program's entry, so that this
+// library stays free of Qt.
+struct CommandLineServices {
+    // Writes the table as a PDF file; false when the file could not be written.
+    std::function<bool(const TableSheet& sheet, char decimalSeparator, const std::string& path)>
+        writeTablePdf;
+};
 
 // Runs the sub-command in `args` (the arguments after the program name, at least one).
 // Results go to `out`, messages and the usage to `err`; returns the exit status. `out` is
 // flushed at the end; when a write to it failed, a message goes to `err` and the status is
 // kExitBadInput.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   char decimalSeparator);
+                   char decimalSeparator, const CommandLineServices& services = {});
 
 // Reads an environment variable: its value, or nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char*)>;

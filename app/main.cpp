@@ -12,6 +12,8 @@
 #include "mainform.h"
 #include "optionen.h"
 #include "poissonver.h"
+#include "qttranslations.h"
+#include "tablepdf.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
     using namespace stochalon;
     if (argc > 1)
         return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                              SystemDecimalSeparator());
+                              SystemDecimalSeparator(), {.writeTablePdf = WriteTablePdfWithoutDisplay});
     // Qt would abort with an English message of its own when it finds no display.
     if (const auto message = NoGraphicalSessionMessage([](const char* name) { return std::getenv(name); })) {
         std::cerr << *message;
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
 
     Application application(argc, argv);
     application.SetTitle(QStringLiteral("Stochalon"));
+    LoadQtTranslations(application);
     // Lets desktops match the window to the installed desktop entry and its icon.
     Application::setDesktopFileName(QStringLiteral(STOCHALON_APP_ID));
     // Creating the main window builds the table for n = 100 before anything shows.

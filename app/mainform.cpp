@@ -127,6 +127,8 @@ void TForm1::CreateMenu() {
     setMenuBar(MainMenu1);
 
     Datei1 = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    CreateTableCommands();
+    Datei1->addSeparator();
     Beenden1 = Datei1->addAction(QStringLiteral("&Beenden"));
     Beenden1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
 
@@ -196,7 +198,11 @@ void TForm1::Beenden1Click() {
 
 void TForm1::FormCreate() {
     ++buildsRunning_;
-    const OnScopeExit buildEnded([this] { --buildsRunning_; });
+    UpdateTableCommands();
+    const OnScopeExit buildEnded([this] {
+        --buildsRunning_;
+        UpdateTableCommands();
+    });
     SetStatus(kStatusStarting);
     Application::Instance().ProcessMessages();
 

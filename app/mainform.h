@@ -19,6 +19,7 @@ class SpinEdit;
 class StatusBar;
 class StringGrid;
 class ToolBar;
+struct TableSheet;
 
 // The dialogs as the main window's commands show them, each modally, returning when it has
 // closed. The entry fills them in as the dialogs come into being; until then a command
@@ -70,6 +71,12 @@ class TForm1 : public Form {
     QAction* GauscheSummenfunktion1;
     QAction* Poissonverteilung1;
     QAction* BinomialRangesAction;
+    // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden".
+    QAction* Zellekopieren1;
+    QAction* Tabellekopieren1;
+    QAction* Tabellespeichernunter1;
+    QAction* Drucken1;
+    QAction* AlsPDFspeichern1;
 
     DialogCommands dialogs;
 
@@ -94,6 +101,13 @@ class TForm1 : public Form {
     void GauscheSummenfunktion1Click();
     void Poissonverteilung1Click();
     void BinomialRangesClick();
+    // The table commands; disabled while a table is being computed, so that what leaves
+    // the window is always a complete table.
+    void Zellekopieren1Click();
+    void Tabellekopieren1Click();
+    void Tabellespeichernunter1Click();
+    void Drucken1Click();
+    void AlsPDFspeichern1Click();
 
   private:
     void CreateToolBar();
@@ -101,6 +115,11 @@ class TForm1 : public Form {
     void SetStatus(std::string_view text);
     // The probability column whose header is at client point (x, y) of the grid, or 0.
     int HeaderColumnAt(int x, int y) const;
+    void CreateTableCommands();
+    // The table commands are on exactly when no build is under way.
+    void UpdateTableCommands();
+    // The table as the grid shows it.
+    TableSheet ShownTable() const;
 
     // Counts the builds. A build that finds the count changed after processing events has
     // been replaced by a build started in that moment, which has already laid out and

@@ -79,6 +79,10 @@ bool ConfirmationBox(const QString& text) {
     return ShowMessageBox(QMessageBox::Question, QStringLiteral("Bestätigung"), text, BoxButtons::YesNo);
 }
 
+void ReturnActivationAfterDialog(QWidget* owner) {
+    ReturnActivation(owner);
+}
+
 std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& text) {
     QInputDialog box(BoxOwner());
     box.setWindowTitle(caption);

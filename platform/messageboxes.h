@@ -26,6 +26,11 @@ void InformationBox(const QString& text);
 // Type confirmation: caption "Bestätigung", buttons "&Ja" and "&Nein"; true for "&Ja".
 bool ConfirmationBox(const QString& text);
 
+// Hands activation back to `owner` after a modal dialog of Qt's own (file, print preview)
+// has closed, as every box does, so that the owner's keys work at once also where no
+// window manager does it, and a box that follows belongs to the owner.
+void ReturnActivationAfterDialog(QWidget* owner);
+
 // The input box: caption, prompt, an edit field holding `text`, "OK" and "Abbrechen".
 // Returns the edited text after "OK", nothing after "Abbrechen" or closing the box.
 std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& text);

@@ -1,10 +1,12 @@
 #include "commandline.h"
 #include "run_in_process.h"
+#include "tablesheet.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -13,6 +15,8 @@
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace stochalon {
 namespace {
@@ -58,6 +62,9 @@ TEST(CommandLine, ArgumentHandling) {
         {{"tabelle", "5", "--nachkommastellen", "3"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen=10"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen", "x"}, kExitBadInput, "Das Argument D"},
+        {{"tabelle", "5", "--pdf"}, kExitUsage, "Aufruf:"},
+        {{"tabelle", "5", "--pdf", "a.pdf", "--pdf", "b.pdf"}, kExitUsage, "Aufruf:"},
+        {{"tabelle", "5", "--pdf="}, kExitUsage, "Aufruf:"},
         {{"binomial", "10", "0.5"}, kExitUsage, "Aufruf:"},
         {{"binomial", "10", "0.5", "5", "6"}, kExitUsage, "Aufruf:"},
         {{"binomial", "10", "0,5", "5"}, kExitOk, ""},
@@ -122,6 +129,32 @@ TEST(CommandLine, TableWithoutOnesAndNineDecimals) {
     EXPECT_EQ(Fields(lines[10])[1], ""); // F(10, 0.02, 9) = 1 - 1e-17 reads as 1.000000000
     const auto withOnes = Lines(RunInProcess({"tabelle", "10", "--nachkommastellen=9"}).out);
     EXPECT_EQ(Fields(withOnes[10])[1], "1.000000000");
+}
+
+// The PDF goes to the writer the entry hands in, with the table and the user's separator;
+// a file that cannot be written ends the command with a German message.
+TEST(CommandLine, TablePdfGoesToTheWriter) {
+    for (const bool written : {true, false}) {
+        std::string pathSeen;
+        std::string cellSeen;
+        char separatorSeen = 0;
+        const CommandLineServices services{
+            [&](const TableSheet& sheet, char separator, const std::string& path) {
+                pathSeen = path;
+                cellSeen = sheet.Cell(0, 1);
+                separatorSeen = separator;
+                return written;
+            }};
+        std::ostringstream out, err;
+        const int status = RunCommandLine({"tabelle", "100", "--pdf", "t.pdf", "--nachkommastellen", "5"},
+                                          out, err, ',', services);
+        EXPECT_EQ(pathSeen, "t.pdf");
+        EXPECT_EQ(cellSeen, "0.13262");
+        EXPECT_EQ(separatorSeen, ',');
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(status, written ? kExitOk : kExitBadInput);
+        EXPECT_EQ(err.str(), written ? "" : FileNotWrittenMessage("t.pdf") + "\n");
+    }
 }
 
 // A stream buffer that takes `room` characters and then fails, as a full disk does; it keeps
@@ -236,6 +269,27 @@ TEST(CommandLineExecutable, RunsWithoutADisplay) {
     EXPECT_EQ(Lines(comma.out)[0], "B(n,p,k) = 0,24609375");
     EXPECT_EQ(RunExecutable("binomial 0 0.5 5").status, kExitBadInput);
     EXPECT_EQ(RunExecutable("gibtsnicht").status, kExitUsage);
+}
+
+TEST(CommandLineExecutable, WritesThePdfWithoutADisplay) {
+    char folder[] = "/tmp/stochalon-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/tabelle.pdf";
+    const Outcome run =
+        RunExecutable("tabelle 100 --pdf " + path,
+                      "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=de_DE.UTF-8");
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, "");
+    const std::string text = RunShell("pdftotext -layout -f 1 -l 1 " + path + " -").out;
+    EXPECT_NE(text.find("Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("0,1326"), std::string::npos);
+    EXPECT_NE(text.find("Seite 1 von "), std::string::npos);
+    std::remove(path.c_str());
+
+    // Nobody, root included, creates files in /proc.
+    EXPECT_EQ(RunExecutable("tabelle 10 --pdf /proc/tabelle.pdf").status, kExitBadInput);
+    EXPECT_NE(access("/proc/tabelle.pdf", F_OK), 0);
+    rmdir(folder);
 }
 
 TEST(CommandLineExecutable, LargestTableCompletes) {

@@ -22,6 +22,8 @@ expect_match("\nMaintainer: [^\n]+<[^\n]+@[^\n]+>\n" "${fields}" "package fields
 expect_match("\nDescription: [^\n]+\n [^\n]+" "${fields}" "package fields")
 expect_match("\nDepends: [^\n]*libqt6widgets6" "${fields}" "package fields")
 expect_match("\nDepends: [^\n]*libc6" "${fields}" "package fields")
+expect_match("\nDepends: [^\n]*libqt6printsupport6" "${fields}" "package fields")
+expect_match("\nRecommends: [^\n]*qt6-translations-l10n" "${fields}" "package fields")
 
 run(ignored ${DPKG_DEB} --extract ${packages} ${WORK_DIR}/root)
 expect_runs(${WORK_DIR}/root/usr/bin/stochalon)

@@ -1,0 +1,53 @@
+// The table leaving the program: the PDF of the largest table, and the copy of the
+// largest table to the clipboard, which holds up the window while it runs (it should
+// stay well below a second).
+
+#include "mainform.h"
+#include "spinedit.h"
+#include "state.h"
+#include "statusbar.h"
+#include "table.h"
+#include "tablepdf.h"
+#include "tablesheet.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace stochalon {
+namespace {
+
+void BM_TablePdf(benchmark::State& state) {
+    Decimals = static_cast<std::int32_t>(state.range(1));
+    ShowOnes = true;
+    const TableSheet sheet = ComputeTableSheet(state.range(0));
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf"));
+    for (auto _ : state) {
+        if (!WriteTablePdf(sheet, ',', path))
+            state.SkipWithError("the PDF was not written");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * kSheetColumns);
+}
+BENCHMARK(BM_TablePdf)->Args({16000, 4})->Args({16000, 9})->Unit(benchmark::kMillisecond);
+
+void BM_CopyLargestTable(benchmark::State& state) {
+    Decimals = 4;
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the main window did not show");
+        return;
+    }
+    form.SpinEdit1->SetValue(kMaxTableN);
+    form.Neuberechnen1->trigger();
+    for (auto _ : state)
+        form.Tabellekopieren1->trigger();
+}
+BENCHMARK(BM_CopyLargestTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace stochalon

@@ -1,0 +1,47 @@
+#include "pdftext.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace stochalon::test {
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed on " << arguments.join(u' ').toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QString PdfText(const QString& path, int first, int last) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
+                  << QString::number(last);
+    return Run(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
+}
+
+int PdfPageCount(const QString& path) {
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    const auto match = pages.match(Run(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QStringList TableRows(const QString& pageText) {
+    static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+[01][.,]\\d{4}"));
+    QStringList rows;
+    for (const QString& line : pageText.split(u'\n'))
+        if (row.match(line).hasMatch())
+            rows << line.trimmed();
+    return rows;
+}
+
+} // namespace stochalon::test

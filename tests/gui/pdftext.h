@@ -1,0 +1,19 @@
+#pragma once
+
+// A PDF file read back as a reader would see it, through poppler's pdftotext and pdfinfo.
+
+#include <QString>
+#include <QStringList>
+
+namespace stochalon::test {
+
+// The text of pages first … last (1-based; 0 for all), laid out as on the page.
+QString PdfText(const QString& path, int first = 0, int last = 0);
+
+// The number of pages; 0 when the file is no readable PDF.
+int PdfPageCount(const QString& path);
+
+// The table rows on a page's text: lines that start with k and a cell.
+QStringList TableRows(const QString& pageText);
+
+} // namespace stochalon::test

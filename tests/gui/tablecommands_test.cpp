@@ -1,0 +1,236 @@
+// The table commands of the main window's "Datei" menu: clipboard, CSV file, print
+// preview and PDF file, driven through the real window and its dialogs.
+
+#include "mainform_fixture.h"
+#include "modal.h"
+#include "pdftext.h"
+
+#include "qttranslations.h"
+
+#include "tablepages.h"
+#include "tablesheet.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace stochalon::test {
+namespace {
+
+class TableCommandsTest : public MainFormTest {
+  protected:
+    void SetUp() override {
+        MainFormTest::SetUp();
+        separator = QChar::fromLatin1(Application::Instance().DecimalSeparator());
+        // Under the German test run the separator must really be the German one.
+        if (const QByteArray expected = qgetenv("STOCHALON_EXPECT_SEPARATOR"); !expected.isEmpty()) {
+            ASSERT_EQ(separator, QChar::fromLatin1(expected[0]));
+        }
+    }
+
+    // A number text of the program as the user's settings write it.
+    QString Local(QString number) const { return number.replace(u'.', separator); }
+
+    // Runs `start` and answers the file dialog it opens with `path`, typed into the name
+    // field and confirmed with Enter. `afterDialog` runs as the dialog closes (to arrange
+    // for a message box).
+    void SaveThrough(
+        const std::function<void()>& start, const QString& path, std::function<void()> afterDialog = [] {}) {
+        bool dialogSeen = false;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialogSeen = true;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            afterDialog();
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        start();
+        EXPECT_TRUE(dialogSeen);
+    }
+
+    void SaveThrough(
+        QAction* command, const QString& path, std::function<void()> afterDialog = [] {}) {
+        SaveThrough([command] { command->trigger(); }, path, std::move(afterDialog));
+    }
+
+    QString FileText(const QString& path) const {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    QChar separator;
+    QTemporaryDir folder;
+};
+
+TEST_F(TableCommandsTest, CopiesTheSelectedCell) {
+    form->StringGrid1->setFocus();
+    const struct {
+        int col, row;
+        const char* text;
+    } cases[] = {{1, 1, "0.1326"}, {4, 10, "0.9718"}, {11, 51, "0.5398"}, {21, 100, "0.8674"}};
+    for (const auto& c : cases) {
+        form->StringGrid1->SetTopRow(std::max(1, c.row - 5)); // the cell on screen, for the click
+        QTest::mouseClick(form->StringGrid1->viewport(), Qt::LeftButton, {},
+                          form->StringGrid1->CellRect(c.col, c.row).center());
+        QTest::keyClick(form->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), Local(QString::fromLatin1(c.text)))
+            << c.col << ',' << c.row;
+    }
+}
+
+TEST_F(TableCommandsTest, CopiesTheWholeTableAsTextAndHtml) {
+    for (const bool showOnes : {true, false}) {
+        ShowOnes = showOnes;
+        PressF5();
+        QTest::keyClick(form->SpinEdit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        const QStringList lines = data->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 102) << showOnes; // header, k = 0 … 99, after the last "\n"
+        EXPECT_TRUE(lines[0].startsWith(Local(QStringLiteral("k\t0.02\t0.03\t0.04\t0.05\t0.10\t1/6\t"))));
+        EXPECT_TRUE(lines[0].endsWith(Local(QStringLiteral("\t0.97\t0.98"))));
+        EXPECT_TRUE(lines[1].startsWith(Local(QStringLiteral("0\t0.1326\t0.0476\t"))));
+        EXPECT_EQ(lines[100].split(u'\t').size(), 22);
+        // k = 99 in the column of 0.02 reads as 1: shown, or an empty field.
+        EXPECT_TRUE(lines[100].startsWith(showOnes ? Local(QStringLiteral("99\t1.0000\t"))
+                                                   : QStringLiteral("99\t\t")));
+        EXPECT_TRUE(lines[100].endsWith(Local(QStringLiteral("\t0.8674"))));
+        EXPECT_TRUE(data->hasHtml());
+        EXPECT_TRUE(data->html().contains(Local(QStringLiteral("<td align=\"right\">0.1326</td>"))));
+        EXPECT_EQ(data->html().count(QStringLiteral("<tr>")), 101);
+    }
+}
+
+TEST_F(TableCommandsTest, TableCommandsWaitForTheRun) {
+    QList<QAction*> commands{form->Zellekopieren1, form->Tabellekopieren1, form->Tabellespeichernunter1,
+                             form->Drucken1, form->AlsPDFspeichern1};
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    TypeN(QStringLiteral("60"));
+    QList<bool> enabledDuringRun;
+    AtProgress("  2%", [&] {
+        for (QAction* command : commands)
+            enabledDuringRun << command->isEnabled();
+        QTest::keyClick(form->StringGrid1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(form->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+    });
+    PressF5();
+    EXPECT_EQ(enabledDuringRun, QList<bool>(5, false));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    for (QAction* command : commands)
+        EXPECT_TRUE(command->isEnabled()) << command->text().toStdString();
+    ExpectIdle();
+}
+
+TEST_F(TableCommandsTest, SavesTheTableAsCsv) {
+    TypeN(QStringLiteral("3"));
+    PressF5();
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle"));
+    SaveThrough([this] { QTest::keyClick(form->SpinEdit1, Qt::Key_S, Qt::ControlModifier); }, path);
+    const QString csv = FileText(path + QStringLiteral(".csv")); // the dialog adds the suffix
+    const QString field = separator == u',' ? QStringLiteral(";") : QStringLiteral(",");
+    QStringList expected{QStringLiteral("k"), QStringLiteral("0.02"), QStringLiteral("0.03")};
+    EXPECT_TRUE(csv.startsWith(Local(expected.join(field)) + field)) << csv.toStdString();
+    const QStringList lines = csv.split(u'\n');
+    ASSERT_EQ(lines.size(), 5);
+    // F(3, 0.5, 1) = 0.5 in the column of 0.50.
+    EXPECT_EQ(lines[2].split(field).value(11), Local(QStringLiteral("0.5000")));
+    EXPECT_EQ(lines[3].split(field).size(), 22);
+}
+
+TEST_F(TableCommandsTest, AFailedSaveLeavesNoFileAndSaysSo) {
+    // Nobody, root included, creates files in /proc.
+    const struct {
+        QAction* command;
+        const char* path;
+    } cases[] = {{form->Tabellespeichernunter1, "/proc/tabelle.csv"},
+                 {form->AlsPDFspeichern1, "/proc/tabelle.pdf"}};
+    for (const auto& c : cases) {
+        const QString path = QString::fromLatin1(c.path);
+        BoxSeen seen;
+        SaveThrough(c.command, path, [&] { AnswerNextBox(seen, QStringLiteral("OK")); });
+        EXPECT_EQ(seen.caption, QStringLiteral("Fehler"));
+        EXPECT_EQ(seen.icon, QMessageBox::Critical);
+        EXPECT_EQ(seen.text,
+                  QString::fromUtf8("Die Datei „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, "
+                                    "ob der Ordner existiert und Sie darin schreiben dürfen.")
+                      .arg(path));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(QDir(QStringLiteral("/proc")).entryList({QStringLiteral("tabelle*")}).isEmpty());
+        WaitUntilActive();
+    }
+}
+
+TEST_F(TableCommandsTest, SavesThePdfOfTheShownTable) {
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf"));
+    SaveThrough(form->AlsPDFspeichern1, path);
+    const int pages = PdfPageCount(path);
+    const QString first = PdfText(path, 1, 1);
+    EXPECT_TRUE(first.contains(QString::fromUtf8("Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = 100")));
+    static const QRegularExpression header(QStringLiteral("^\\s*k\\s+0.02\\s+0.03\\s.*\\s0.97\\s+0.98\\s*$"),
+                                           QRegularExpression::MultilineOption);
+    EXPECT_TRUE(header.match(first).hasMatch()) << first.toStdString();
+    const QStringList rows = TableRows(first);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows[0].startsWith(Local(QStringLiteral("0   0.1326   0.0476"))));
+    EXPECT_TRUE(rows[0].endsWith(Local(QStringLiteral("0.0000"))));
+    EXPECT_EQ(pages, static_cast<int>(std::ceil(100.0 / rows.size())));
+    EXPECT_TRUE(first.contains(QStringLiteral("Seite 1 von %1").arg(pages)));
+
+    const QString last = PdfText(path, pages, pages);
+    EXPECT_TRUE(header.match(last).hasMatch());
+    EXPECT_TRUE(TableRows(last).last().startsWith(Local(QStringLiteral("99   1.0000"))));
+    EXPECT_TRUE(TableRows(last).last().endsWith(Local(QStringLiteral("0.8674"))));
+    EXPECT_TRUE(last.contains(QStringLiteral("Seite %1 von %1").arg(pages)));
+}
+
+TEST_F(TableCommandsTest, PrintShowsAPreviewOfTheTablePages) {
+    int previewPages = -1;
+    int expectedPages = 0;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    OnNextModal([&](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(preview, nullptr);
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pages, nullptr);
+        previewPages = pages->pageCount();
+        const QPageLayout layout = preview->printer()->pageLayout();
+        orientation = layout.orientation();
+        expectedPages = LayOutTablePages(ComputeTableSheet(100), separator.toLatin1(),
+                                         layout.paintRect(QPageLayout::Point).size())
+                            .PageCount();
+        preview->reject();
+    });
+    QTest::keyClick(form->SpinEdit1, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_GT(expectedPages, 1);
+    EXPECT_EQ(previewPages, expectedPages);
+    // 21 columns of four decimals do not fit across a portrait page at a readable size.
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+}
+
+// The German test run: Qt's own dialogs, as the entry loads their translations, in German.
+TEST(QtTranslations, GermanSettingsGiveQtsDialogsInGerman) {
+    if (QLocale::system().language() != QLocale::German)
+        GTEST_SKIP() << "needs German regional settings";
+    LoadQtTranslations(*QCoreApplication::instance());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("S&peichern"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
+              QStringLiteral("Druckvorschau"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+} // namespace
+} // namespace stochalon::test
