@@ -8,9 +8,8 @@
 namespace stochalon {
 
 void LoadQtTranslations(QCoreApplication& application) {
-    const QLocale locale = QLocale::system();
-    if (locale.language() != QLocale::German)
-        return;
+    // The program speaks German whatever the regional settings are, so Qt's dialogs do too.
+    const QLocale locale(QLocale::German, QLocale::Germany);
     auto* translator = new QTranslator(&application);
     // "qtbase" brings the dialogs of Qt Widgets and Print Support.
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,14 +1,14 @@
 #pragma once
 
 // Qt's own dialogs (file, print, print preview, their buttons) in German, like the
-// program, when the user's settings are German.
+// program.
 
 class QCoreApplication;
 
 namespace stochalon {
 
-// Installs Qt's German translations into `application` when the system locale is German
-// and they are installed; otherwise Qt keeps its own texts.
+// Installs Qt's German translations into `application` when they are installed; otherwise
+// Qt keeps its own texts.
 void LoadQtTranslations(QCoreApplication& application);
 
 } // namespace stochalon

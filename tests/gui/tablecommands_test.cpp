@@ -222,9 +222,7 @@ TEST_F(TableCommandsTest, PrintShowsAPreviewOfTheTablePages) {
 }
 
 // The German test run: Qt's own dialogs, as the entry loads their translations, in German.
-TEST(QtTranslations, GermanSettingsGiveQtsDialogsInGerman) {
-    if (QLocale::system().language() != QLocale::German)
-        GTEST_SKIP() << "needs German regional settings";
+TEST(QtTranslations, QtsDialogsSpeakGermanWhateverTheSettings) {
     LoadQtTranslations(*QCoreApplication::instance());
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Save"), QStringLiteral("S&peichern"));
     EXPECT_EQ(QCoreApplication::translate("QPrintPreviewDialog", "Print Preview"),
