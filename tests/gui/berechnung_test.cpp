@@ -3,6 +3,7 @@
 #include "bitbtn.h"
 #include "commandline.h"
 #include "dialogwiring.h"
+#include "localnumber.h"
 #include "mainform_fixture.h"
 #include "modal.h"
 #include "state.h"
@@ -29,12 +30,6 @@ struct Results {
 void PrintTo(const Results& r, std::ostream* os) {
     *os << "{" << r.single.toStdString() << ", " << r.cumulative.toStdString() << ", "
         << r.factorial.toStdString() << ", " << r.coefficient.toStdString() << "}";
-}
-
-// Numbers as the dialog writes them, with the user's decimal separator.
-QString Local(const char* number) {
-    return QString::fromUtf8(number).replace(u'.',
-                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
 }
 
 class BinomialDialogTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 #include "binomialchart.h"
 #include "binomialranges.h"
 #include "dialogwiring.h"
+#include "localnumber.h"
 #include "mainform_fixture.h"
 #include "modal.h"
 
@@ -30,12 +31,6 @@
 
 namespace stochalon::test {
 namespace {
-
-// Numbers as the window writes them, with the user's decimal separator.
-QString Local(const char* number) {
-    return QString::fromUtf8(number).replace(u'.',
-                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
-}
 
 using Ks = std::vector<std::uint32_t>;
 

@@ -4,6 +4,7 @@
 #include "dialogwiring.h"
 #include "gausver.h"
 #include "hypergeo.h"
+#include "localnumber.h"
 #include "mainform_fixture.h"
 #include "modal.h"
 #include "optionen.h"
@@ -18,12 +19,6 @@
 
 namespace stochalon::test {
 namespace {
-
-// A number as the dialog writes it, with the user's decimal separator.
-QString Local(const char* number) {
-    return QString::fromUtf8(number).replace(u'.',
-                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
-}
 
 class NormalDialogTest : public ::testing::Test {
   protected:

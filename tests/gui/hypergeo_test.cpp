@@ -3,6 +3,7 @@
 #include "application.h"
 #include "bitbtn.h"
 #include "hypergeo.h"
+#include "localnumber.h"
 #include "mainform_fixture.h"
 #include "modal.h"
 
@@ -19,12 +20,6 @@
 
 namespace stochalon::test {
 namespace {
-
-// A number as the dialog writes it, with the user's decimal separator.
-QString Local(const char* number) {
-    return QString::fromUtf8(number).replace(u'.',
-                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
-}
 
 const QString kFaultyInput = QStringLiteral("fehlerhafte Eingabe!");
 

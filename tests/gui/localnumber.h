@@ -1,0 +1,17 @@
+#pragma once
+
+// Numbers as the dialogs write them, with the user's decimal separator.
+
+#include "application.h"
+
+#include <QString>
+
+namespace stochalon::test {
+
+// `number`, written with ".", as it shows under the user's regional settings.
+inline QString Local(const char* number) {
+    return QString::fromUtf8(number).replace(u'.',
+                                             QChar::fromLatin1(Application::Instance().DecimalSeparator()));
+}
+
+} // namespace stochalon::test
