@@ -40,10 +40,7 @@ class BinomialDialogTest : public ::testing::Test {
     // column titled 0.50 selected, and waits for the computation of the opening.
     void Open(BinomialStart from = {10, 11, 6}) {
         start = from;
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.Edit1->hasFocus(); }));
+        ASSERT_TRUE(OpenUntilFocused(dialog, dialog.Edit1));
     }
 
     // Enters the three fields and presses "&Neu berechnen".

@@ -51,10 +51,7 @@ class BinomialRangeWindowTest : public ::testing::Test {
     // Opens the window as the main window would, from n = 100 and the column titled 0.30.
     void Open(BinomialStart from = {100, 8, 1}) {
         start = from;
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window.nField->hasFocus(); }));
+        ASSERT_TRUE(OpenUntilFocused(window, window.nField));
     }
 
     // Replaces a field's text by typing: select all, delete, type.

@@ -24,12 +24,7 @@ class NormalDialogTest : public ::testing::Test {
   protected:
     void TearDown() override { CancelModalActions(); }
 
-    void Open() {
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.Edit1->hasFocus(); }));
-    }
+    void Open() { ASSERT_TRUE(OpenUntilFocused(dialog, dialog.Edit1)); }
 
     // Enters x, μ and σ and presses "&Neu berechnen".
     void Compute(const char* x, const char* mu, const char* sigma) {

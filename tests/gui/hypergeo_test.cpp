@@ -28,12 +28,7 @@ class HypergeometricDialogTest : public ::testing::Test {
     void TearDown() override { CancelModalActions(); }
 
     // Shows the dialog and waits for the computation of its coming on screen.
-    void Open() {
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.BitBtn2->hasFocus(); }));
-    }
+    void Open() { ASSERT_TRUE(OpenUntilFocused(dialog, dialog.BitBtn2)); }
 
     void Enter(const char* N, const char* M, const char* n, const char* k) {
         dialog.Edit1->setText(QString::fromUtf8(N));

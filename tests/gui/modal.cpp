@@ -13,6 +13,16 @@ namespace {
 constexpr const char* kPollName = "stochalon_test_modal_poll";
 }
 
+::testing::AssertionResult OpenUntilFocused(QWidget& window, QWidget* focus) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return ::testing::AssertionFailure() << "the window did not become active";
+    if (!QTest::qWaitFor([focus] { return focus->hasFocus(); }))
+        return ::testing::AssertionFailure() << "the focus did not arrive";
+    return ::testing::AssertionSuccess();
+}
+
 void OnNextModal(std::function<void(QWidget*)> action) {
     QWidget* const before = QApplication::activeModalWidget();
     auto* poll = new QTimer(qApp);

@@ -11,7 +11,13 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 namespace stochalon::test {
+
+// Shows `window` as the main window opens a dialog, makes it the active window and waits
+// until `focus` has the keyboard focus, the last step of the dialog's opening.
+::testing::AssertionResult OpenUntilFocused(QWidget& window, QWidget* focus);
 
 // Runs `action` on the next modal window once it shows.
 void OnNextModal(std::function<void(QWidget* modal)> action);

@@ -28,12 +28,7 @@ class PoissonDialogTest : public ::testing::Test {
     void TearDown() override { CancelModalActions(); }
 
     // Opens the dialog as the main window would and waits until its opening has computed.
-    void Open() {
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return dialog.Edit2->hasFocus(); }));
-    }
+    void Open() { ASSERT_TRUE(OpenUntilFocused(dialog, dialog.Edit2)); }
 
     // Enters both fields and presses "&Neu berechnen".
     void Compute(const char* lambda, const char* k) {
