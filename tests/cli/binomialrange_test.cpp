@@ -1,26 +1,20 @@
 // The command line's ranges of the binomial distribution: "intervall" and "ablehnungsbereich".
 
 #include "commandline.h"
+#include "run_in_process.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace stochalon {
 namespace {
 
-struct Printed {
-    int status;
-    std::string out, err;
-};
-
-Printed Command(const std::vector<std::string>& args, char separator = ',') {
-    std::ostringstream out, err;
-    const int status = RunCommandLine(args, out, err, separator);
-    return {status, out.str(), err.str()};
+// The German separator unless a case names another.
+Outcome Command(const std::vector<std::string>& args, char separator = ',') {
+    return RunInProcess(args, separator);
 }
 
 TEST(RangeCommands, IntervalPrintsFiveLinesWithTheGivenBounds) {
@@ -81,7 +75,7 @@ TEST(RangeCommands, BadInputIsNamedInGerman) {
         {{"ablehnungsbereich", "10", "0.3", "0.05", "7"}, kExitUsage, "Aufruf:"},
     };
     for (const auto& c : cases) {
-        const Printed run = Command(c.args);
+        const Outcome run = Command(c.args);
         const std::string call = ::testing::PrintToString(c.args);
         EXPECT_EQ(run.status, c.status) << call;
         EXPECT_EQ(run.out, "") << call;

@@ -1,26 +1,18 @@
 // The command line's Poisson value: the dialog's numbers and texts without a window.
 
 #include "commandline.h"
+#include "run_in_process.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace stochalon {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 Outcome Poisson(const std::string& lambda, const std::string& k, char separator = '.') {
-    std::ostringstream out, err;
-    const int status = RunCommandLine({"poisson", lambda, k}, out, err, separator);
-    return {status, out.str(), err.str()};
+    return RunInProcess({"poisson", lambda, k}, separator);
 }
 
 TEST(PoissonCommand, PrintsTheValueAsTheDialogWritesIt) {
@@ -68,14 +60,14 @@ TEST(PoissonCommand, RejectionsAndFaultsGoToStandardErrorWithStatusOne) {
 TEST(PoissonCommand, WrongCallsGetTheUsageThatListsIt) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"poisson", "6"}, {"poisson", "6", "25", "1"}}) {
-        std::ostringstream out, err;
-        EXPECT_EQ(RunCommandLine(args, out, err, '.'), kExitUsage);
-        EXPECT_NE(err.str().find("stochalon poisson LAMBDA K"), std::string::npos);
-        EXPECT_EQ(out.str(), "");
+        const Outcome run = RunInProcess(args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_NE(run.err.find("stochalon poisson LAMBDA K"), std::string::npos);
+        EXPECT_EQ(run.out, "");
     }
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCommandLine({"--hilfe"}, out, err, '.'), kExitOk);
-    EXPECT_NE(out.str().find("stochalon poisson LAMBDA K"), std::string::npos);
+    const Outcome help = RunInProcess({"--hilfe"});
+    EXPECT_EQ(help.status, kExitOk);
+    EXPECT_NE(help.out.find("stochalon poisson LAMBDA K"), std::string::npos);
 }
 
 } // namespace
