@@ -1,12 +1,12 @@
 // The main window's header row: each probability column's p as the hint of its header,
 // and a new p for the column by a right click on it.
 
-#include "mainform.h"
+#include "app/mainform.h"
 
-#include "messageboxes.h"
-#include "numbertext.h"
-#include "state.h"
-#include "stringgrid.h"
+#include "core/numbertext.h"
+#include "core/state.h"
+#include "platform/messageboxes.h"
+#include "platform/stringgrid.h"
 
 #include <QAction>
 

@@ -1,15 +1,15 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
-#include "arithmetic_fault.h"
-#include "binomial.h"
-#include "binomialrange.h"
-#include "checked.h"
-#include "hypergeometric.h"
-#include "normal.h"
-#include "numbertext.h"
-#include "poisson.h"
-#include "state.h"
-#include "tablesheet.h"
+#include "core/arithmetic_fault.h"
+#include "core/binomial.h"
+#include "core/binomialrange.h"
+#include "core/checked.h"
+#include "core/hypergeometric.h"
+#include "core/normal.h"
+#include "core/numbertext.h"
+#include "core/poisson.h"
+#include "core/state.h"
+#include "core/tablesheet.h"
 
 #include <algorithm>
 #include <cstdint>

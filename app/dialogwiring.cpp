@@ -1,13 +1,13 @@
-#include "dialogwiring.h"
+#include "app/dialogwiring.h"
 
-#include "binomialranges.h"
-#include "gausver.h"
-#include "hypergeo.h"
-#include "mainform.h"
-#include "optionen.h"
-#include "poissonver.h"
-#include "spinedit.h"
-#include "stringgrid.h"
+#include "app/mainform.h"
+#include "dialogs/gausver.h"
+#include "dialogs/hypergeo.h"
+#include "dialogs/optionen.h"
+#include "dialogs/poissonver.h"
+#include "dialogs/rangewindow.h"
+#include "platform/spinedit.h"
+#include "platform/stringgrid.h"
 
 namespace stochalon {
 

@@ -3,7 +3,7 @@
 // Where the main window meets its dialogs: what the binomial dialog copies when it opens,
 // and the commands that show the dialogs.
 
-#include "berechnung.h"
+#include "dialogs/berechnung.h"
 
 #include <functional>
 

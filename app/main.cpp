@@ -2,18 +2,18 @@
 // the application object, the windows in their order and the event loop, or a German
 // message when no graphical session can be reached.
 
-#include "application.h"
-#include "berechnung.h"
-#include "binomialranges.h"
-#include "commandline.h"
-#include "dialogwiring.h"
-#include "gausver.h"
-#include "hypergeo.h"
-#include "mainform.h"
-#include "optionen.h"
-#include "poissonver.h"
-#include "qttranslations.h"
-#include "tablepdf.h"
+#include "app/commandline.h"
+#include "app/dialogwiring.h"
+#include "app/mainform.h"
+#include "dialogs/berechnung.h"
+#include "dialogs/gausver.h"
+#include "dialogs/hypergeo.h"
+#include "dialogs/optionen.h"
+#include "dialogs/poissonver.h"
+#include "dialogs/rangewindow.h"
+#include "platform/application.h"
+#include "platform/qttranslations.h"
+#include "print/tablepdf.h"
 
 #include <cstdlib>
 #include <iostream>

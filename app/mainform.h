@@ -2,7 +2,7 @@
 
 // Module main: the main window with the binomial table.
 
-#include "form.h"
+#include "platform/form.h"
 
 #include <cstdint>
 #include <functional>

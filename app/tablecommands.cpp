@@ -1,17 +1,17 @@
 // The main window's table commands: the table on the clipboard, in a CSV file, on the
 // printer and in a PDF file, always as the grid shows it.
 
-#include "mainform.h"
+#include "app/mainform.h"
 
-#include "application.h"
-#include "busycursor.h"
-#include "guard.h"
-#include "messageboxes.h"
-#include "state.h"
-#include "stringgrid.h"
-#include "tablepages.h"
-#include "tablepdf.h"
-#include "tablesheet.h"
+#include "core/state.h"
+#include "core/tablesheet.h"
+#include "platform/application.h"
+#include "platform/busycursor.h"
+#include "platform/guard.h"
+#include "platform/messageboxes.h"
+#include "platform/stringgrid.h"
+#include "print/tablepages.h"
+#include "print/tablepdf.h"
 
 #include <QAction>
 #include <QClipboard>

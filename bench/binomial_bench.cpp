@@ -1,4 +1,4 @@
-#include "binomial.h"
+#include "core/binomial.h"
 
 #include <benchmark/benchmark.h>
 

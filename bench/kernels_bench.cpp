@@ -1,6 +1,6 @@
-#include "kernels.h"
-#include "rowcoefficients.h"
-#include "state.h"
+#include "core/kernels.h"
+#include "core/rowcoefficients.h"
+#include "core/state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The benchmarks' entry: the application object first, for the benchmarks of the windows.
 
-#include "application.h"
+#include "platform/application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,13 +2,13 @@
 // largest table to the clipboard, which holds up the window while it runs (it should
 // stay well below a second).
 
-#include "mainform.h"
-#include "spinedit.h"
-#include "state.h"
-#include "statusbar.h"
-#include "table.h"
-#include "tablepdf.h"
-#include "tablesheet.h"
+#include "app/mainform.h"
+#include "core/state.h"
+#include "core/table.h"
+#include "core/tablesheet.h"
+#include "platform/spinedit.h"
+#include "platform/statusbar.h"
+#include "print/tablepdf.h"
 
 #include <QAction>
 #include <QDir>

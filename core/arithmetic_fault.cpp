@@ -1,4 +1,4 @@
-#include "arithmetic_fault.h"
+#include "core/arithmetic_fault.h"
 
 namespace stochalon {
 

@@ -1,8 +1,8 @@
-#include "binomial.h"
+#include "core/binomial.h"
 
-#include "kernels.h"
-#include "numbertext.h"
-#include "state.h"
+#include "core/kernels.h"
+#include "core/numbertext.h"
+#include "core/state.h"
 
 namespace stochalon {
 

@@ -3,7 +3,7 @@
 // The single binomial value: B(n,p,k), F(n,p,k) as the plain sum of k+1 terms, n! and
 // C(n,k). Shared by the binomial dialog and the command line.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "binomialrange.h"
+#include "core/binomialrange.h"
 
-#include "arithmetic_fault.h"
-#include "binomial.h"
-#include "numbertext.h"
+#include "core/arithmetic_fault.h"
+#include "core/binomial.h"
+#include "core/numbertext.h"
 
 #include <boost/math/distributions/binomial.hpp>
 

@@ -8,7 +8,7 @@
 // a tail (the upper one from the complement of the distribution function), never as
 // 1 − (a value close to 1), so that a tail of 1e-300 keeps all its digits.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "checked.h"
+#include "core/checked.h"
 
 namespace stochalon::checked {
 

@@ -5,7 +5,7 @@
 // ArithmeticFault; underflow and inexact results never do. Integer arithmetic is
 // overflow-checked and every narrowing is range-checked.
 
-#include "arithmetic_fault.h"
+#include "core/arithmetic_fault.h"
 
 #include <cmath>
 #include <concepts>

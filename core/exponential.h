@@ -8,7 +8,7 @@
 // Method: q = (32k + i)·ln2/32 + r with |r| ≤ ln2/64, e^q = 2^k · 2^(i/32) · e^r, with
 // e^r − 1 as its Taylor polynomial to r^7 (the next term is below 10^-20 relative).
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <array>
 #include <cstdint>

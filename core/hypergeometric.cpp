@@ -1,6 +1,6 @@
-#include "hypergeometric.h"
+#include "core/hypergeometric.h"
 
-#include "kernels.h"
+#include "core/kernels.h"
 
 namespace stochalon {
 namespace {

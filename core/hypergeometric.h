@@ -5,7 +5,7 @@
 // are marked, C(M,k) · C(N−M,n−k) / C(N,n). Shared by the hypergeometric dialog and the
 // command line.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstdint>
 #include <optional>

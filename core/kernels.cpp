@@ -1,6 +1,6 @@
-#include "kernels.h"
+#include "core/kernels.h"
 
-#include "state.h"
+#include "core/state.h"
 
 namespace stochalon {
 

@@ -4,7 +4,7 @@
 // extended precision; powers are always exp(k · ln p). The kernels validate nothing
 // beyond the checked arithmetic: callers keep 0 <= k <= n <= 16000 and 0 < p < 1.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "keyfilters.h"
+#include "core/keyfilters.h"
 
 namespace stochalon {
 namespace {

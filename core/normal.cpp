@@ -1,7 +1,7 @@
-#include "normal.h"
+#include "core/normal.h"
 
-#include "exponential.h"
-#include "numbertext.h"
+#include "core/exponential.h"
+#include "core/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // Simpson rule on a grid of the density the user chooses. Shared by the normal
 // distribution dialog and the command line.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // Every conversion between numbers and text. Nothing here looks at the system locale;
 // the decimal separator of GeneralText is handed in by the caller.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "poisson.h"
+#include "core/poisson.h"
 
-#include "kernels.h"
-#include "numbertext.h"
+#include "core/kernels.h"
+#include "core/numbertext.h"
 
 #include <limits>
 #include <utility>

@@ -3,7 +3,7 @@
 // A single value of the Poisson distribution, P(X = k) = λ^k / k! · e^(−λ). Shared by the
 // Poisson dialog and the command line.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstdint>
 #include <optional>

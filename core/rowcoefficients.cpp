@@ -1,4 +1,4 @@
-#include "rowcoefficients.h"
+#include "core/rowcoefficients.h"
 
 #include <algorithm>
 #include <cmath>

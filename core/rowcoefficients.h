@@ -2,9 +2,9 @@
 
 // The binomial coefficients of a table's rows, computed ahead and kept.
 
-#include "checked.h"
-#include "kernels.h"
-#include "state.h"
+#include "core/checked.h"
+#include "core/kernels.h"
+#include "core/state.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 // The program's shared state: one instance of each, alive for the whole run.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <array>
 #include <cstdint>

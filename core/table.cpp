@@ -1,9 +1,9 @@
-#include "table.h"
+#include "core/table.h"
 
-#include "kernels.h"
-#include "numbertext.h"
-#include "rowcoefficients.h"
-#include "state.h"
+#include "core/kernels.h"
+#include "core/numbertext.h"
+#include "core/rowcoefficients.h"
+#include "core/state.h"
 
 #include <cmath>
 

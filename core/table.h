@@ -3,7 +3,7 @@
 // The binomial table without any widgets: layout arithmetic and the per-cell steps that
 // the main window and the command line both run, so that both show the same numbers.
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "tablesheet.h"
+#include "core/tablesheet.h"
 
-#include "checked.h"
-#include "state.h"
-#include "table.h"
+#include "core/checked.h"
+#include "core/state.h"
+#include "core/table.h"
 
 #include <algorithm>
 #include <utility>

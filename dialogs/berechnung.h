@@ -3,7 +3,7 @@
 // Module berechnung: the dialog for a single or cumulative binomial probability, and
 // ClearResult, which every single-value dialog uses for its result labels.
 
-#include "fixeddialog.h"
+#include "platform/fixeddialog.h"
 
 #include <QPoint>
 

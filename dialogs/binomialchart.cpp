@@ -1,7 +1,7 @@
-#include "binomialchart.h"
+#include "dialogs/binomialchart.h"
 
-#include "numbertext.h"
-#include "uifont.h"
+#include "core/numbertext.h"
+#include "platform/uifont.h"
 
 #include <QAreaSeries>
 #include <QChart>

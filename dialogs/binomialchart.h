@@ -4,7 +4,7 @@
 // of [a, b] and of the rejection region in colours of their own, μ as a dashed line and,
 // on request, the distribution function F(k) as a step line on a second axis.
 
-#include "binomialrange.h"
+#include "core/binomialrange.h"
 
 #include <QChartView>
 #include <QColor>

@@ -3,7 +3,7 @@
 // Module gausver: the dialog for the distribution function Φ(x) of the normal
 // distribution, integrated numerically with a node density the user sets on a track bar.
 
-#include "fixeddialog.h"
+#include "platform/fixeddialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,16 +1,16 @@
-#include "hypergeo.h"
+#include "dialogs/hypergeo.h"
 
-#include "application.h"
-#include "berechnung.h"
-#include "bitbtn.h"
-#include "busystate.h"
-#include "guard.h"
-#include "hypergeometric.h"
-#include "keyfilters.h"
-#include "keypress.h"
-#include "numbertext.h"
-#include "placement.h"
-#include "uifont.h"
+#include "core/hypergeometric.h"
+#include "core/keyfilters.h"
+#include "core/numbertext.h"
+#include "dialogs/berechnung.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/busystate.h"
+#include "platform/guard.h"
+#include "platform/keypress.h"
+#include "platform/placement.h"
+#include "platform/uifont.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 // Module hypergeo: the dialog for one probability of the hypergeometric distribution,
 // C(M,k) · C(N−M,n−k) / C(N,n), drawn as a formula beside its result.
 
-#include "fixeddialog.h"
+#include "platform/fixeddialog.h"
 
 class QLabel;
 class QLineEdit;

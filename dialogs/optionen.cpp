@@ -1,14 +1,14 @@
-#include "optionen.h"
+#include "dialogs/optionen.h"
 
-#include "application.h"
-#include "bitbtn.h"
-#include "form.h"
-#include "guard.h"
-#include "keypress.h"
-#include "placement.h"
-#include "spinedit.h"
-#include "state.h"
-#include "uifont.h"
+#include "core/state.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/form.h"
+#include "platform/guard.h"
+#include "platform/keypress.h"
+#include "platform/placement.h"
+#include "platform/spinedit.h"
+#include "platform/uifont.h"
 
 #include <QCheckBox>
 

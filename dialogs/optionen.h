@@ -3,7 +3,7 @@
 // Module optionen: the options dialog, which sets the table's number of decimals and
 // whether cells that read as 1 are shown, and hands the decimals to the main window.
 
-#include "fixeddialog.h"
+#include "platform/fixeddialog.h"
 
 #include <cstdint>
 

@@ -1,16 +1,16 @@
-#include "poissonver.h"
+#include "dialogs/poissonver.h"
 
-#include "application.h"
-#include "berechnung.h"
-#include "bitbtn.h"
-#include "busystate.h"
-#include "fieldfilter.h"
-#include "guard.h"
-#include "keyfilters.h"
-#include "numbertext.h"
-#include "placement.h"
-#include "poisson.h"
-#include "uifont.h"
+#include "core/keyfilters.h"
+#include "core/numbertext.h"
+#include "core/poisson.h"
+#include "dialogs/berechnung.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/busystate.h"
+#include "platform/fieldfilter.h"
+#include "platform/guard.h"
+#include "platform/placement.h"
+#include "platform/uifont.h"
 
 #include <QLineEdit>
 

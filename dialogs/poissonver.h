@@ -3,7 +3,7 @@
 // Module poissonver: the dialog for a single value of the Poisson distribution,
 // P(X = k) = λ^k / k! · e^(−λ), computed at every opening and on "&Neu berechnen".
 
-#include "fixeddialog.h"
+#include "platform/fixeddialog.h"
 
 class QLabel;
 class QLineEdit;

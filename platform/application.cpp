@@ -1,7 +1,7 @@
-#include "application.h"
+#include "platform/application.h"
 
-#include "arithmetic_fault.h"
-#include "messageboxes.h"
+#include "core/arithmetic_fault.h"
+#include "platform/messageboxes.h"
 
 #include <QEvent>
 #include <QLocale>

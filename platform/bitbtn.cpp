@@ -1,4 +1,4 @@
-#include "bitbtn.h"
+#include "platform/bitbtn.h"
 
 #include <QIcon>
 

@@ -1,4 +1,4 @@
-#include "busycursor.h"
+#include "platform/busycursor.h"
 
 namespace stochalon {
 

@@ -1,4 +1,4 @@
-#include "busystate.h"
+#include "platform/busystate.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "busycursor.h"
+#include "platform/busycursor.h"
 
 #include <QPointer>
 #include <QWidget>

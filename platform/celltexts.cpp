@@ -1,6 +1,6 @@
-#include "celltexts.h"
+#include "platform/celltexts.h"
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "fieldfilter.h"
+#include "platform/fieldfilter.h"
 
-#include "keypress.h"
+#include "platform/keypress.h"
 
 namespace stochalon {
 

@@ -1,10 +1,10 @@
-#include "fixeddialog.h"
+#include "platform/fixeddialog.h"
 
-#include "application.h"
-#include "arithmetic_fault.h"
-#include "guard.h"
-#include "messageboxes.h"
-#include "uifont.h"
+#include "core/arithmetic_fault.h"
+#include "platform/application.h"
+#include "platform/guard.h"
+#include "platform/messageboxes.h"
+#include "platform/uifont.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "form.h"
+#include "platform/form.h"
 
-#include "guard.h"
+#include "platform/guard.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,8 +4,8 @@
 // a fault raised in a handler ends that handler and goes to the application's error
 // display, and the program goes on.
 
-#include "application.h"
-#include "arithmetic_fault.h"
+#include "core/arithmetic_fault.h"
+#include "platform/application.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "keypress.h"
+#include "platform/keypress.h"
 
-#include "guard.h"
+#include "platform/guard.h"
 
 #include <QApplication>
 #include <QPointer>

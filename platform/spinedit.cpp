@@ -1,8 +1,8 @@
-#include "spinedit.h"
+#include "platform/spinedit.h"
 
-#include "application.h"
-#include "keypress.h"
-#include "numbertext.h"
+#include "core/numbertext.h"
+#include "platform/application.h"
+#include "platform/keypress.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "statusbar.h"
+#include "platform/statusbar.h"
 
-#include "checked.h"
-#include "uifont.h"
+#include "core/checked.h"
+#include "platform/uifont.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "stringgrid.h"
+#include "platform/stringgrid.h"
 
-#include "checked.h"
-#include "uifont.h"
+#include "core/checked.h"
+#include "platform/uifont.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

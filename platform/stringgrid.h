@@ -6,7 +6,7 @@
 // mouse click or cursor keys. Mouse positions are reported in client pixels (the origin is
 // the top left corner of the header row's first cell).
 
-#include "celltexts.h"
+#include "platform/celltexts.h"
 
 #include <QAbstractScrollArea>
 #include <QString>

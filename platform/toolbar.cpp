@@ -1,4 +1,4 @@
-#include "toolbar.h"
+#include "platform/toolbar.h"
 
 #include <QPainter>
 

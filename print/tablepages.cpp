@@ -1,7 +1,7 @@
-#include "tablepages.h"
+#include "print/tablepages.h"
 
-#include "tablesheet.h"
-#include "uifont.h"
+#include "core/tablesheet.h"
+#include "platform/uifont.h"
 
 #include <QFontMetricsF>
 #include <QHash>

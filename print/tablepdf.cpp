@@ -1,7 +1,7 @@
-#include "tablepdf.h"
+#include "print/tablepdf.h"
 
-#include "tablepages.h"
-#include "tablesheet.h"
+#include "core/tablesheet.h"
+#include "print/tablepages.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The command line's ranges of the binomial distribution: "intervall" and "ablehnungsbereich".
 
-#include "commandline.h"
-#include "run_in_process.h"
+#include "app/commandline.h"
+#include "tests/cli/run_in_process.h"
 
 #include <gtest/gtest.h>
 

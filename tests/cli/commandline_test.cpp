@@ -1,6 +1,6 @@
-#include "commandline.h"
-#include "run_in_process.h"
-#include "tablesheet.h"
+#include "app/commandline.h"
+#include "core/tablesheet.h"
+#include "tests/cli/run_in_process.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // The command line run inside the test's process, with its streams caught.
 
-#include "commandline.h"
+#include "app/commandline.h"
 
 #include <sstream>
 #include <string>

@@ -1,6 +1,6 @@
-#include "binomialrange.h"
+#include "core/binomialrange.h"
 
-#include "fault_kind.h"
+#include "tests/core/fault_kind.h"
 
 #include <gtest/gtest.h>
 

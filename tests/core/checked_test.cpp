@@ -1,6 +1,6 @@
-#include "checked.h"
-#include "fault_kind.h"
-#include "same_bits.h"
+#include "core/checked.h"
+#include "tests/core/fault_kind.h"
+#include "tests/core/same_bits.h"
 
 #include <gtest/gtest.h>
 

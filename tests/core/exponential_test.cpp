@@ -1,6 +1,6 @@
-#include "exponential.h"
+#include "core/exponential.h"
 
-#include "fault_kind.h"
+#include "tests/core/fault_kind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "arithmetic_fault.h"
+#include "core/arithmetic_fault.h"
 
 #include <gtest/gtest.h>
 

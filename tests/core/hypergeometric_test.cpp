@@ -1,6 +1,6 @@
-#include "hypergeometric.h"
+#include "core/hypergeometric.h"
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 
 #include <gtest/gtest.h>
 

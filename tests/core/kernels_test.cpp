@@ -1,7 +1,7 @@
-#include "fault_kind.h"
-#include "kernels.h"
-#include "same_bits.h"
-#include "state.h"
+#include "core/kernels.h"
+#include "core/state.h"
+#include "tests/core/fault_kind.h"
+#include "tests/core/same_bits.h"
 
 #include <gtest/gtest.h>
 

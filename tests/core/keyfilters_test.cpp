@@ -1,4 +1,4 @@
-#include "keyfilters.h"
+#include "core/keyfilters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "normal.h"
+#include "core/normal.h"
 
-#include "exponential.h"
-#include "fault_kind.h"
+#include "core/exponential.h"
+#include "tests/core/fault_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -146,15 +146,10 @@ TEST(ComputeNormal, NothingWhereTheGridCannotResolveTheDensity) {
         Inputs in;
         bool computed;
     } cases[] = {
-        {{0, 0, 1, 100}, true},
-        {{0, 0, 0.01L, 100}, true},  // one step per standard deviation
-        {{0, 0, -0.01L, 100}, true}, // the sign of σ does not count
-        {{0, 0, 0.0099L, 100}, false},
-        {{0, 0, 1e-6L, 100}, false},
-        {{1, 0, 1e-6L, 10000}, false},
-        {{-5e9L, -5e9L, 1, 10}, true},
-        {{-1e11L, -1e11L, 1, 10}, false},
-        {{-1e20L, -1e20L, 1, 100}, false},
+        {{0, 0, 1, 100}, true},        {{0, 0, 0.01L, 100}, true}, // one step per standard deviation
+        {{0, 0, -0.01L, 100}, true},                               // the sign of σ does not count
+        {{0, 0, 0.0099L, 100}, false}, {{0, 0, 1e-6L, 100}, false},      {{1, 0, 1e-6L, 10000}, false},
+        {{-5e9L, -5e9L, 1, 10}, true}, {{-1e11L, -1e11L, 1, 10}, false}, {{-1e20L, -1e20L, 1, 100}, false},
     };
     for (const auto& c : cases) {
         const auto phi = ComputeNormal({c.in.x, c.in.mu, c.in.sigma}, c.in.n);

@@ -1,7 +1,7 @@
-#include "poisson.h"
+#include "core/poisson.h"
 
-#include "fault_kind.h"
-#include "numbertext.h"
+#include "core/numbertext.h"
+#include "tests/core/fault_kind.h"
 
 #include <gtest/gtest.h>
 

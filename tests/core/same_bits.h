@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checked.h"
+#include "core/checked.h"
 
 #include <cstring>
 #include <limits>

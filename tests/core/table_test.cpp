@@ -1,6 +1,6 @@
-#include "same_bits.h"
-#include "state.h"
-#include "table.h"
+#include "core/state.h"
+#include "core/table.h"
+#include "tests/core/same_bits.h"
 
 #include <gtest/gtest.h>
 

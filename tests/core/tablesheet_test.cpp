@@ -1,7 +1,7 @@
 // The table as text for the clipboard, CSV files and the command line.
 
-#include "state.h"
-#include "tablesheet.h"
+#include "core/state.h"
+#include "core/tablesheet.h"
 
 #include <gtest/gtest.h>
 

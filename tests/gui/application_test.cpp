@@ -1,8 +1,8 @@
-#include "application.h"
-#include "arithmetic_fault.h"
-#include "guard.h"
-#include "messageboxes.h"
-#include "modal.h"
+#include "core/arithmetic_fault.h"
+#include "platform/application.h"
+#include "platform/guard.h"
+#include "platform/messageboxes.h"
+#include "tests/gui/modal.h"
 
 #include <QInputDialog>
 #include <QLabel>

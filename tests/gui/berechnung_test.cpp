@@ -1,12 +1,12 @@
-#include "application.h"
-#include "berechnung.h"
-#include "bitbtn.h"
-#include "commandline.h"
-#include "dialogwiring.h"
-#include "localnumber.h"
-#include "mainform_fixture.h"
-#include "modal.h"
-#include "state.h"
+#include "app/commandline.h"
+#include "app/dialogwiring.h"
+#include "core/state.h"
+#include "dialogs/berechnung.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "tests/gui/localnumber.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
 #include <QDeadlineTimer>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "celltexts.h"
+#include "platform/celltexts.h"
 
-#include "arithmetic_fault.h"
+#include "core/arithmetic_fault.h"
 
 #include <gtest/gtest.h>
 

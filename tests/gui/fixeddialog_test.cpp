@@ -1,10 +1,10 @@
 // The dialogs' shared hooks: the opening, the default button, placement, and the paint of
 // the dialog as the window system brings it on screen.
 
-#include "berechnung.h"
-#include "bitbtn.h"
-#include "fixeddialog.h"
-#include "modal.h"
+#include "dialogs/berechnung.h"
+#include "platform/bitbtn.h"
+#include "platform/fixeddialog.h"
+#include "tests/gui/modal.h"
 
 #include <QExposeEvent>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The hypergeometric dialog, driven with its real controls.
 
-#include "application.h"
-#include "bitbtn.h"
-#include "hypergeo.h"
-#include "localnumber.h"
-#include "mainform_fixture.h"
-#include "modal.h"
+#include "dialogs/hypergeo.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "tests/gui/localnumber.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
 #include <QExposeEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "arithmetic_fault.h"
-#include "fieldfilter.h"
-#include "keyfilters.h"
-#include "keypress.h"
-#include "modal.h"
-#include "spinedit.h"
+#include "core/arithmetic_fault.h"
+#include "core/keyfilters.h"
+#include "platform/fieldfilter.h"
+#include "platform/keypress.h"
+#include "platform/spinedit.h"
+#include "tests/gui/modal.h"
 
 #include <QLineEdit>
 #include <QTest>

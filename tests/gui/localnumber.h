@@ -2,7 +2,7 @@
 
 // Numbers as the dialogs write them, with the user's decimal separator.
 
-#include "application.h"
+#include "platform/application.h"
 
 #include <QString>
 

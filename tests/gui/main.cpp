@@ -1,7 +1,7 @@
 // One application object for all tests, created after GoogleTest has taken its arguments.
 // Without a display the tests run on the offscreen platform, test discovery included.
 
-#include "application.h"
+#include "platform/application.h"
 
 #include <QDir>
 

@@ -3,13 +3,13 @@
 // The real main window, freshly created for every test (which builds the table for
 // n = 100), shown and active, with the program state at its start values.
 
-#include "application.h"
-#include "mainform.h"
-#include "modal.h"
-#include "spinedit.h"
-#include "state.h"
-#include "statusbar.h"
-#include "stringgrid.h"
+#include "app/mainform.h"
+#include "core/state.h"
+#include "platform/application.h"
+#include "platform/spinedit.h"
+#include "platform/statusbar.h"
+#include "platform/stringgrid.h"
+#include "tests/gui/modal.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The main window's frame: start state, menu, keys, close query and the dialog commands.
 
-#include "mainform_fixture.h"
-#include "modal.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
-#include "table.h"
-#include "toolbar.h"
+#include "core/table.h"
+#include "platform/toolbar.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "modal.h"
+#include "tests/gui/modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>

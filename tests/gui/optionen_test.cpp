@@ -1,11 +1,11 @@
 // The options dialog, opened through the main window's "&Optionen" as the program wires
 // it, and driven with its real controls.
 
-#include "mainform_fixture.h"
-#include "modal.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
-#include "bitbtn.h"
-#include "optionen.h"
+#include "dialogs/optionen.h"
+#include "platform/bitbtn.h"
 
 #include <QCheckBox>
 #include <QClipboard>

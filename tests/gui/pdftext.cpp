@@ -1,4 +1,4 @@
-#include "pdftext.h"
+#include "tests/gui/pdftext.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "application.h"
-#include "bitbtn.h"
-#include "mainform_fixture.h"
-#include "modal.h"
-#include "poissonver.h"
+#include "dialogs/poissonver.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
 #include <QDeadlineTimer>
 #include <QFontMetrics>

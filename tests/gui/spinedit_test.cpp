@@ -1,6 +1,6 @@
-#include "spinedit.h"
+#include "platform/spinedit.h"
 
-#include "application.h"
+#include "platform/application.h"
 
 #include <QTest>
 #include <QVBoxLayout>

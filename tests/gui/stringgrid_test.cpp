@@ -1,4 +1,4 @@
-#include "stringgrid.h"
+#include "platform/stringgrid.h"
 
 #include <QHelpEvent>
 #include <QPaintEvent>

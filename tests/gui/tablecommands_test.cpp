@@ -1,14 +1,14 @@
 // The table commands of the main window's "Datei" menu: clipboard, CSV file, print
 // preview and PDF file, driven through the real window and its dialogs.
 
-#include "mainform_fixture.h"
-#include "modal.h"
-#include "pdftext.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
+#include "tests/gui/pdftext.h"
 
-#include "qttranslations.h"
+#include "platform/qttranslations.h"
 
-#include "tablepages.h"
-#include "tablesheet.h"
+#include "core/tablesheet.h"
+#include "print/tablepages.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 // The table's pages on paper and in PDF files: page ranges, wide tables, the largest table.
 
-#include "pdftext.h"
+#include "tests/gui/pdftext.h"
 
-#include "state.h"
-#include "tablepages.h"
-#include "tablepdf.h"
-#include "tablesheet.h"
+#include "core/state.h"
+#include "core/tablesheet.h"
+#include "print/tablepages.h"
+#include "print/tablepdf.h"
 
 #include <QDir>
 #include <QPageRanges>

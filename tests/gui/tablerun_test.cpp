@@ -1,11 +1,11 @@
 // Table builds and runs in the real main window: n limits, progress, stop, settings,
 // faults and builds started while a build runs.
 
-#include "mainform_fixture.h"
-#include "modal.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
-#include "numbertext.h"
-#include "table.h"
+#include "core/numbertext.h"
+#include "core/table.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>

@@ -2,9 +2,9 @@
 // computation (C(8000,4000) twice and C(16000,8000), 16000 steps in all) and a click on
 // "&Neu berechnen" in the real dialog, which must answer well under 0.1 s.
 
-#include "bitbtn.h"
-#include "hypergeo.h"
-#include "hypergeometric.h"
+#include "core/hypergeometric.h"
+#include "dialogs/hypergeo.h"
+#include "platform/bitbtn.h"
 
 #include <QLabel>
 #include <QLineEdit>

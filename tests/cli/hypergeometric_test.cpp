@@ -1,7 +1,7 @@
 // `stochalon hypergeometrisch N M n k`: the dialog's values and messages without a window.
 
-#include "commandline.h"
-#include "run_in_process.h"
+#include "app/commandline.h"
+#include "tests/cli/run_in_process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "application.h"
-#include "binomialchart.h"
-#include "binomialranges.h"
-#include "dialogwiring.h"
-#include "localnumber.h"
-#include "mainform_fixture.h"
-#include "modal.h"
+#include "app/dialogwiring.h"
+#include "dialogs/binomialchart.h"
+#include "dialogs/rangewindow.h"
+#include "platform/application.h"
+#include "tests/gui/localnumber.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
 #include <QAreaSeries>
 #include <QChart>

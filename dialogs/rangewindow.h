@@ -5,9 +5,9 @@
 // computes again; a field that cannot be used names its fault beside it, and the results
 // that depend on it keep what they last showed.
 
-#include "berechnung.h"
-#include "binomialrange.h"
-#include "fixeddialog.h"
+#include "core/binomialrange.h"
+#include "dialogs/berechnung.h"
+#include "platform/fixeddialog.h"
 
 #include <functional>
 

@@ -3,12 +3,12 @@
 // after every cell, the cell shown, the progress written); for the largest table it should
 // stay near 0.1 s, a fixed cost per cell that does not grow with the arithmetic.
 
-#include "kernels.h"
-#include "mainform.h"
-#include "spinedit.h"
-#include "state.h"
-#include "statusbar.h"
-#include "table.h"
+#include "app/mainform.h"
+#include "core/kernels.h"
+#include "core/state.h"
+#include "core/table.h"
+#include "platform/spinedit.h"
+#include "platform/statusbar.h"
 
 #include <QAction>
 #include <QTest>

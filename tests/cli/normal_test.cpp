@@ -1,8 +1,8 @@
 // `stochalon normal X MU SIGMA [--stuetzstellen N]`: the dialog's values and messages
 // without a window.
 
-#include "commandline.h"
-#include "run_in_process.h"
+#include "app/commandline.h"
+#include "tests/cli/run_in_process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The command line's Poisson value: the dialog's numbers and texts without a window.
 
-#include "commandline.h"
-#include "run_in_process.h"
+#include "app/commandline.h"
+#include "tests/cli/run_in_process.h"
 
 #include <gtest/gtest.h>
 

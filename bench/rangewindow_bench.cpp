@@ -1,6 +1,6 @@
-#include "binomialchart.h"
-#include "binomialrange.h"
-#include "binomialranges.h"
+#include "core/binomialrange.h"
+#include "dialogs/binomialchart.h"
+#include "dialogs/rangewindow.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
-#include "binomialranges.h"
+#include "dialogs/rangewindow.h"
 
-#include "application.h"
-#include "binomialchart.h"
-#include "bitbtn.h"
-#include "fieldfilter.h"
-#include "guard.h"
-#include "keyfilters.h"
-#include "messageboxes.h"
-#include "numbertext.h"
-#include "placement.h"
-#include "state.h"
-#include "uifont.h"
+#include "core/keyfilters.h"
+#include "core/numbertext.h"
+#include "core/state.h"
+#include "dialogs/binomialchart.h"
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/fieldfilter.h"
+#include "platform/guard.h"
+#include "platform/messageboxes.h"
+#include "platform/placement.h"
+#include "platform/uifont.h"
 
 #include <QCheckBox>
 #include <QClipboard>

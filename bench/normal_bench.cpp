@@ -1,4 +1,4 @@
-#include "normal.h"
+#include "core/normal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The table's header row in the real main window: the hit test, the hint with a column's
 // p, and a new p for a column through the input box.
 
-#include "mainform_fixture.h"
-#include "modal.h"
+#include "tests/gui/mainform_fixture.h"
+#include "tests/gui/modal.h"
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 
 #include <QAbstractButton>
 #include <QInputDialog>
