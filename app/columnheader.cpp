@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The main window's header row: each probability column's p as the hint of its header,
 // and a new p for the column by a right click on it.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // Where the main window meets its dialogs: what the binomial dialog copies when it opens,

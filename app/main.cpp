@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The program's entry: with arguments the command line, which needs no display; without,
 // the application object, the windows in their order and the event loop, or a German
 // message when no graphical session can be reached.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The main window's table commands: the table on the clipboard, in a CSV file, on the
 // printer and in a PDF file, always as the grid shows it.
 

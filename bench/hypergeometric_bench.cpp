@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The hypergeometric dialog's largest case, N = 16000, M = n = 8000, k = 4000: the bare
 // computation (C(8000,4000) twice and C(16000,8000), 16000 steps in all) and a click on
 // "&Neu berechnen" in the real dialog, which must answer well under 0.1 s.

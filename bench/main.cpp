@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The benchmarks' entry: the application object first, for the benchmarks of the windows.
 
 #include "platform/application.h"

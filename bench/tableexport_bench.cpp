@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The table leaving the program: the PDF of the largest table, and the copy of the
 // largest table to the clipboard, which holds up the window while it runs (it should
 // stay well below a second).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The table run: a whole F5 build in the real main window against the bare arithmetic of
 // the same build. Their difference is the cost of keeping the window live (events processed
 // after every cell, the cell shown, the progress written); for the largest table it should

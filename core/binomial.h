@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // The single binomial value: B(n,p,k), F(n,p,k) as the plain sum of k+1 terms, n! and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // Ranges of the binomial distribution: P(a ≤ X ≤ b) and its tails, μ and σ, the rejection

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // e^q for q ≤ 0 in extended precision, for sums of up to millions of exponentials. It is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // A single value of the Poisson distribution, P(X = k) = λ^k / k! · e^(−λ). Shared by the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // The window of ranges and chart of the binomial distribution: P(a ≤ X ≤ b) and its tails,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // A program window with the events its handlers need: activation, the close query and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // A status bar of fixed-width panels with one line of text each. Setting a panel's text

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 #pragma once
 
 // The program's fonts. The program lays out its texts in boxes of fixed pixel sizes, so the

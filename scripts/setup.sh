@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Stochalon authors
+
 # Shared by scripts/run and scripts/test: installs what is missing, then configures and builds into build/
 # the targets given as arguments (`all` for everything).
 # Sourced, not run: it sets ROOT for the caller.

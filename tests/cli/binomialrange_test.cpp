@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The command line's ranges of the binomial distribution: "intervall" and "ablehnungsbereich".
 
 #include "app/commandline.h"

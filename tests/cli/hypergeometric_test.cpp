@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // `stochalon hypergeometrisch N M n k`: the dialog's values and messages without a window.
 
 #include "app/commandline.h"

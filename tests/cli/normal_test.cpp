@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // `stochalon normal X MU SIGMA [--stuetzstellen N]`: the dialog's values and messages
 // without a window.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The command line's Poisson value: the dialog's numbers and texts without a window.
 
 #include "app/commandline.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Stochalon authors
 """Reference values of binomialrange_test.cpp, computed apart from the program.
 
 Every probability is an exact sum of the terms C(n,k) p^k (1-p)^(n-k), evaluated with

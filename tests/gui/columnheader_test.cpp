@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The table's header row in the real main window: the hit test, the hint with a column's
 // p, and a new p for a column through the input box.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The dialogs' shared hooks: the opening, the default button, placement, and the paint of
 // the dialog as the window system brings it on screen.
 

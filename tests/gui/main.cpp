@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // One application object for all tests, created after GoogleTest has taken its arguments.
 // Without a display the tests run on the offscreen platform, test discovery included.
 

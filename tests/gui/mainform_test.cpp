@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The main window's frame: start state, menu, keys, close query and the dialog commands.
 
 #include "tests/gui/mainform_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The options dialog, opened through the main window's "&Optionen" as the program wires
 // it, and driven with its real controls.
 

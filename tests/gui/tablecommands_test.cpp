@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The table commands of the main window's "Datei" menu: clipboard, CSV file, print
 // preview and PDF file, driven through the real window and its dialogs.
 

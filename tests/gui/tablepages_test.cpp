@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // The table's pages on paper and in PDF files: page ranges, wide tables, the largest table.
 
 #include "tests/gui/pdftext.h"

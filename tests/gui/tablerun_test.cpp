@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
 // Table builds and runs in the real main window: n limits, progress, stop, settings,
 // faults and builds started while a build runs.
 

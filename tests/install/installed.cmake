@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Stochalon authors
+
 # Shared by the install tests: the files an installation must hold, relative to its prefix,
 # small checks that fail the test with a message, and a fresh WORK_DIR.
 

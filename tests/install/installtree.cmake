@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Stochalon authors
+
 # Installs into a fresh prefix and checks the files there: every one present, the pictures of
 # the sizes their folders name, and the desktop entry and AppStream file valid.
 include(${CMAKE_CURRENT_LIST_DIR}/installed.cmake)

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Stochalon authors
+
 # Makes the Debian package and checks it: every installed file in its list, the fields a
 # package needs, the libraries' packages among its dependencies, and its program runs.
 include(${CMAKE_CURRENT_LIST_DIR}/installed.cmake)
