@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// Reading the command line's arguments: every sub-command reads its numbers the way the
+// dialogs read their fields, and reports what it cannot use in the same words.
+
+#include "core/checked.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stochalon::cli {
+
+// A message for the user; the command ends with kExitBadInput.
+struct BadInput {
+    std::string message;
+};
+
+// A call that does not match the usage; the command ends with kExitUsage.
+struct WrongUsage {};
+
+// A whole number; anything else is a BadInput that names the argument.
+std::int64_t WholeNumberArgument(std::string_view name, const std::string& text);
+
+// A whole number between `lo` and `hi`; a number outside is a BadInput that names `what`.
+std::int32_t CountArgument(std::string_view name, const std::string& text, std::int32_t lo, std::int32_t hi,
+                           std::string_view what);
+
+// A whole number read as the dialogs read their count fields: a value outside the unsigned
+// 32-bit range, a negative one included, is a range fault.
+std::uint32_t UnsignedArgument(std::string_view name, const std::string& text);
+
+// A number typed with either separator.
+Extended RealArgument(std::string_view name, const std::string& text);
+
+// The text with "," turned into ".", as the fields' key filter turns it.
+std::string WithDecimalDot(std::string text);
+
+// The value of the option `name` when args[i] is that option, given as "NAME=VALUE" or
+// followed by its value (then i moves on to it); nothing when args[i] is another argument.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       std::string_view name);
+
+// Ends the call as a WrongUsage unless `args` (the sub-command's name included) holds exactly
+// `count` entries.
+void RequireArgumentCount(const std::vector<std::string>& args, std::size_t count);
+
+} // namespace stochalon::cli

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "app/cli/arguments.h"
+#include "app/cli/binomialinputs.h"
+#include "app/cli/subcommand.h"
+
+namespace stochalon::cli {
+namespace {
+
+int PrintRejectionRegions(const Invocation& call) {
+    const auto& args = call.args;
+    RequireArgumentCount(args, 4);
+    RangeInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.p = RealArgument("P", args[2]);
+    inputs.alpha = RealArgument("ALPHA", args[3]);
+    RequireValidRange(inputs, {.n = true, .p = true, .alpha = true});
+    const RejectionRegionTexts texts =
+        RegionTexts(ComputeRejectionRegions(static_cast<std::uint32_t>(inputs.n), inputs.p, inputs.alpha),
+                    call.decimalSeparator);
+    call.out << "links: " << texts.left << '\n'
+             << "rechts: " << texts.right << '\n'
+             << "beidseitig: " << texts.twoSided << '\n';
+    return kExitOk;
+}
+
+} // namespace
+
+const Subcommand kRejectionRegionCommand{"ablehnungsbereich", "N P ALPHA",
+                                         "Ablehnungsbereiche links, rechts und beidseitig\n"
+                                         "zum Signifikanzniveau ALPHA (0 < ALPHA < 1)",
+                                         PrintRejectionRegions};
+
+} // namespace stochalon::cli

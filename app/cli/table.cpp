@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "app/cli/arguments.h"
+#include "app/cli/subcommand.h"
+
+#include "core/state.h"
+#include "core/table.h"
+#include "core/tablesheet.h"
+
+#include <utility>
+
+namespace stochalon::cli {
+namespace {
+
+int PrintTable(const Invocation& call) {
+    const auto& args = call.args;
+    std::optional<std::string> nText;
+    std::optional<std::string> pdfPath;
+    std::int32_t decimals = 4;
+    bool showOnes = true;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--ohne-einsen") {
+            showOnes = false;
+        } else if (const auto value = OptionValue(args, i, "--nachkommastellen")) {
+            decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
+        } else if (auto value = OptionValue(args, i, "--pdf")) {
+            if (pdfPath || value->empty())
+                throw WrongUsage{};
+            pdfPath = std::move(value);
+        } else if (arg.starts_with("--") || nText) {
+            throw WrongUsage{};
+        } else {
+            nText = arg;
+        }
+    }
+    if (!nText)
+        throw WrongUsage{};
+
+    // A script has no field that shows a limited n, so an n outside the table's range is an error.
+    const auto n = WholeNumberArgument("N", *nText);
+    if (n < kMinTableN || n > kMaxTableN)
+        throw BadInput{"n muss zwischen " + std::to_string(kMinTableN) + " und " +
+                       std::to_string(kMaxTableN) + " liegen."};
+    Decimals = decimals;
+    ShowOnes = showOnes;
+    // The whole table is computed before anything is written, so a fault leaves no half table.
+    const TableSheet sheet = ComputeTableSheet(n);
+    if (pdfPath) {
+        const auto& writePdf = call.services.writeTablePdf;
+        if (!writePdf || !writePdf(sheet, call.decimalSeparator, *pdfPath))
+            throw BadInput{FileNotWrittenMessage(*pdfPath)};
+        return kExitOk;
+    }
+    call.out << TabSeparatedText(sheet, '.');
+    return kExitOk;
+}
+
+} // namespace
+
+const Subcommand kTableCommand{"tabelle", "N [--nachkommastellen D] [--ohne-einsen] [--pdf DATEI]",
+                               "Tabelle von F(n,p,k) für n = N (2 bis 16000),\n"
+                               "D Nachkommastellen (4 bis 9, ohne Angabe 4),\n"
+                               "--ohne-einsen: Zellen mit dem Wert 1 bleiben leer,\n"
+                               "--pdf: die Tabelle druckfertig in die PDF-Datei DATEI",
+                               PrintTable};
+
+} // namespace stochalon::cli
