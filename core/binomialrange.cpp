@@ -178,6 +178,21 @@ BinomialInterval ComputeBinomialInterval(std::uint32_t n, Extended p, std::uint3
     return interval;
 }
 
+Extended BinomialAtMost(std::uint32_t n, Extended p, std::uint32_t k) {
+    checked::ClearFloatFaults();
+    return Binomial(n, p).AtMost(k);
+}
+
+Extended BinomialAtLeast(std::uint32_t n, Extended p, std::uint32_t k) {
+    checked::ClearFloatFaults();
+    return Binomial(n, p).AtLeast(k);
+}
+
+Extended BinomialBetween(std::uint32_t n, Extended p, std::uint32_t a, std::uint32_t b) {
+    checked::ClearFloatFaults();
+    return Binomial(n, p).Between(a, b);
+}
+
 RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended alpha) {
     checked::ClearFloatFaults();
     const Binomial x(n, p);

@@ -40,5 +40,6 @@ extern const Subcommand kHypergeometricCommand;
 extern const Subcommand kNormalCommand;
 extern const Subcommand kIntervalCommand;
 extern const Subcommand kRejectionRegionCommand;
+extern const Subcommand kHypothesisTestCommand;
 
 } // namespace stochalon::cli

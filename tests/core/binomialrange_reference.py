@@ -107,3 +107,67 @@ if __name__ == "__main__":
     interval_rows()
     print("// regions")
     region_rows()
+
+
+import itertools  # noqa: E402
+
+# The significance tests of hypothesistest_test.cpp: n, p0, alpha, side, p1 (None: p0). The
+# region is the brute-force one above; beta and the power are each summed over their own
+# region under p1, the actual level over the rejection region under p0.
+TESTS = [
+    (100, "0.5", "0.05", "links", "0.4"),
+    (100, "0.5", "0.05", "links", "0.6"),
+    (100, "0.5", "0.05", "links", "0.65"),
+    (100, "0.5", "0.05", "rechts", "0.4"),
+    (100, "0.5", "0.05", "rechts", "0.6"),
+    (100, "0.5", "0.05", "rechts", "0.65"),
+    (100, "0.5", "0.05", "beidseitig", "0.4"),
+    (100, "0.5", "0.05", "beidseitig", "0.6"),
+    (100, "0.5", "0.05", "beidseitig", "0.65"),
+    (16000, "0.3", "0.05", "links", "0.31"),
+    (16000, "0.3", "0.05", "rechts", "0.31"),
+    (16000, "0.3", "0.05", "beidseitig", "0.31"),
+    (16000, "1e-9", "0.05", "rechts", "0.001"),
+    (500, "0.999999", "0.01", "links", "0.99"),
+    (10, "0.5", "0.001", "beidseitig", "0.1"),
+    (100, "0.5", "1e-10", "beidseitig", "0.9"),
+    (16000, "0.5", "0.05", "links", "0.9"),
+    (16000, "0.5", "0.05", "rechts", "0.9"),
+    (100, "0.5", "0.05", "beidseitig", None),
+    (16000, "0.3", "0.05", "rechts", None),
+]
+
+
+def test_rows():
+    for n, p0text, atext, side, p1text in TESTS:
+        t0 = terms(n, extended(p0text))
+        t1 = terms(n, extended(p1text or p0text))
+        cumulative = list(itertools.accumulate(t0))
+        tail = list(itertools.accumulate(reversed(t0)))[::-1]
+        alpha = extended(atext)
+        with mpmath.workprec(64):
+            level = alpha if side != "beidseitig" else alpha / 2
+        low = max((k for k in range(n + 1) if cumulative[k] <= level), default=None)
+        high = min((k for k in range(n + 1) if tail[k] <= level), default=None)
+        if side == "links":
+            high = None
+        if side == "rechts":
+            low = None
+        first = 0 if low is None else low + 1
+        last = n if high is None else high - 1
+        rejected = [k for k in range(n + 1) if k < first or k > last]
+        actual = mpmath.fsum(t0[k] for k in rejected)
+        beta = mpmath.fsum(t1[first : last + 1])
+        power = mpmath.fsum(t1[k] for k in rejected)
+        low_text = -1 if low is None else low
+        high_text = -1 if high is None else high
+        p1 = f"{p1text}L" if p1text else f"{p0text}L"
+        print(f'        {{{n}, {p0text}L, {atext}L, TestSide::{SIDES[side]}, {p1}, {low_text}, {high_text}, '
+              f'{text(actual)}, {text(beta)}, {text(power)}}},')
+
+
+SIDES = {"links": "Left", "rechts": "Right", "beidseitig": "TwoSided"}
+
+if __name__ == "__main__":
+    print("// tests")
+    test_rows()

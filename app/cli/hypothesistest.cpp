@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "app/cli/arguments.h"
+#include "app/cli/subcommand.h"
+
+#include "core/arithmetic_fault.h"
+#include "core/hypothesistest.h"
+#include "core/numbertext.h"
+
+namespace stochalon::cli {
+namespace {
+
+TestSide SideArgument(const std::string& text) {
+    if (text == "links")
+        return TestSide::Left;
+    if (text == "rechts")
+        return TestSide::Right;
+    if (text == "beidseitig")
+        return TestSide::TwoSided;
+    throw BadInput{"Das Argument SEITE („" + text + "“) muss links, rechts oder beidseitig sein."};
+}
+
+int PrintHypothesisTest(const Invocation& call) {
+    const auto& args = call.args;
+    if (args.size() != 6)
+        RequireArgumentCount(args, 5);
+    HypothesisTestInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.p0 = RealArgument("P0", args[2]);
+    inputs.alpha = RealArgument("ALPHA", args[3]);
+    inputs.side = SideArgument(args[4]);
+    if (args.size() == 6)
+        inputs.p1 = RealArgument("P1", args[5]);
+    // The first fault in the order of the arguments, in the window's words.
+    const HypothesisTestProblems problems = HypothesisTestInputProblems(inputs);
+    for (const std::optional<std::string>* problem :
+         {&problems.n, &problems.p0, &problems.alpha, &problems.p1})
+        if (*problem)
+            throw BadInput{DisplayMessage(**problem)};
+
+    const HypothesisTest test =
+        ComputeHypothesisTest(static_cast<std::uint32_t>(inputs.n), inputs.p0, inputs.alpha, inputs.side);
+    const auto text = [&call](Extended x) { return GeneralText(x, call.decimalSeparator); };
+    call.out << "Ablehnungsbereich: " << RejectionConditionText(test) << '\n'
+             << "Annahmebereich: " << AcceptanceConditionText(test) << '\n'
+             << "Fehler 1. Art = " << text(test.firstKindError) << '\n';
+    if (inputs.p1) {
+        const TestErrors errors = ErrorsAt(test, *inputs.p1);
+        call.out << "Fehler 2. Art = " << text(errors.beta) << '\n'
+                 << "Güte = " << text(errors.power) << '\n';
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+const Subcommand kHypothesisTestCommand{"hypothesentest", "N P0 ALPHA SEITE [P1]",
+                                        "Signifikanztest von H₀: p = P0 zum Niveau ALPHA, SEITE links,\n"
+                                        "rechts oder beidseitig: Ablehnungs- und Annahmebereich,\n"
+                                        "Fehler 1. Art; mit P1 auch Fehler 2. Art und Güte für p = P1\n"
+                                        "(1 ≤ N ≤ 16000, 0 < P0 < 1, 0 < ALPHA < 1, 0 ≤ P1 ≤ 1)",
+                                        PrintHypothesisTest};
+
+} // namespace stochalon::cli

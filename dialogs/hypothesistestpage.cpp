@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/hypothesistestpage.h"
+
+#include "core/hypothesistest.h"
+#include "core/keyfilters.h"
+#include "core/numbertext.h"
+#include "dialogs/hypothesistestpagechart.h"
+#include "platform/application.h"
+#include "platform/fieldfilter.h"
+#include "platform/guard.h"
+#include "platform/messageboxes.h"
+#include "platform/placement.h"
+#include "platform/uifont.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace stochalon {
+namespace {
+
+constexpr int kResultWidth = 170;
+const QColor kProblemColor{0xc0, 0x00, 0x00};
+const QColor kRemarkColor{0x9a, 0x5b, 0x00};
+const QColor kRangeColor{0x50, 0x50, 0x50};
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void ShowNote(QLabel* note, const QString& text, const QColor& colour) {
+    note->setText(text);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    note->setPalette(palette);
+}
+
+// The range of a field, or in red why its text cannot be used.
+void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range) {
+    ShowNote(note, problem ? Text(*problem) : QString::fromUtf8(range),
+             problem ? kProblemColor : kRangeColor);
+}
+
+// A result computed from usable inputs, or a greyed "–" where they are not all usable.
+void ShowResult(QLabel* result, const std::optional<std::string>& text) {
+    result->setText(text ? Text(*text) : QStringLiteral("–"));
+    result->setEnabled(text.has_value());
+}
+
+QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
+    auto* title = new QLabel(QString::fromUtf8(name));
+    title->setWordWrap(true);
+    grid->addWidget(title, row, 0);
+    auto* result = new QLabel;
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result->setMinimumWidth(kResultWidth);
+    result->setWordWrap(true);
+    grid->addWidget(result, row, 1);
+    return result;
+}
+
+TestSide SideOf(const HypothesisTestPage& page) {
+    if (page.leftSided->isChecked())
+        return TestSide::Left;
+    return page.rightSided->isChecked() ? TestSide::Right : TestSide::TwoSided;
+}
+
+} // namespace
+
+HypothesisTestPage::HypothesisTestPage(QWidget* parent) : QWidget(parent) {
+    const QFont font = UiFont(kFormFontPixels);
+
+    auto* inputs = new QGridLayout;
+    const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
+                              QLineEdit*& field, QLabel*& note) {
+        auto* label = new QLabel(QString::fromUtf8(name));
+        inputs->addWidget(label, row, 0);
+        field = PlacedField(this, maxLength, {}, font);
+        field->setFixedWidth(row == 0 ? 80 : 170);
+        SetFieldFilter(field, filter);
+        label->setBuddy(field);
+        inputs->addWidget(field, row, 1, Qt::AlignLeft);
+        note = new QLabel;
+        note->setMinimumWidth(200);
+        inputs->addWidget(note, row, 2);
+    };
+    addField(0, "&n =", 5, DigitFilter, nField, nNote);
+    addField(1, "p&₀ =", 21, DecimalFilter, p0Field, p0Note);
+    addField(2, "&α =", 21, DecimalFilter, alphaField, alphaNote);
+    addField(3, "p&₁ =", 21, DecimalFilter, p1Field, p1Note);
+    p0Field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
+    alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
+    p1Field->setToolTip(
+        QStringLiteral("Wahre Wahrscheinlichkeit für den Fehler 2. Art; leer: nicht gefragt"));
+    alphaField->setText(QStringLiteral("0.05"));
+    inputs->setColumnStretch(2, 1);
+
+    auto* sides = new QGroupBox(QStringLiteral("Gegenhypothese"));
+    auto* sideLayout = new QVBoxLayout(sides);
+    leftSided = new QRadioButton(QStringLiteral("linksseitig (H₁: p < p₀)"));
+    rightSided = new QRadioButton(QStringLiteral("rechtsseitig (H₁: p > p₀)"));
+    twoSided = new QRadioButton(QStringLiteral("beidseitig (H₁: p ≠ p₀)"));
+    auto* sideGroup = new QButtonGroup(this);
+    for (QRadioButton* side : {leftSided, rightSided, twoSided}) {
+        sideGroup->addButton(side);
+        sideLayout->addWidget(side);
+    }
+    twoSided->setChecked(true);
+
+    auto* results = new QGridLayout;
+    rejectionResult = ResultLabel(results, 0, "Ablehnungsbereich:");
+    acceptanceResult = ResultLabel(results, 1, "Annahmebereich:");
+    firstKindResult = ResultLabel(results, 2, "Fehler 1. Art: P(X im Ablehnungsbereich | p = p₀) =");
+    secondKindResult = ResultLabel(results, 3, "Fehler 2. Art: P(X im Annahmebereich | p = p₁) =");
+    powerResult = ResultLabel(results, 4, "Güte: 1 − β =");
+    powerResult->setToolTip(QStringLiteral("P(X im Ablehnungsbereich | p = p₁)"));
+    results->setColumnStretch(0, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(inputs);
+    left->addWidget(sides);
+    left->addSpacing(12);
+    left->addLayout(results);
+    left->addStretch(1);
+
+    chart = new HypothesisTestChart(this);
+    curveChoice = new QComboBox;
+    curveChoice->addItems(
+        {QStringLiteral("Operationscharakteristik β(p)"), QStringLiteral("Gütefunktion 1 − β(p)")});
+    auto* curveLabel = new QLabel(QStringLiteral("&Kurve:"));
+    curveLabel->setBuddy(curveChoice);
+    aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
+    aroundP0Box->setToolTip(
+        QStringLiteral("Die p-Achse nur über den Bereich, in dem die Kurve steigt oder fällt"));
+    saveButton = new QPushButton(QStringLiteral("Diagramm &speichern…"));
+    copyButton = new QPushButton(QStringLiteral("Diagramm &kopieren"));
+    auto* chartOptions = new QHBoxLayout;
+    chartOptions->addWidget(curveLabel);
+    chartOptions->addWidget(curveChoice);
+    chartOptions->addWidget(aroundP0Box);
+    chartOptions->addStretch(1);
+    chartOptions->addWidget(saveButton);
+    chartOptions->addWidget(copyButton);
+    // Enter in a field presses no button: the results follow the typing already.
+    for (QPushButton* button : {saveButton, copyButton})
+        button->setAutoDefault(false);
+    auto* right = new QVBoxLayout;
+    right->addWidget(chart, 1);
+    right->addLayout(chartOptions);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    for (QLineEdit* field : {nField, p0Field, alphaField, p1Field})
+        connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+    for (QLineEdit* field : {nField, p0Field})
+        connect(field, &QLineEdit::textEdited, this,
+                [this] { emit NOrPEdited(nField->text(), p0Field->text()); });
+    connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
+    connect(curveChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
+    connect(aroundP0Box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
+    connect(saveButton, &QPushButton::clicked, this, Guarded([this] { SaveChart(); }));
+    connect(copyButton, &QPushButton::clicked, this, Guarded([this] { CopyChart(); }));
+    Recompute();
+}
+
+void HypothesisTestPage::SetNAndP(const QString& n, const QString& p) {
+    {
+        const QSignalBlocker blockN(nField), blockP(p0Field);
+        nField->setText(n);
+        p0Field->setText(p);
+    }
+    Recompute();
+}
+
+void HypothesisTestPage::Recompute() {
+    const HypothesisTestReading reading =
+        ReadHypothesisTest({nField->text().toStdString(), p0Field->text().toStdString(),
+                            alphaField->text().toStdString(), p1Field->text().toStdString(), SideOf(*this)});
+    const HypothesisTestProblems& problems = reading.problems;
+    const HypothesisTestInputs& in = reading.inputs;
+    ShowNote(nNote, problems.n, "(1 ≤ n ≤ 16000)");
+    ShowNote(p0Note, problems.p0, "(0 < p₀ < 1)");
+    ShowNote(alphaNote, problems.alpha, "(0 < α < 1)");
+    const bool testUsable = !problems.n && !problems.p0 && !problems.alpha;
+    const bool p1Usable = in.p1 && !problems.p1;
+    const auto remark =
+        testUsable && p1Usable ? OutsideAlternativeRemark(in.side, in.p0, *in.p1) : std::nullopt;
+    if (remark)
+        ShowNote(p1Note, Text(*remark), kRemarkColor);
+    else
+        ShowNote(p1Note, problems.p1, "(0 ≤ p₁ ≤ 1; leer: ohne)");
+    if (!testUsable) {
+        for (QLabel* result :
+             {rejectionResult, acceptanceResult, firstKindResult, secondKindResult, powerResult})
+            ShowResult(result, std::nullopt);
+        chart->ShowUnusable();
+        return;
+    }
+
+    const char separator = Application::Instance().DecimalSeparator();
+    const HypothesisTest test =
+        ComputeHypothesisTest(static_cast<std::uint32_t>(in.n), in.p0, in.alpha, in.side);
+    ShowResult(rejectionResult, RejectionSetText(test));
+    ShowResult(acceptanceResult, AcceptanceSetText(test));
+    ShowResult(firstKindResult, GeneralText(test.firstKindError, separator));
+    std::optional<TestErrors> atP1;
+    if (p1Usable)
+        atP1 = ErrorsAt(test, *in.p1);
+    ShowResult(secondKindResult, atP1 ? std::optional(GeneralText(atP1->beta, separator)) : std::nullopt);
+    ShowResult(powerResult, atP1 ? std::optional(GeneralText(atP1->power, separator)) : std::nullopt);
+
+    const auto p1 = p1Usable ? in.p1 : std::nullopt;
+    const std::vector<CurvePoint> curve = OperatingCharacteristic(test, in.p0, p1);
+    chart->Show({test, curve, in.p0, p1, atP1,
+                 static_cast<HypothesisTestChart::Curve>(curveChoice->currentIndex()),
+                 aroundP0Box->isChecked()},
+                separator);
+}
+
+void HypothesisTestPage::SaveChart() {
+    QString filter;
+    QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Diagramm speichern"), QStringLiteral("operationscharakteristik.png"),
+        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
+    if (fileName.isEmpty())
+        return;
+    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        fileName += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!chart->SaveTo(fileName))
+        ErrorBox(QStringLiteral("Das Diagramm konnte nicht als „%1“ gespeichert werden.").arg(fileName));
+}
+
+void HypothesisTestPage::CopyChart() {
+    QGuiApplication::clipboard()->setImage(chart->Image());
+}
+
+} // namespace stochalon

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// The significance test page of the binomial window: the rejection and acceptance regions
+// at level α, the actual error of the first kind, for a true p₁ the error of the second
+// kind and the power, and the operating characteristic as a chart. Every change of a field
+// computes again; a field that cannot be used names its fault beside it, and every result
+// that depends on it shows "–".
+//
+// n and p₀ are the window's n and p, which its pages share: SetNAndP puts them in, and
+// NOrPEdited tells when the user has typed one of them.
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace stochalon {
+
+class HypothesisTestChart;
+
+class HypothesisTestPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit HypothesisTestPage(QWidget* parent = nullptr);
+
+    QLineEdit* nField;
+    QLineEdit* p0Field;
+    QLineEdit* alphaField;
+    QLineEdit* p1Field;
+    // Beside each field: its permitted range, or why its text cannot be used; beside p₁
+    // also a remark when p₁ is no value of H₁.
+    QLabel* nNote;
+    QLabel* p0Note;
+    QLabel* alphaNote;
+    QLabel* p1Note;
+    QRadioButton* leftSided;
+    QRadioButton* rightSided;
+    QRadioButton* twoSided;
+
+    QLabel* rejectionResult;
+    QLabel* acceptanceResult;
+    QLabel* firstKindResult;
+    QLabel* secondKindResult;
+    QLabel* powerResult;
+
+    HypothesisTestChart* chart;
+    QComboBox* curveChoice; // β(p) or 1 − β(p), in the order of HypothesisTestChart::Curve
+    QCheckBox* aroundP0Box;
+    QPushButton* saveButton;
+    QPushButton* copyButton;
+
+    // Puts n and p₀ in without NOrPEdited, and computes once.
+    void SetNAndP(const QString& n, const QString& p);
+    // Reads the fields and shows what they allow.
+    void Recompute();
+    void SaveChart();
+    void CopyChart();
+
+  signals:
+    // The user has changed the text of n or of p₀.
+    void NOrPEdited(const QString& n, const QString& p);
+};
+
+} // namespace stochalon

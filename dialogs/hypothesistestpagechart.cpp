@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/hypothesistestpagechart.h"
+
+#include "core/numbertext.h"
+#include "platform/uifont.h"
+
+#include <QChart>
+#include <QFile>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stochalon {
+namespace {
+
+const QColor kCurveColor{0x1f, 0x6f, 0xc4};
+const QColor kFirstKindColor{0xd6, 0x27, 0x28};
+const QColor kSecondKindColor{0xe6, 0x8a, 0x00};
+
+QString Text(Extended x, char decimalSeparator) {
+    return QString::fromStdString(GeneralText(x, decimalSeparator));
+}
+
+QValueAxis* Axis(QChart* chart, Qt::Alignment side) {
+    auto* axis = new QValueAxis;
+    axis->setTitleFont(UiFont(kFormFontPixels));
+    axis->setLabelsFont(UiFont(kSmallFontPixels));
+    chart->addAxis(axis, side);
+    return axis;
+}
+
+template <typename Series> Series* AddSeries(QChart* chart, QValueAxis* x, QValueAxis* y) {
+    auto* series = new Series;
+    chart->addSeries(series);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    return series;
+}
+
+QScatterSeries* Point(QChart* chart, QValueAxis* x, QValueAxis* y, const QColor& colour) {
+    auto* point = AddSeries<QScatterSeries>(chart, x, y);
+    point->setColor(colour);
+    point->setBorderColor(Qt::black);
+    point->setMarkerSize(11);
+    return point;
+}
+
+// The labels of an axis over `axis`'s range with as many decimals as its ticks need.
+void FitLabels(QValueAxis* axis) {
+    axis->applyNiceNumbers();
+    const double step = (axis->max() - axis->min()) / std::max(1, axis->tickCount() - 1);
+    const int decimals = std::max(1, static_cast<int>(std::ceil(-std::log10(step) - 1e-9)));
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
+} // namespace
+
+HypothesisTestChart::HypothesisTestChart(QWidget* parent) : QChartView(new QChart, parent) {
+    setRenderHint(QPainter::Antialiasing);
+    QChart* chart = this->chart();
+    chart->setLocalizeNumbers(true);
+    chart->setTitleFont(UiFont(kFormFontPixels + 1));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(UiFont(kSmallFontPixels));
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    pAxis = Axis(chart, Qt::AlignBottom);
+    pAxis->setTitleText(QStringLiteral("p"));
+    probabilityAxis = Axis(chart, Qt::AlignLeft);
+    probabilityAxis->setRange(0, 1);
+    probabilityAxis->setTickCount(11);
+    probabilityAxis->setLabelFormat(QStringLiteral("%.1f"));
+
+    curveLine = AddSeries<QLineSeries>(chart, pAxis, probabilityAxis);
+    curveLine->setPen(QPen(kCurveColor, 2));
+    p0Line = AddSeries<QLineSeries>(chart, pAxis, probabilityAxis);
+    p0Line->setPen(QPen(Qt::black, 1.2, Qt::DashLine));
+    p1Line = AddSeries<QLineSeries>(chart, pAxis, probabilityAxis);
+    p1Line->setPen(QPen(Qt::darkGray, 1.2, Qt::DashDotLine));
+    firstKindPoint = Point(chart, pAxis, probabilityAxis, kFirstKindColor);
+    secondKindPoint = Point(chart, pAxis, probabilityAxis, kSecondKindColor);
+}
+
+void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
+    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(locale);
+    const bool power = content.kind == Curve::Power;
+    const QString p0 = Text(content.p0, decimalSeparator);
+    chart()->setTitle(
+        QStringLiteral("%1 für n = %2, p₀ = %3<br>Ablehnungsbereich: %4")
+            .arg(power ? QStringLiteral("Gütefunktion") : QStringLiteral("Operationscharakteristik"))
+            .arg(content.test.n)
+            .arg(p0, QString::fromStdString(RejectionSetText(content.test))));
+    probabilityAxis->setTitleText(power ? QStringLiteral("1 − β(p)") : QStringLiteral("β(p)"));
+
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(content.curve.size()));
+    for (const CurvePoint& point : content.curve)
+        points.append({static_cast<double>(point.p),
+                       static_cast<double>(power ? point.errors.power : point.errors.beta)});
+    curveLine->replace(points);
+    curveLine->setName(power ? QStringLiteral("1 − β(p) = P(X im Ablehnungsbereich | p)")
+                             : QStringLiteral("β(p) = P(X im Annahmebereich | p)"));
+
+    const auto vertical = [](QLineSeries* line, Extended p) {
+        line->replace({QPointF(static_cast<double>(p), 0), QPointF(static_cast<double>(p), 1)});
+    };
+    vertical(p0Line, content.p0);
+    p0Line->setName(QStringLiteral("p₀ = ") + p0);
+    firstKindPoint->replace(
+        {QPointF(static_cast<double>(content.p0), static_cast<double>(content.test.firstKindError))});
+    firstKindPoint->setName(QStringLiteral("Fehler 1. Art = ") +
+                            Text(content.test.firstKindError, decimalSeparator));
+
+    p1Line->setVisible(content.p1.has_value());
+    secondKindPoint->setVisible(content.p1 && content.atP1);
+    if (content.p1) {
+        vertical(p1Line, *content.p1);
+        p1Line->setName(QStringLiteral("p₁ = ") + Text(*content.p1, decimalSeparator));
+    }
+    if (content.p1 && content.atP1) {
+        secondKindPoint->replace(
+            {QPointF(static_cast<double>(*content.p1), static_cast<double>(content.atP1->beta))});
+        secondKindPoint->setName(QStringLiteral("Fehler 2. Art = ") +
+                                 Text(content.atP1->beta, decimalSeparator));
+    }
+
+    const ProbabilitySpan span = content.aroundP0 ? SteepPart(content.test, content.p0) : ProbabilitySpan{};
+    pAxis->setRange(static_cast<double>(span.low), static_cast<double>(span.high));
+    FitLabels(pAxis);
+    pAxis->setRange(std::max(0.0, pAxis->min()), std::min(1.0, pAxis->max()));
+    curveLine->setVisible(true);
+    p0Line->setVisible(true);
+    firstKindPoint->setVisible(true);
+    chart()->legend()->setVisible(true);
+}
+
+void HypothesisTestChart::ShowUnusable() {
+    chart()->setTitle(QStringLiteral("–"));
+    for (QAbstractSeries* series : chart()->series())
+        series->setVisible(false);
+    chart()->legend()->setVisible(false);
+}
+
+QImage HypothesisTestChart::Image() {
+    return grab().toImage();
+}
+
+bool HypothesisTestChart::SaveTo(const QString& fileName) {
+    if (!fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return Image().save(fileName, "PNG");
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size());
+    svg.setViewBox(rect());
+    svg.setTitle(chart()->title());
+    QPainter painter(&svg);
+    render(&painter);
+    painter.end();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace stochalon
