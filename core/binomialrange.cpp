@@ -188,11 +188,6 @@ Extended BinomialAtLeast(std::uint32_t n, Extended p, std::uint32_t k) {
     return Binomial(n, p).AtLeast(k);
 }
 
-Extended BinomialBetween(std::uint32_t n, Extended p, std::uint32_t a, std::uint32_t b) {
-    checked::ClearFloatFaults();
-    return Binomial(n, p).Between(a, b);
-}
-
 RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended alpha) {
     checked::ClearFloatFaults();
     const Binomial x(n, p);

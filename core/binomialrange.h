@@ -63,12 +63,10 @@ struct BinomialInterval {
 };
 BinomialInterval ComputeBinomialInterval(std::uint32_t n, Extended p, std::uint32_t a, std::uint32_t b);
 
-// P(X ≤ k), P(X ≥ k) and P(a ≤ X ≤ b) one at a time, for valid n, 0 ≤ p ≤ 1 and k, a, b
-// up to n, with the digits of ComputeBinomialInterval: for the tests' error probabilities
-// at many p.
+// P(X ≤ k) and P(X ≥ k) one at a time, for valid n, 0 ≤ p ≤ 1 and k up to n, each a
+// tail with all its digits: for the error probabilities of a test at many p.
 Extended BinomialAtMost(std::uint32_t n, Extended p, std::uint32_t k);
 Extended BinomialAtLeast(std::uint32_t n, Extended p, std::uint32_t k);
-Extended BinomialBetween(std::uint32_t n, Extended p, std::uint32_t a, std::uint32_t b);
 
 // One side of a rejection region: {0, …, bound} on the left, {bound, …, n} on the right,
 // with its probability under the distribution.

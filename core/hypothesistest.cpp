@@ -124,10 +124,18 @@ HypothesisTest ComputeHypothesisTest(std::uint32_t n, Extended p0, Extended alph
 }
 
 TestErrors ErrorsAt(const HypothesisTest& test, Extended p) {
+    const auto [first, last] = test.acceptance;
     const Extended lowTail = test.low ? BinomialAtMost(test.n, p, test.low->bound) : 0;
     const Extended highTail = test.high ? BinomialAtLeast(test.n, p, test.high->bound) : 0;
-    return {BinomialBetween(test.n, p, test.acceptance.first, test.acceptance.last),
-            checked::Add(lowTail, highTail)};
+    // β = P(first ≤ X ≤ last) as the difference of two tails on the side where the rejected
+    // tail is below one half, so that a small β keeps its digits; the rejected tail is the
+    // one just computed, which leaves one more distribution function to compute.
+    Extended beta = 1;
+    if (lowTail < 0.5L)
+        beta = checked::Sub(last == test.n ? 1 : BinomialAtMost(test.n, p, last), lowTail);
+    else
+        beta = checked::Sub(BinomialAtLeast(test.n, p, first), highTail);
+    return {beta, checked::Add(lowTail, highTail)};
 }
 
 ProbabilitySpan SteepPart(const HypothesisTest& test, Extended p0) {

@@ -87,21 +87,19 @@ HypothesisTestPage::HypothesisTestPage(QWidget* parent) : QWidget(parent) {
     auto* inputs = new QGridLayout;
     const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
                               QLineEdit*& field, QLabel*& note) {
-        auto* label = new QLabel(QString::fromUtf8(name));
-        inputs->addWidget(label, row, 0);
+        inputs->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
         field = PlacedField(this, maxLength, {}, font);
         field->setFixedWidth(row == 0 ? 80 : 170);
         SetFieldFilter(field, filter);
-        label->setBuddy(field);
         inputs->addWidget(field, row, 1, Qt::AlignLeft);
         note = new QLabel;
         note->setMinimumWidth(200);
         inputs->addWidget(note, row, 2);
     };
-    addField(0, "&n =", 5, DigitFilter, nField, nNote);
-    addField(1, "p&₀ =", 21, DecimalFilter, p0Field, p0Note);
-    addField(2, "&α =", 21, DecimalFilter, alphaField, alphaNote);
-    addField(3, "p&₁ =", 21, DecimalFilter, p1Field, p1Note);
+    addField(0, "n =", 5, DigitFilter, nField, nNote);
+    addField(1, "p₀ =", 21, DecimalFilter, p0Field, p0Note);
+    addField(2, "α =", 21, DecimalFilter, alphaField, alphaNote);
+    addField(3, "p₁ =", 21, DecimalFilter, p1Field, p1Note);
     p0Field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
     alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     p1Field->setToolTip(

@@ -30,6 +30,13 @@ QString Text(Extended x, char decimalSeparator) {
     return QString::fromStdString(GeneralText(x, decimalSeparator));
 }
 
+// An error probability as the legend names it, to four digits so that the legend fits the
+// chart's width; the results beside the chart give all of them.
+QString Short(Extended x, const QLocale& locale) {
+    const auto value = static_cast<double>(x);
+    return value == 0 && x > 0 ? QStringLiteral("≈ 0") : locale.toString(value, 'g', 4);
+}
+
 QValueAxis* Axis(QChart* chart, Qt::Alignment side) {
     auto* axis = new QValueAxis;
     axis->setTitleFont(UiFont(kFormFontPixels));
@@ -109,8 +116,7 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
         points.append({static_cast<double>(point.p),
                        static_cast<double>(power ? point.errors.power : point.errors.beta)});
     curveLine->replace(points);
-    curveLine->setName(power ? QStringLiteral("1 − β(p) = P(X im Ablehnungsbereich | p)")
-                             : QStringLiteral("β(p) = P(X im Annahmebereich | p)"));
+    curveLine->setName(power ? QStringLiteral("1 − β(p)") : QStringLiteral("β(p)"));
 
     const auto vertical = [](QLineSeries* line, Extended p) {
         line->replace({QPointF(static_cast<double>(p), 0), QPointF(static_cast<double>(p), 1)});
@@ -119,20 +125,17 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
     p0Line->setName(QStringLiteral("p₀ = ") + p0);
     firstKindPoint->replace(
         {QPointF(static_cast<double>(content.p0), static_cast<double>(content.test.firstKindError))});
-    firstKindPoint->setName(QStringLiteral("Fehler 1. Art = ") +
-                            Text(content.test.firstKindError, decimalSeparator));
+    firstKindPoint->setName(QStringLiteral("Fehler 1. Art = ") + Short(content.test.firstKindError, locale));
 
-    p1Line->setVisible(content.p1.has_value());
-    secondKindPoint->setVisible(content.p1 && content.atP1);
-    if (content.p1) {
+    const bool withP1 = content.p1 && content.atP1;
+    p1Line->setVisible(withP1);
+    secondKindPoint->setVisible(withP1);
+    if (withP1) {
         vertical(p1Line, *content.p1);
         p1Line->setName(QStringLiteral("p₁ = ") + Text(*content.p1, decimalSeparator));
-    }
-    if (content.p1 && content.atP1) {
         secondKindPoint->replace(
             {QPointF(static_cast<double>(*content.p1), static_cast<double>(content.atP1->beta))});
-        secondKindPoint->setName(QStringLiteral("Fehler 2. Art = ") +
-                                 Text(content.atP1->beta, decimalSeparator));
+        secondKindPoint->setName(QStringLiteral("Fehler 2. Art = ") + Short(content.atP1->beta, locale));
     }
 
     const ProbabilitySpan span = content.aroundP0 ? SteepPart(content.test, content.p0) : ProbabilitySpan{};

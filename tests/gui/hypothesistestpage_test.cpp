@@ -175,8 +175,8 @@ TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
     // Each error at its height: the first kind at p₀, the second at p₁.
     EXPECT_DOUBLE_EQ(chart.firstKindPoint->at(0).y(), 0.035200200217704816);
     EXPECT_DOUBLE_EQ(chart.secondKindPoint->at(0).y(), 0.53790661765160635);
-    EXPECT_EQ(chart.firstKindPoint->name(), "Fehler 1. Art = " + Local("0.0352002002177048"));
-    EXPECT_EQ(chart.secondKindPoint->name(), "Fehler 2. Art = " + Local("0.537906617651606"));
+    EXPECT_EQ(chart.firstKindPoint->name(), "Fehler 1. Art = " + Local("0.0352"));
+    EXPECT_EQ(chart.secondKindPoint->name(), "Fehler 2. Art = " + Local("0.5379"));
     EXPECT_EQ(chart.p1Line->name(), Local("p₁ = 0.6"));
     EXPECT_EQ(chart.chart()->locale().decimalPoint(),
               QChar::fromLatin1(Application::Instance().DecimalSeparator()));
