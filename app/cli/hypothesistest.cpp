@@ -56,10 +56,11 @@ int PrintHypothesisTest(const Invocation& call) {
 } // namespace
 
 const Subcommand kHypothesisTestCommand{"hypothesentest", "N P0 ALPHA SEITE [P1]",
-                                        "Signifikanztest von H₀: p = P0 zum Niveau ALPHA, SEITE links,\n"
-                                        "rechts oder beidseitig: Ablehnungs- und Annahmebereich,\n"
-                                        "Fehler 1. Art; mit P1 auch Fehler 2. Art und Güte für p = P1\n"
-                                        "(1 ≤ N ≤ 16000, 0 < P0 < 1, 0 < ALPHA < 1, 0 ≤ P1 ≤ 1)",
+                                        "Signifikanztest von H₀: p = P0 zum Niveau ALPHA,\n"
+                                        "SEITE links, rechts oder beidseitig: Ablehnungs-\n"
+                                        "und Annahmebereich, Fehler 1. Art; mit P1 auch\n"
+                                        "Fehler 2. Art und Güte für p = P1 (1 ≤ N ≤ 16000,\n"
+                                        "0 < P0 < 1, 0 < ALPHA < 1, 0 ≤ P1 ≤ 1)",
                                         PrintHypothesisTest};
 
 } // namespace stochalon::cli
