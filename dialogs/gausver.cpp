@@ -27,14 +27,15 @@ constexpr int kTickEvery = 250;
 
 // Character heights of the formula's texts.
 constexpr int kFormulaPixels = 11;
-constexpr int kHeadPixels = 16;     // Φ(x) =
-constexpr int kIntegralPixels = 37; // ∫
-constexpr int kRadicalPixels = 20;  // √
-constexpr int kRadicandPixels = 13; // 2πσ
-constexpr int kBracketPixels = 24;  // ( and ) of the exponent
-constexpr int kExponentPixels = 9;  // −½, raised after e
-constexpr int kSquarePixels = 13;   // ², a raised sign already in its design
-constexpr int kApproxPixels = 12;   // ≈, as large as the result behind it
+constexpr int kHeadPixels = 16;            // Φ(x) =
+constexpr int kIntegralPixels = 37;        // ∫
+constexpr int kRadicalPixels = 20;         // √
+constexpr int kRadicandPixels = 13;        // 2πσ
+constexpr int kBracketPixels = 24;         // ( and ) of the exponent
+constexpr int kExponentPixels = 9;         // −½, raised after e
+constexpr int kSquarePixels = 13;          // ², a raised sign already in its design
+constexpr int kApproxPixels = kHeadPixels; // ≈, as large as the "=" of Φ(x) =
+constexpr int kResultGap = 4;              // on both sides of ≈
 
 QLineEdit* NumberField(QWidget* parent, const char* text, int top) {
     QLineEdit* field = PlacedField(parent, kFieldLength, {64, top, 193, 21}, UiFont(kFormFontPixels));
@@ -42,6 +43,16 @@ QLineEdit* NumberField(QWidget* parent, const char* text, int top) {
     field->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
     SetFieldFilter(field, SignedDecimalFilter);
     return field;
+}
+
+// Where the text of a label that centres its text vertically sits on the line.
+int Baseline(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return label->y() + (label->height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+void MoveToBaseline(QLabel* label, int baseline) {
+    label->move(label->x(), label->y() + baseline - Baseline(label));
 }
 
 // A label of the formula: its signs and Greek letters come from the formula font, its
@@ -61,6 +72,7 @@ TForm5::TForm5(QWidget* parent)
     CreateResult();
     CreateButtons();
     FormCreate();
+    AlignFormula();
 }
 
 // σ, μ and x, one under the other with their signs.
@@ -118,6 +130,17 @@ void TForm5::CreateFormula() {
     Label26 = FormulaLabel(this, "", {225, 270}, FormulaFont(kSquarePixels));
     Label7 = FormulaLabel(this, "dx", {230, 294}, letters);
     Label27 = FormulaLabel(this, "", {245, 296}, FormulaFont(kApproxPixels));
+}
+
+// Once the signs are set: "dx", "≈" and the result on the line of "e" and the bracket, so
+// that none of them reads as an index; the square right after "2πσ".
+void TForm5::AlignFormula() {
+    const int line = Baseline(Label4);
+    for (QLabel* label : {Label7, Label27, Label3})
+        MoveToBaseline(label, line);
+    Label27->move(Label7->geometry().right() + kResultGap, Label27->y());
+    Label3->move(Label27->geometry().right() + kResultGap, Label3->y());
+    Label19->move(Label14->x() + Label14->fontMetrics().horizontalAdvance(Label14->text()), Label19->y());
 }
 
 // The result at the formula's end, and the line about its accuracy below the formula.

@@ -74,6 +74,7 @@ class TForm5 : public FixedDialog {
     void CreateFormula();
     void CreateResult();
     void CreateButtons();
+    void AlignFormula();
 };
 
 } // namespace stochalon

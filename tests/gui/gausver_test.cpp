@@ -76,6 +76,30 @@ TEST_F(NormalDialogTest, OpensWithItsDefaultsAndTheFocusInX) {
     EXPECT_EQ(formula, QString::fromUtf8("Φ∫−∞√2πσ²−½μσ≈"));
 }
 
+// Where a label's vertically centred text sits on the line.
+int Baseline(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return label->y() + (label->height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+TEST_F(NormalDialogTest, TheFormulaEndsOnTheLineOfItsExponential) {
+    Open();
+    Compute("1", "0", "1");
+    // "dx", "≈" and the result on the baseline of "e", none of them lowered like an index.
+    for (const QLabel* label : {dialog.Label7, dialog.Label27, dialog.Label3})
+        EXPECT_EQ(Baseline(label), Baseline(dialog.Label4)) << label->text().toStdString();
+    // "≈" as large as the "=" of "Φ(x) =", and left of the result.
+    EXPECT_EQ(dialog.Label27->font().pixelSize(), dialog.Label9->font().pixelSize());
+    EXPECT_LT(dialog.Label27->geometry().right(), dialog.Label3->x());
+    EXPECT_LT(dialog.Label7->geometry().right(), dialog.Label27->x());
+    // The square right after "2πσ".
+    EXPECT_EQ(dialog.Label19->x(),
+              dialog.Label14->x() + dialog.Label14->fontMetrics().horizontalAdvance(dialog.Label14->text()));
+    // The result's text fits its label inside the dialog.
+    EXPECT_LE(dialog.Label3->geometry().right(), dialog.width());
+    EXPECT_LE(dialog.Label3->fontMetrics().horizontalAdvance(dialog.Label3->text()), dialog.Label3->width());
+}
+
 TEST_F(NormalDialogTest, Computations) {
     Open();
     // The value of Simpson's rule at the node density, to 13 digits.
