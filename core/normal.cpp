@@ -88,7 +88,16 @@ Window WindowBelow(Extended end, Extended deviation, std::int32_t nodeDensity) {
     return {end - width * deviation, std::max(coarsest, deviation / (kFinestStepsPerDeviation * s))};
 }
 
-// The fewest nodes per unit length for a shown Φ with 6 correct digits, as text.
+// Why kMinNodesPerDeviation = 64 nodes per σ give 6 correct significant digits for
+// |z_x| ≤ 6 (a relative error below 5·10^-7): with the step s ≤ 1/64 in σ, each panel of
+// Simpson's rule is off by (s⁵/90)·φ⁽⁴⁾(ξ) for some ξ in it. For z_x ≤ −2.857, φ⁽⁴⁾ is
+// positive and rises on (−∞, z_x], so the panels add up to at most
+// (s⁴/180)·(φ'''(z_x) + 2s·φ⁽⁴⁾(z_x)); against Φ(z_x) that grows with |z_x| to 4.7·10^-7 at
+// z_x = −6. Above −2.857 the same sum with ∫|φ⁽⁴⁾| up to z_x (at most 2.8) and the largest
+// |φ⁽⁴⁾| (3/√(2π)) stays below 2·10^-8 of Φ(z_x). Measured against mpmath at 64 nodes per σ
+// (tests/core/normal_reference.py --bound): at worst 4.0·10^-7, at z_x = −6.
+//
+// The fewest nodes per unit length for that, as text.
 std::string CoarseGridText(Extended sigma, Extended deviation, char decimalSeparator) {
     const std::string start = "Für σ = " + GeneralText(sigma, decimalSeparator);
     const Extended needed = std::ceil(kMinNodesPerDeviation / deviation);
