@@ -40,8 +40,8 @@ constexpr Extended kUpperDeviations = 40;
 // The grid starts on its own node at or below that start, so it only adds to the margin.
 constexpr Extended kStartBelowSquared = 100;
 const Extended kStartBelowMean = std::sqrt(101.0L);
-// From here on √(s² + 100) − s = 100/(s + √(s² + 100)) is 50/s to the last bit, and s²
-// could leave the extended range.
+// From here on the width √(s² + 100) − s = 100/(s + √(s² + 100)) is 50/s to 18 digits,
+// and s² could leave the extended range.
 constexpr Extended kLargeDistance = 0x1p32L;
 
 // The finest step, in standard deviations. Simpson's rule with step s (in σ) over [a, b]

@@ -36,8 +36,9 @@ inline constexpr std::int32_t kMinNodesPerDeviation = 64;
 // precision; the sum times h/3 is divided by |σ|.
 //
 // Faults: σ = 0 divides by zero (0/0, an invalid operation, when μ = −200); squares beyond
-// the extended range overflow (|x − μ| or |σ| above about 10^2466, or |x − μ|/|σ| above
-// about 10^2466). `nodeDensity` outside 10 … 10000 is a range fault.
+// the extended range overflow (|σ| above about 10^2466, or x below μ with |x − μ| or
+// |x − μ|/|σ| above about 10^2466). `nodeDensity` outside 10 … 10000 is a range fault. No
+// node count can overflow.
 Extended IntegrateNormal(Extended x, Extended mu, Extended sigma, std::int32_t nodeDensity);
 
 struct NormalInputs {
