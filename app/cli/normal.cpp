@@ -4,15 +4,13 @@
 #include "app/cli/arguments.h"
 #include "app/cli/subcommand.h"
 
-#include "core/binomial.h"
 #include "core/normal.h"
-#include "core/numbertext.h"
 
 namespace stochalon::cli {
 namespace {
 
 // Φ(x) as the normal distribution dialog computes it, from the three numbers as its
-// fields read them.
+// fields read them, and how far it lies from the exact value.
 int PrintNormal(const Invocation& call) {
     const auto& args = call.args;
     std::vector<std::string> numbers;
@@ -27,11 +25,13 @@ int PrintNormal(const Invocation& call) {
     }
     if (numbers.size() != 3)
         throw WrongUsage{};
-    const auto inputs = ReadNormalInputs(numbers[0], numbers[1], numbers[2]);
-    const auto phi = inputs ? ComputeNormal(*inputs, nodeDensity) : std::nullopt;
-    if (!phi)
-        throw BadInput{kNoComputation};
-    call.out << "Φ(x) = " << GeneralText(*phi, call.decimalSeparator) << '\n';
+    const NormalTexts texts = ComputeNormal(ReadNormalInputs(numbers[0], numbers[1], numbers[2]), nodeDensity,
+                                            call.decimalSeparator);
+    if (!texts.computed)
+        throw BadInput{texts.refusal.empty() ? texts.phi : texts.refusal};
+    call.out << "Φ(x) = " << texts.phi << '\n';
+    if (!texts.deviation.empty())
+        call.out << "Abweichung = " << texts.deviation << '\n';
     return kExitOk;
 }
 
@@ -41,7 +41,7 @@ const Subcommand kNormalCommand{"normal", "X MU SIGMA [--stuetzstellen N]",
                                 "Verteilungsfunktion Φ(x) der Normalverteilung\n"
                                 "mit Mittelwert MU und Standardabweichung SIGMA,\n"
                                 "N Stützstellen je Einheit (10 bis 10000, ohne\n"
-                                "Angabe 100)",
+                                "Angabe 100), und ihre Abweichung vom exakten Φ(x)",
                                 PrintNormal};
 
 } // namespace stochalon::cli
