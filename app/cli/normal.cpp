@@ -19,15 +19,18 @@ int PrintNormal(const Invocation& call) {
     std::int32_t nodeDensity = kDefaultNodeDensity;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (const auto value = OptionValue(args, i, "--stuetzstellen"))
-            nodeDensity = CountArgument("N", *value, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
+            nodeDensity = CountArgument("ANZAHL", *value, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
         else if (args[i].starts_with("--"))
-            throw WrongUsage{};
+            throw UnknownOption(args[i]);
         else
-            numbers.push_back(WithDecimalDot(args[i]));
+            numbers.push_back(args[i]);
     }
-    if (numbers.size() != 3)
-        throw WrongUsage{};
-    const auto inputs = ReadNormalInputs(numbers[0], numbers[1], numbers[2]);
+    if (numbers.size() < 3)
+        throw MissingArguments{numbers.size(), 3};
+    if (numbers.size() > 3)
+        throw SurplusArgument(numbers[3]);
+    const auto inputs =
+        ReadNormalInputs(WithDecimalDot(numbers[0]), WithDecimalDot(numbers[1]), WithDecimalDot(numbers[2]));
     const auto phi = inputs ? ComputeNormal(*inputs, nodeDensity) : std::nullopt;
     if (!phi)
         throw BadInput{kNoComputation};
@@ -37,11 +40,11 @@ int PrintNormal(const Invocation& call) {
 
 } // namespace
 
-const Subcommand kNormalCommand{"normal", "X MU SIGMA [--stuetzstellen N]",
+const Subcommand kNormalCommand{"normal", "X MU SIGMA [--stuetzstellen ANZAHL]",
                                 "Verteilungsfunktion Φ(x) der Normalverteilung\n"
                                 "mit Mittelwert MU und Standardabweichung SIGMA,\n"
-                                "N Stützstellen je Einheit (10 bis 10000, ohne\n"
-                                "Angabe 100)",
+                                "ANZAHL Stützstellen je Einheit (10 bis 10000,\n"
+                                "ohne Angabe 100)",
                                 PrintNormal};
 
 } // namespace stochalon::cli
