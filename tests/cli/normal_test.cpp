@@ -86,7 +86,7 @@ TEST(NormalCommand, BadInputAndFaults) {
          "Die Anzahl der Stützstellen muss zwischen 10 und 10000 liegen.\n"},
         {{"0", "0", "1", "--stuetzstellen", "viele"},
          '.',
-         "Das Argument N („viele“) ist keine ganze Zahl.\n"},
+         "Das Argument ANZAHL („viele“) ist keine ganze Zahl.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Normal(c.arguments, c.separator);
@@ -97,7 +97,7 @@ TEST(NormalCommand, BadInputAndFaults) {
     }
 }
 
-TEST(NormalCommand, WrongCallsGiveTheUsage) {
+TEST(NormalCommand, WrongCallsShowItsCall) {
     const std::vector<std::string> calls[] = {
         {"0", "0"},
         {"0", "0", "1", "2"},
@@ -107,7 +107,8 @@ TEST(NormalCommand, WrongCallsGiveTheUsage) {
     for (const auto& arguments : calls) {
         const Outcome run = Normal(arguments);
         EXPECT_EQ(run.status, kExitUsage) << ::testing::PrintToString(arguments);
-        EXPECT_NE(run.err.find("stochalon normal X MU SIGMA [--stuetzstellen N]"), std::string::npos);
+        EXPECT_NE(run.err.find("Aufruf: stochalon normal X MU SIGMA [--stuetzstellen ANZAHL]\n"),
+                  std::string::npos);
     }
 }
 
