@@ -149,7 +149,7 @@ void TForm1::CreateMenu() {
     Poissonverteilung1 = Einzelwertberechnung1->addAction(QStringLiteral("&Poissonverteilung"));
     Poissonverteilung1->setShortcut(QKeySequence(Qt::Key_F9));
     BinomialRangesAction =
-        Einzelwertberechnung1->addAction(QStringLiteral("Binomialverteilung: &Bereiche und Diagramm"));
+        Einzelwertberechnung1->addAction(QStringLiteral("Binomialverteilung: Bereiche, &Tests, Intervalle"));
     BinomialRangesAction->setShortcut(QKeySequence(Qt::Key_F11));
 
     Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
