@@ -7,11 +7,13 @@
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/sharedinputs.h"
 #include "platform/application.h"
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
 #include "platform/placement.h"
+#include "platform/staleresult.h"
 #include "platform/uifont.h"
 
 #include <QButtonGroup>
@@ -27,7 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace stochalon {
@@ -55,12 +56,6 @@ void ShowNote(QLabel* note, const std::optional<std::string>& problem, const cha
              problem ? kProblemColor : kRangeColor);
 }
 
-// A result computed from usable inputs, or a greyed "–" where they are not all usable.
-void ShowResult(QLabel* result, const std::optional<std::string>& text) {
-    result->setText(text ? Text(*text) : QStringLiteral("–"));
-    result->setEnabled(text.has_value());
-}
-
 QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
     auto* title = new QLabel(QString::fromUtf8(name));
     title->setWordWrap(true);
@@ -81,7 +76,7 @@ TestSide SideOf(const HypothesisTestPage& page) {
 
 } // namespace
 
-HypothesisTestPage::HypothesisTestPage(QWidget* parent) : QWidget(parent) {
+HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent) : QWidget(parent) {
     const QFont font = UiFont(kFormFontPixels);
 
     auto* inputs = new QGridLayout;
@@ -139,13 +134,13 @@ HypothesisTestPage::HypothesisTestPage(QWidget* parent) : QWidget(parent) {
     curveChoice = new QComboBox;
     curveChoice->addItems(
         {QStringLiteral("Operationscharakteristik β(p)"), QStringLiteral("Gütefunktion 1 − β(p)")});
-    auto* curveLabel = new QLabel(QStringLiteral("&Kurve:"));
+    auto* curveLabel = new QLabel(QStringLiteral("&Darstellung:"));
     curveLabel->setBuddy(curveChoice);
     aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
     aroundP0Box->setToolTip(
         QStringLiteral("Die p-Achse nur über den Bereich, in dem die Kurve steigt oder fällt"));
-    saveButton = new QPushButton(QStringLiteral("Diagramm &speichern…"));
-    copyButton = new QPushButton(QStringLiteral("Diagramm &kopieren"));
+    saveButton = new QPushButton(QStringLiteral("Diagramm s&peichern…"));
+    copyButton = new QPushButton(QStringLiteral("Diagramm k&opieren"));
     auto* chartOptions = new QHBoxLayout;
     chartOptions->addWidget(curveLabel);
     chartOptions->addWidget(curveChoice);
@@ -166,23 +161,14 @@ HypothesisTestPage::HypothesisTestPage(QWidget* parent) : QWidget(parent) {
 
     for (QLineEdit* field : {nField, p0Field, alphaField, p1Field})
         connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
-    for (QLineEdit* field : {nField, p0Field})
-        connect(field, &QLineEdit::textEdited, this,
-                [this] { emit NOrPEdited(nField->text(), p0Field->text()); });
+    shared.Share(nField, p0Field);
+    connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { Recompute(); }));
+    setFocusProxy(nField);
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
     connect(curveChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(aroundP0Box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
     connect(saveButton, &QPushButton::clicked, this, Guarded([this] { SaveChart(); }));
     connect(copyButton, &QPushButton::clicked, this, Guarded([this] { CopyChart(); }));
-    Recompute();
-}
-
-void HypothesisTestPage::SetNAndP(const QString& n, const QString& p) {
-    {
-        const QSignalBlocker blockN(nField), blockP(p0Field);
-        nField->setText(n);
-        p0Field->setText(p);
-    }
     Recompute();
 }
 
@@ -203,28 +189,27 @@ void HypothesisTestPage::Recompute() {
         ShowNote(p1Note, Text(*remark), kRemarkColor);
     else
         ShowNote(p1Note, problems.p1, "(0 ≤ p₁ ≤ 1; leer: ohne)");
-    if (!testUsable) {
-        for (QLabel* result :
-             {rejectionResult, acceptanceResult, firstKindResult, secondKindResult, powerResult})
-            ShowResult(result, std::nullopt);
-        chart->ShowUnusable();
+    // Nothing belongs to these inputs until it has been computed from them, a fault on the
+    // way included.
+    for (QLabel* result : {rejectionResult, acceptanceResult, firstKindResult, secondKindResult, powerResult})
+        ShowResult(result, std::nullopt);
+    chart->ShowUnusable();
+    if (!testUsable)
         return;
-    }
 
     const char separator = Application::Instance().DecimalSeparator();
+    const auto text = [separator](Extended x) { return Text(GeneralText(x, separator)); };
     const HypothesisTest test =
         ComputeHypothesisTest(static_cast<std::uint32_t>(in.n), in.p0, in.alpha, in.side);
-    ShowResult(rejectionResult, RejectionSetText(test));
-    ShowResult(acceptanceResult, AcceptanceSetText(test));
-    ShowResult(firstKindResult, GeneralText(test.firstKindError, separator));
-    std::optional<TestErrors> atP1;
-    if (p1Usable)
-        atP1 = ErrorsAt(test, *in.p1);
-    ShowResult(secondKindResult, atP1 ? std::optional(GeneralText(atP1->beta, separator)) : std::nullopt);
-    ShowResult(powerResult, atP1 ? std::optional(GeneralText(atP1->power, separator)) : std::nullopt);
-
     const auto p1 = p1Usable ? in.p1 : std::nullopt;
+    const std::optional<TestErrors> atP1 = p1 ? std::optional(ErrorsAt(test, *p1)) : std::nullopt;
     const std::vector<CurvePoint> curve = OperatingCharacteristic(test, in.p0, p1);
+
+    ShowResult(rejectionResult, Text(RejectionSetText(test)));
+    ShowResult(acceptanceResult, Text(AcceptanceSetText(test)));
+    ShowResult(firstKindResult, text(test.firstKindError));
+    ShowResult(secondKindResult, atP1 ? text(atP1->beta) : std::optional<QString>());
+    ShowResult(powerResult, atP1 ? text(atP1->power) : std::optional<QString>());
     chart->Show({test, curve, in.p0, p1, atP1,
                  static_cast<HypothesisTestChart::Curve>(curveChoice->currentIndex()),
                  aroundP0Box->isChecked()},

@@ -7,10 +7,7 @@
 // at level α, the actual error of the first kind, for a true p₁ the error of the second
 // kind and the power, and the operating characteristic as a chart. Every change of a field
 // computes again; a field that cannot be used names its fault beside it, and every result
-// that depends on it shows "–".
-//
-// n and p₀ are the window's n and p, which its pages share: SetNAndP puts them in, and
-// NOrPEdited tells when the user has typed one of them.
+// that depends on it shows "–". n and p₀ are the window's n and p, which its pages share.
 
 #include <QWidget>
 
@@ -24,12 +21,14 @@ class QRadioButton;
 namespace stochalon {
 
 class HypothesisTestChart;
+class SharedBinomialInputs;
 
 class HypothesisTestPage : public QWidget {
     Q_OBJECT
 
   public:
-    explicit HypothesisTestPage(QWidget* parent = nullptr);
+    // Joins its n and p₀ to the n and p of `shared`, and computes at each of its resets.
+    explicit HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent = nullptr);
 
     QLineEdit* nField;
     QLineEdit* p0Field;
@@ -57,16 +56,10 @@ class HypothesisTestPage : public QWidget {
     QPushButton* saveButton;
     QPushButton* copyButton;
 
-    // Puts n and p₀ in without NOrPEdited, and computes once.
-    void SetNAndP(const QString& n, const QString& p);
     // Reads the fields and shows what they allow.
     void Recompute();
     void SaveChart();
     void CopyChart();
-
-  signals:
-    // The user has changed the text of n or of p₀.
-    void NOrPEdited(const QString& n, const QString& p);
 };
 
 } // namespace stochalon

@@ -5,6 +5,7 @@
 
 #include "core/numbertext.h"
 #include "core/state.h"
+#include "dialogs/hypothesistestpage.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/bitbtn.h"
@@ -35,6 +36,8 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
       startValues_(std::move(startValues)) {
     rangePage = new BinomialRangePage(*sharedInputs);
     AddPage(rangePage, QStringLiteral("Be&reiche"));
+    testPage = new HypothesisTestPage(*sharedInputs);
+    AddPage(testPage, QStringLiteral("&Hypothesentest"));
 
     closeButton = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
     closeButton->setAutoDefault(false);

@@ -19,6 +19,7 @@ namespace stochalon {
 
 class BinomialRangePage;
 class BitBtn;
+class HypothesisTestPage;
 class SharedBinomialInputs;
 
 class BinomialRangeWindow : public FixedDialog {
@@ -35,6 +36,7 @@ class BinomialRangeWindow : public FixedDialog {
     SharedBinomialInputs* sharedInputs;
     QTabWidget* pages;
     BinomialRangePage* rangePage;
+    HypothesisTestPage* testPage;
     BitBtn* closeButton;
 
     // Copies n and p from the main window into every page, which compute from them.

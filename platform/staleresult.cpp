@@ -9,6 +9,8 @@ namespace stochalon {
 
 void ShowResult(QLabel* label, const std::optional<QString>& text) {
     label->setText(text.value_or(kStaleResult));
+    // Greyed as well, so that a stale result reads as one at a glance.
+    label->setEnabled(text.has_value());
 }
 
 } // namespace stochalon

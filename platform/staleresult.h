@@ -19,7 +19,8 @@ namespace stochalon {
 // What a stale result shows.
 inline const QString kStaleResult = QStringLiteral("–");
 
-// `text` when the result could be computed from the current inputs, else kStaleResult.
+// `text` when the result could be computed from the current inputs, else kStaleResult in
+// the disabled text colour.
 void ShowResult(QLabel* label, const std::optional<QString>& text);
 
 } // namespace stochalon

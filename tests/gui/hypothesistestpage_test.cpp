@@ -3,6 +3,9 @@
 
 #include "dialogs/hypothesistestpage.h"
 #include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/rangepage.h"
+#include "dialogs/rangewindow.h"
+#include "dialogs/sharedinputs.h"
 #include "platform/application.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/modal.h"
@@ -20,7 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
-#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -35,7 +38,7 @@ class HypothesisTestPageTest : public ::testing::Test {
     void SetUp() override {
         page.resize(1020, 560);
         page.show();
-        page.SetNAndP(QStringLiteral("100"), QStringLiteral("0.5"));
+        shared.Set(QStringLiteral("100"), QStringLiteral("0.5"));
     }
     void TearDown() override { CancelModalActions(); }
 
@@ -57,7 +60,8 @@ class HypothesisTestPageTest : public ::testing::Test {
     }
     static bool Stale(const QLabel* result) { return result->text() == "–" && !result->isEnabled(); }
 
-    HypothesisTestPage page;
+    SharedBinomialInputs shared;
+    HypothesisTestPage page{shared};
 };
 
 TEST_F(HypothesisTestPageTest, EachSideWithAndWithoutP1) {
@@ -140,20 +144,6 @@ TEST_F(HypothesisTestPageTest, AnUnusableFieldNamesItsFaultAndGreysWhatDependsOn
     EXPECT_EQ(page.p0Note->text(), "p₀ ist keine Zahl");
 }
 
-TEST_F(HypothesisTestPageTest, TypingNOrP0TellsTheWindowAndSettingThemDoesNot) {
-    QSignalSpy edited(&page, &HypothesisTestPage::NOrPEdited);
-    Type(page.nField, "50");
-    ASSERT_FALSE(edited.isEmpty());
-    EXPECT_EQ(edited.last(), (QVariantList{"50", "0.5"}));
-    Type(page.p0Field, "0.3");
-    EXPECT_EQ(edited.last(), (QVariantList{"50", "0.3"}));
-    edited.clear();
-    Type(page.alphaField, "0.1");
-    page.SetNAndP(QStringLiteral("100"), QStringLiteral("0.5"));
-    EXPECT_TRUE(edited.isEmpty());
-    EXPECT_EQ(page.rejectionResult->text(), "{0, …, 41} ∪ {59, …, 100}");
-}
-
 TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
     Type(page.p1Field, "0.6");
     HypothesisTestChart& chart = *page.chart;
@@ -219,6 +209,34 @@ TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page.copyButton, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page.chart->size());
+}
+
+// The page in the F11 window: a tab of its own on the window's n and p.
+TEST(HypothesisTestInTheWindow, SharesNAndPWithTheRangesPage) {
+    BinomialRangeWindow window([] { return BinomialStart{100, 11, 1}; }); // n = 100, p = 0,5
+    ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->nField));
+    HypothesisTestPage& page = *window.testPage;
+    EXPECT_EQ(window.pages->tabText(window.pages->indexOf(&page)), "&Hypothesentest");
+    EXPECT_EQ(page.nField->text(), "100");
+    EXPECT_EQ(page.p0Field->text(), "0.5");
+    EXPECT_EQ(page.rejectionResult->text(), "{0, …, 39} ∪ {61, …, 100}");
+
+    window.pages->setCurrentWidget(&page);
+    page.nField->setFocus();
+    QTest::keyClick(page.nField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page.nField, QStringLiteral("10"));
+    EXPECT_EQ(window.rangePage->nField->text(), "10");
+    EXPECT_EQ(page.rejectionResult->text(), "{0, 1} ∪ {9, 10}");
+    window.rangePage->pField->setText(QStringLiteral("0.3"));
+    EXPECT_EQ(page.p0Field->text(), "0.3");
+    EXPECT_EQ(page.acceptanceResult->text(), "{0, …, 6}"); // P(X = 0) = 0,028 > α/2
+
+    // Opening again takes the main window's values on every page and computes.
+    window.Opening();
+    EXPECT_TRUE(page.nField->hasFocus());
+    EXPECT_EQ(page.nField->text(), "100");
+    EXPECT_EQ(page.rejectionResult->text(), "{0, …, 39} ∪ {61, …, 100}");
+    window.done(1);
 }
 
 } // namespace
