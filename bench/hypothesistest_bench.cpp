@@ -4,6 +4,7 @@
 #include "core/hypothesistest.h"
 #include "dialogs/hypothesistestpage.h"
 #include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/sharedinputs.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -32,10 +33,11 @@ BENCHMARK(BM_HypothesisTestLargestN)
 // One typed digit on the real page at n = 16000, until the page, chart included, has been
 // drawn again: the answer the user waits for.
 void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
-    HypothesisTestPage page;
+    SharedBinomialInputs shared;
+    HypothesisTestPage page(shared);
     page.resize(1020, 560);
     page.show();
-    page.SetNAndP(QStringLiteral("16000"), QStringLiteral("0.3"));
+    shared.Set(QStringLiteral("16000"), QStringLiteral("0.3"));
     page.p1Field->setText(QStringLiteral("0.31"));
     QCoreApplication::processEvents();
     bool other = false;

@@ -8,6 +8,8 @@
 #include "core/hypothesistest.h"
 #include "core/numbertext.h"
 
+#include <algorithm>
+
 namespace stochalon::cli {
 namespace {
 
@@ -23,8 +25,8 @@ TestSide SideArgument(const std::string& text) {
 
 int PrintHypothesisTest(const Invocation& call) {
     const auto& args = call.args;
-    if (args.size() != 6)
-        RequireArgumentCount(args, 5);
+    // P1 is optional: four or five arguments after the name.
+    RequireArgumentCount(args, std::clamp<std::size_t>(args.size(), 5, 6));
     HypothesisTestInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p0 = RealArgument("P0", args[2]);

@@ -78,8 +78,10 @@ TEST(HypothesisTestCommand, BadValuesAreNamedInGermanAndAWrongCallGetsTheUsage) 
         {{"hypothesentest", "100", "x", "0.05", "links"},
          kExitBadInput,
          "Das Argument P0 („x“) ist keine Zahl.\n"},
-        {{"hypothesentest", "100", "0.5", "0.05"}, kExitUsage, "Aufruf:"},
-        {{"hypothesentest", "100", "0.5", "0.05", "links", "0.4", "7"}, kExitUsage, "Aufruf:"},
+        {{"hypothesentest", "100", "0.5", "0.05"}, kExitUsage, "Das Argument SEITE fehlt.\n"},
+        {{"hypothesentest", "100", "0.5", "0.05", "links", "0.4", "7"},
+         kExitUsage,
+         "Zu viele Argumente, das erste überzählige ist „7“.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Command(c.args);
