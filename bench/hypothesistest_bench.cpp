@@ -4,10 +4,11 @@
 #include "core/hypothesistest.h"
 #include "dialogs/hypothesistestpage.h"
 #include "dialogs/hypothesistestpagechart.h"
-#include "dialogs/sharedinputs.h"
+#include "dialogs/rangewindow.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 // Everything the test page computes for one change at n = 16000: the regions (binary
 // searches over the distribution function), β and the power at p₁, and the curve of
-// about 800 points, each of two or four tails. Argument: the side, as TestSide counts.
+// about 450 points, each of two or three tails. Argument: the side, as TestSide counts.
 void BM_HypothesisTestLargestN(benchmark::State& state) {
     const auto side = static_cast<TestSide>(state.range(0));
     for (auto _ : state) {
@@ -30,22 +31,23 @@ BENCHMARK(BM_HypothesisTestLargestN)
     ->Arg(static_cast<int>(TestSide::TwoSided))
     ->Unit(benchmark::kMillisecond);
 
-// One typed digit on the real page at n = 16000, until the page, chart included, has been
-// drawn again: the answer the user waits for.
+// One typed digit of p₀ on the test page of the real window at n = 16000, until the page,
+// chart included, has been drawn again: the answer the user waits for. p is shared, so the
+// ranges page behind it computes as well.
 void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
-    SharedBinomialInputs shared;
-    HypothesisTestPage page(shared);
-    page.resize(1020, 560);
-    page.show();
-    shared.Set(QStringLiteral("16000"), QStringLiteral("0.3"));
+    BinomialRangeWindow window([] { return BinomialStart{16000, 8, 1}; }); // p = 0,3
+    window.show();
+    window.Opening();
+    HypothesisTestPage& page = *window.testPage;
+    window.pages->setCurrentWidget(&page);
     page.p1Field->setText(QStringLiteral("0.31"));
     QCoreApplication::processEvents();
     bool other = false;
     for (auto _ : state) {
-        // α alternates between 0.05 and 0.01: the regions, the errors and the curve change.
-        page.alphaField->setText(other ? QStringLiteral("0.05") : QStringLiteral("0.01"));
+        // p₀ alternates between 0.3 and 0.29: the regions, the errors and the curve change.
+        page.p0Field->setText(other ? QStringLiteral("0.3") : QStringLiteral("0.29"));
         other = !other;
-        page.repaint();
+        window.repaint();
         page.chart->viewport()->repaint();
         QCoreApplication::processEvents();
     }

@@ -161,12 +161,13 @@ ProbabilitySpan SteepPart(const HypothesisTest& test, Extended p0) {
 std::vector<CurvePoint> OperatingCharacteristic(const HypothesisTest& test, Extended p0,
                                                 std::optional<Extended> p1) {
     std::vector<Extended> ps;
-    ps.reserve(2 * kEvenCurvePoints + 4);
-    const ProbabilitySpan steep = SteepPart(test, p0);
-    for (int i = 0; i <= kEvenCurvePoints; ++i) {
+    ps.reserve(kEvenCurvePoints + kSteepCurvePoints + 4);
+    for (int i = 0; i <= kEvenCurvePoints; ++i)
         ps.push_back(static_cast<Extended>(i) / kEvenCurvePoints);
-        ps.push_back(steep.low + (steep.high - steep.low) * i / kEvenCurvePoints);
-    }
+    const ProbabilitySpan steep = SteepPart(test, p0);
+    // Rounded, the last step may land a little beyond 1, where p is no probability.
+    for (int i = 0; i <= kSteepCurvePoints; ++i)
+        ps.push_back(std::min(steep.high, steep.low + (steep.high - steep.low) * i / kSteepCurvePoints));
     ps.push_back(p0);
     if (p1)
         ps.push_back(*p1);

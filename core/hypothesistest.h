@@ -84,9 +84,11 @@ struct ProbabilitySpan {
 };
 ProbabilitySpan SteepPart(const HypothesisTest& test, Extended p0);
 
-// The operating characteristic at kEvenCurvePoints + 1 evenly spaced p over 0 … 1, at as
-// many again over SteepPart, and at p₀ and p₁ themselves, in rising order of p.
-inline constexpr int kEvenCurvePoints = 400;
+// The operating characteristic at kEvenCurvePoints + 1 evenly spaced p over 0 … 1, at
+// kSteepCurvePoints + 1 over SteepPart, and at p₀ and p₁ themselves, in rising order of p:
+// at least 400 points, most of them where the curve changes.
+inline constexpr int kEvenCurvePoints = 200;
+inline constexpr int kSteepCurvePoints = 250;
 struct CurvePoint {
     Extended p = 0;
     TestErrors errors;

@@ -131,6 +131,8 @@ TEST(OperatingCharacteristic, CoversZeroToOneAndCrowdsWhereItFalls) {
         Extended betaAtZero, betaAtOne;
     } cases[] = {
         {100, 0.5L, TestSide::Left, 0.4L, 0, 1},
+        // Where the curve changes reaches beyond 0 and 1 and is cut there.
+        {10, 0.5L, TestSide::Right, 0.9L, 1, 0},
         {100, 0.5L, TestSide::Right, 0.6L, 1, 0},
         {16000, 0.3L, TestSide::TwoSided, 0.31L, 0, 0},
         {16000, 1e-9L, TestSide::Right, 0.001L, 1, 0},
@@ -139,7 +141,7 @@ TEST(OperatingCharacteristic, CoversZeroToOneAndCrowdsWhereItFalls) {
         SCOPED_TRACE(CaseName(c.n, c.p0, 0.05L, c.p1));
         const HypothesisTest test = ComputeHypothesisTest(c.n, c.p0, 0.05L, c.side);
         const std::vector<CurvePoint> curve = OperatingCharacteristic(test, c.p0, c.p1);
-        ASSERT_GE(curve.size(), 2u * kEvenCurvePoints);
+        ASSERT_GE(curve.size(), 400u);
         EXPECT_EQ(curve.front().p, 0);
         EXPECT_EQ(curve.back().p, 1);
         EXPECT_EQ(curve.front().errors.beta, c.betaAtZero);
@@ -158,12 +160,12 @@ TEST(OperatingCharacteristic, CoversZeroToOneAndCrowdsWhereItFalls) {
         ASSERT_NE(at(c.p1), curve.end());
         EXPECT_EQ(at(c.p1)->errors.beta, ErrorsAt(test, c.p1).beta);
 
-        // Half the points lie where β passes from 0,001 to 0,999 or back, which is a
+        // Over a hundred points lie where β passes from 0,001 to 0,999 or back, which is a
         // few hundredths wide or less.
         const auto steep = std::count_if(curve.begin(), curve.end(), [](const CurvePoint& point) {
             return point.errors.beta > 0.001L && point.errors.beta < 0.999L;
         });
-        EXPECT_GE(steep, kEvenCurvePoints / 2);
+        EXPECT_GE(steep, kSteepCurvePoints / 2);
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
         ADD_FAILURE() << "no point at " << p;
         return -1.0;
     };
-    EXPECT_GE(chart.curveLine->count(), 800);
+    EXPECT_GE(chart.curveLine->count(), 400);
     EXPECT_EQ(chart.pAxis->min(), 0);
     EXPECT_EQ(chart.pAxis->max(), 1);
     EXPECT_DOUBLE_EQ(yAt(0.5), 1 - 0.035200200217704816);
