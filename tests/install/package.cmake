@@ -24,9 +24,17 @@ file(SHA256 ${again} second)
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "the same build gave two different packages: ${packages} and ${again}")
 endif()
+# Every file in it carries the last commit's time, not the time it was built or packed.
+set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})
+string(TIMESTAMP commit_time "%Y-%m-%d %H:%M" UTC)
+run(listing ${CMAKE_COMMAND} -E env TZ=UTC ${DPKG_DEB} --contents ${packages})
+string(REGEX REPLACE "[^\n]* ${commit_time} [^\n]*\n" "" other_times "${listing}")
+if(NOT other_times STREQUAL "")
+  message(FATAL_ERROR "files in the package not dated ${commit_time}:\n${other_times}")
+endif()
 
 # Pedantic notes are shown for the reader of the test's output; only errors and warnings fail.
-run(lintian_report ${LINTIAN} --fail-on error,warning --display-info --pedantic --no-tag-display-limit
+run(lintian_report ${LINTIAN} --fail-on error,warning --display-info --pedantic --tag-display-limit 0
     ${packages})
 message(STATUS "lintian:\n${lintian_report}")
 
