@@ -144,7 +144,9 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
         if (name == "--version") {
             cli::RequireArgumentCount(args, 1);
-            out << "stochalon " STOCHALON_VERSION "\n";
+            out << "stochalon " STOCHALON_VERSION
+                   "\nCopyright (C) 2026 The Stochalon authors\nLizenz: GPL-3.0-or-later (GNU General Public "
+                   "License, Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n";
             return kExitOk;
         }
         if (!command)
