@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
@@ -18,6 +19,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace stochalon {
 namespace {
@@ -126,14 +129,22 @@ class TableText {
     QHash<char16_t, Glyph> others_;
 };
 
-// The texts of one line in one font, drawn at once as one glyph run.
-class GlyphLine {
+// The texts of one line in one font, drawn at once. A PDF (file or printer) takes them as
+// one glyph run; other devices (the print preview's recording) keep the texts themselves,
+// since they would draw bare glyphs as outlines.
+class TextLine {
   public:
-    explicit GlyphLine(TableText& font) : font_(font) { run_.setRawFont(font.Raw()); }
+    TextLine(TableText& font, bool asGlyphs) : font_(font), asGlyphs_(asGlyphs) {
+        run_.setRawFont(font.Raw());
+    }
 
     // Adds `text` ending at `right` (device units).
     void AddRight(QStringView text, qreal right) {
         qreal x = right - font_.Advance(text);
+        if (!asGlyphs_) {
+            texts_.push_back({text.toString(), x});
+            return;
+        }
         for (const QChar character : text) {
             const TableText::Glyph& glyph = font_.GlyphOf(character);
             glyphs_.append(glyph.index);
@@ -144,6 +155,13 @@ class GlyphLine {
 
     // Draws the texts added since the last time on `baseline` (device units).
     void Draw(QPainter& painter, qreal baseline) {
+        if (!asGlyphs_) {
+            painter.setFont(font_.Font());
+            for (const auto& [text, x] : texts_)
+                painter.drawText(QPointF(x, baseline), text);
+            texts_.clear();
+            return;
+        }
         if (glyphs_.isEmpty())
             return;
         run_.setGlyphIndexes(glyphs_);
@@ -155,9 +173,11 @@ class GlyphLine {
 
   private:
     TableText& font_;
+    const bool asGlyphs_;
     QGlyphRun run_;
     QList<quint32> glyphs_;
     QList<QPointF> positions_;
+    std::vector<std::pair<QString, qreal>> texts_;
 };
 
 // Draws single pages of one table laid out for one device.
@@ -169,7 +189,8 @@ class PagePainter {
           widths_(MeasureColumns(sheet, decimalSeparator)), scaleX_(device.logicalDpiX() / 72.0),
           scaleY_(device.logicalDpiY() / 72.0), area_(area), plain_(TableFont(layout.points), device),
           bold_(TableFont(layout.points, true), device), title_(TableFont(layout.points * kTitleScale, true)),
-          line_(layout.points * kLineSpacing) {}
+          line_(layout.points * kLineSpacing),
+          asGlyphs_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {}
 
     void Draw(int page) {
         const int block = (page - 1) / layout_.columnGroups;
@@ -191,7 +212,7 @@ class PagePainter {
         painter_.drawText(Point(left, line_ * kTitleScale), QString::fromStdString(SheetTitle(sheet_.n)));
 
         qreal top = kTitleLines * line_;
-        GlyphLine header(bold_);
+        TextLine header(bold_, asGlyphs_);
         header.AddRight(u"k", kRight * scaleX_);
         for (int column = firstColumn; column <= lastColumn; ++column)
             header.AddRight(LocalText(sheet_.titles[static_cast<std::size_t>(column - 1)], separator_),
@@ -204,7 +225,7 @@ class PagePainter {
         Rule(kRuleX, top, kRuleX, bottom, 0.6);
 
         top = rule + 0.2 * line_;
-        GlyphLine row(plain_);
+        TextLine row(plain_, asGlyphs_);
         QString text;
         for (std::int32_t k = firstK; k < endK; ++k, top += line_) {
             text.setNum(k);
@@ -224,7 +245,7 @@ class PagePainter {
         }
 
         const QString footer = QStringLiteral("Seite %1 von %2").arg(page).arg(layout_.PageCount());
-        GlyphLine foot(plain_);
+        TextLine foot(plain_, asGlyphs_);
         foot.AddRight(footer, (area_.width() * scaleX_ + plain_.Advance(footer)) / 2);
         foot.Draw(painter_, Baseline(plain_, area_.height() - line_));
     }
@@ -258,6 +279,7 @@ class PagePainter {
     TableText bold_;
     const QFont title_;
     const qreal line_; // row height in points
+    const bool asGlyphs_;
 };
 
 } // namespace
