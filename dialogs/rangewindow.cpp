@@ -13,12 +13,12 @@
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
 #include "platform/placement.h"
+#include "platform/savedialog.h"
 #include "platform/uifont.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -304,17 +304,13 @@ void BinomialRangeWindow::Recompute() {
 }
 
 void BinomialRangeWindow::SaveChart() {
-    QString filter;
-    QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Diagramm speichern"), QStringLiteral("binomialverteilung.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
+    const QString fileName =
+        AskSaveFileName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("binomialverteilung.png"),
+                        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
     if (fileName.isEmpty())
         return;
-    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        fileName += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!chart->SaveTo(fileName))
-        ErrorBox(QStringLiteral("Das Diagramm konnte nicht als „%1“ gespeichert werden.").arg(fileName));
+    if (const std::optional<QString> failure = chart->SaveTo(fileName))
+        ErrorBox(*failure);
 }
 
 void BinomialRangeWindow::CopyChart() {

@@ -324,22 +324,26 @@ void PrepareTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char 
     device.setPageOrientation(TableOrientation(sheet, decimalSeparator, device.pageLayout()));
 }
 
-bool RenderTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char decimalSeparator) {
+bool RenderTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char decimalSeparator,
+                      const PageProgress& progress) {
     const QSizeF area = device.pageLayout().paintRect(QPageLayout::Point).size();
     const TablePageLayout layout = LayOutTablePages(sheet, decimalSeparator, area);
     const QPageRanges ranges = device.pageRanges();
+    std::vector<int> pagesToDraw;
+    for (int page = 1; page <= layout.PageCount(); ++page)
+        if (ranges.isEmpty() || ranges.contains(page))
+            pagesToDraw.push_back(page);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     PagePainter pages(painter, device, sheet, decimalSeparator, layout, area);
-    bool first = true;
-    for (int page = 1; page <= layout.PageCount(); ++page) {
-        if (!ranges.isEmpty() && !ranges.contains(page))
-            continue;
-        if (!first && !device.newPage())
+    const int total = static_cast<int>(pagesToDraw.size());
+    for (int done = 0; done < total; ++done) {
+        if (progress && !progress(done, total))
             return false;
-        first = false;
-        pages.Draw(page);
+        if (done > 0 && !device.newPage())
+            return false;
+        pages.Draw(pagesToDraw[static_cast<std::size_t>(done)]);
     }
     return painter.end();
 }

@@ -146,7 +146,7 @@ TEST(CommandLine, TablePdfGoesToTheWriter) {
                 pathSeen = path;
                 cellSeen = sheet.Cell(0, 1);
                 separatorSeen = separator;
-                return written;
+                return written ? std::nullopt : std::optional<std::string>("Kein Platz.");
             }};
         std::ostringstream out, err;
         const int status = RunCommandLine({"tabelle", "100", "--pdf", "t.pdf", "--nachkommastellen", "5"},
@@ -156,7 +156,7 @@ TEST(CommandLine, TablePdfGoesToTheWriter) {
         EXPECT_EQ(separatorSeen, ',');
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(status, written ? kExitOk : kExitBadInput);
-        EXPECT_EQ(err.str(), written ? "" : FileNotWrittenMessage("t.pdf") + "\n");
+        EXPECT_EQ(err.str(), written ? "" : "Kein Platz.\n");
     }
 }
 
