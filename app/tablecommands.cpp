@@ -77,14 +77,16 @@ void SaveTable(QWidget* window, std::int32_t n, const FileKind& kind,
         ErrorBox(*failure);
 }
 
-// True when the print dialog chose to print into a PDF file rather than on a printer.
-bool PrintsToFile(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-}
-
 // The preview draws on a recording of its own while it makes its pages.
 bool IsPreview(QPrinter& printer) {
     return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+// True when the print dialog chose to print into a PDF file rather than on a printer. The
+// preview's printer names the file too, but draws on its recording.
+bool PrintsToFile(QPrinter& printer) {
+    return !IsPreview(printer) && printer.outputFormat() == QPrinter::PdfFormat &&
+           !printer.outputFileName().isEmpty();
 }
 
 // The preview at 80 % of the screen's height and as wide as an A4 page across in landscape

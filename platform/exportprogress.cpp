@@ -26,10 +26,9 @@ ExportProgress::~ExportProgress() {
     if (!dialog_)
         return;
     QWidget* const owner = dialog_->parentWidget();
-    const bool shown = dialog_->isVisible();
     delete dialog_;
-    if (shown)
-        ReturnActivationAfterDialog(owner);
+    // Also after "Abbrechen", which has hidden the dialog already.
+    ReturnActivationAfterDialog(owner);
 }
 
 bool ExportProgress::Update(int done, int total) {
