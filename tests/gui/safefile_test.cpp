@@ -5,10 +5,14 @@
 // cause the message names, for targets of every kind (the tests run as root: devices are
 // made with mknod, a full disk is a tiny tmpfs).
 
+#include "core/tablesheet.h"
+#include "dialogs/binomialchart.h"
 #include "platform/safefile.h"
+#include "print/tablepdf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -113,8 +117,35 @@ TEST_F(SafeFileTest, AFullDiskIsNamedAndTheOldFileStays) {
                              "Platz mehr frei.")
                   .arg(path));
     EXPECT_EQ(Content(path), "alt");
+    // The PDF writer's small writes fill the disk on the way.
+    const QString pdf = Path("tabelle.pdf");
+    EXPECT_EQ(SaveTablePdf(ComputeTableSheet(100), '.', pdf),
+              QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Auf dem Datenträger ist kein "
+                             "Platz mehr frei.")
+                  .arg(pdf));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("tabelle.csv")});
     EXPECT_EQ(::umount(where.constData()), 0);
+}
+
+// The chart's PNG and SVG go through the same save: an old picture stays when the new one
+// cannot be written, and is replaced whole when it can.
+TEST_F(SafeFileTest, TheChartIsSavedWholeOrNotAtAll) {
+    BinomialChart chart;
+    chart.resize(400, 300);
+    chart.Show(20, 0.5L, BinomialBars(20, 0.5L, {0, 20}), {}, '.');
+    const QString fifo = Path("bild.svg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_TRUE(chart.SaveTo(fifo).value_or(QString()).contains(QStringLiteral("keine gewöhnliche Datei")));
+    EXPECT_EQ(TypeOf(fifo), S_IFIFO);
+    for (const char* name : {"bild.png", "bild2.svg"}) {
+        const QString path = Path(name);
+        WriteOld(path);
+        EXPECT_EQ(chart.SaveTo(path), std::nullopt) << name;
+        EXPECT_NE(Content(path), "alt") << name;
+    }
+    EXPECT_EQ(QImage(Path("bild.png")).size(), chart.size());
+    EXPECT_TRUE(Content(Path("bild2.svg")).contains("<svg"));
+    EXPECT_EQ(Entries().size(), 3);
 }
 
 TEST(PathFromBytes, InvalidUtf8IsRefusedAndShownEscaped) {
