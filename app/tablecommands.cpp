@@ -89,8 +89,10 @@ bool PrintsToFile(QPrinter& printer) {
            !printer.outputFileName().isEmpty();
 }
 
-// The preview at 80 % of the screen's height and as wide as an A4 page across in landscape
-// would be at that height, with the page fitted to the width, so that its text reads.
+// The preview at 85 % of the screen's available height and about as wide as a landscape
+// page at that height, with the page fitted to the width, so that its text reads. Its zoom
+// box keeps Qt's "93.7%": the preview writes the factor with a point and reads a typed one
+// back the same way, so a comma there would not be understood.
 void SizePreview(QPrintPreviewDialog& preview, QWidget* window) {
     const QRect available = window->screen()->availableGeometry();
     const int height = available.height() * 17 / 20;

@@ -28,7 +28,8 @@ ExportProgress::~ExportProgress() {
     QWidget* const owner = dialog_->parentWidget();
     delete dialog_;
     // Also after "Abbrechen", which has hidden the dialog already.
-    ReturnActivationAfterDialog(owner);
+    if (shown_)
+        ReturnActivationAfterDialog(owner);
 }
 
 bool ExportProgress::Update(int done, int total) {
@@ -39,6 +40,7 @@ bool ExportProgress::Update(int done, int total) {
     // A modal progress dialog processes the pending events here: repaints, and the click on
     // "Abbrechen".
     dialog_->setValue(done);
+    shown_ = shown_ || dialog_->isVisible();
     return !stopped_;
 }
 

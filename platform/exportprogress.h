@@ -35,6 +35,7 @@ class ExportProgress final {
   private:
     QPointer<QProgressDialog> dialog_;
     bool stopped_ = false;
+    bool shown_ = false;
 };
 
 } // namespace stochalon
