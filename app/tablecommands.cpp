@@ -181,7 +181,7 @@ void TForm1::Drucken1Click() {
                 // Into the file as a whole or not at all, as every save of the program.
                 std::optional<QString> failure;
                 {
-                    ExportProgress progress(this, QStringLiteral("Drucken"));
+                    ExportProgress progress(&preview, QStringLiteral("Drucken"));
                     failure = SaveTablePdf(
                         sheet, separator, target->outputFileName(),
                         [&progress](int done, int total) { return progress.Update(done, total); }, target);
@@ -191,7 +191,7 @@ void TForm1::Drucken1Click() {
                 return;
             }
             const bool previewing = IsPreview(*target);
-            ExportProgress progress(this,
+            ExportProgress progress(&preview,
                                     previewing ? QStringLiteral("Druckvorschau") : QStringLiteral("Drucken"));
             RenderTablePages(*target, sheet, separator, [&](int done, int total) {
                 if (progress.Update(done, total))
