@@ -11,6 +11,7 @@
 #include "platform/uifont.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -46,7 +47,9 @@ void SetEditedText(QLineEdit* field, const QString& text) {
 } // namespace
 
 QuestionPage::QuestionPage(const QString& question, QWidget* parent)
-    : QWidget(parent), layout_(new QVBoxLayout(this)), fields_(new QGridLayout) {
+    : QWidget(parent), layout_(new QVBoxLayout), fields_(new QGridLayout) {
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(layout_);
     auto* title = new QLabel(question);
     title->setWordWrap(true);
     layout_->addWidget(title);
@@ -67,6 +70,9 @@ QuestionField QuestionPage::AddField(const char* name, const char* range, int ma
     input.note->setMinimumWidth(260);
     fields_->addWidget(input.note, row, 2);
     connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+    // The first field takes the focus when the page is opened.
+    if (focusProxy() == nullptr)
+        setFocusProxy(input.field);
     if (std::string_view(name) == "n") {
         nField_ = input.field;
         connect(input.field, &QLineEdit::textEdited, this, &QuestionPage::nEdited);
@@ -136,6 +142,10 @@ void QuestionPage::ShowStaleAnswer() {
         label->setEnabled(false);
         label->setText(label == answer.front() ? QStringLiteral("–") : QString());
     }
+}
+
+void QuestionPage::AddChart(QWidget* chart) {
+    static_cast<QHBoxLayout*>(this->layout())->addWidget(chart, 1);
 }
 
 char QuestionPage::DecimalSeparator() const {

@@ -63,6 +63,8 @@ class QuestionPage : public QWidget {
                            const char* text);
     // Adds the result lines below the fields.
     void AddAnswer(int lines);
+    // Puts `chart` to the right of the fields and the answer.
+    void AddChart(QWidget* chart);
 
     // The number in a field; nothing after naming the fault ("n fehlt", "n ist keine ganze
     // Zahl") in `problem`.
@@ -87,7 +89,7 @@ class QuestionPage : public QWidget {
 
     char DecimalSeparator() const;
 
-    QVBoxLayout* layout_;
+    QVBoxLayout* layout_; // the question, the fields and the answer
     QGridLayout* fields_;
 
   private:

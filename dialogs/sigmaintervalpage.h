@@ -5,11 +5,16 @@
 
 // The page "σ-Umgebung" of the binomial window: μ, σ and for c = 1, 2, 3, 1,64, 1,96, 2,58
 // the whole numbers in [μ − cσ; μ + cσ] with their exact probability beside the value of
-// the σ-rule, and whether the rules' condition σ > 3 holds.
+// the σ-rule, and whether the rules' condition σ > 3 holds; the chart marks one of them on
+// the distribution.
 
 #include "dialogs/questionpage.h"
 
+class QComboBox;
+
 namespace stochalon {
+
+class BinomialChart;
 
 class SigmaIntervalPage : public QuestionPage {
     Q_OBJECT
@@ -18,6 +23,8 @@ class SigmaIntervalPage : public QuestionPage {
     explicit SigmaIntervalPage(QWidget* parent = nullptr);
 
     QuestionField n, p;
+    QComboBox* chartChoice; // which σ-interval the chart marks, in the order of kSigmaRules
+    BinomialChart* chart;
 
     void Recompute() override;
 };

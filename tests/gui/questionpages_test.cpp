@@ -3,12 +3,15 @@
 
 // The pages of the school questions, each on its own, driven by typing and clicking.
 
+#include "dialogs/binomialchart.h"
 #include "dialogs/confidenceintervalpage.h"
 #include "dialogs/minimumtrialspage.h"
 #include "dialogs/quantilepage.h"
 #include "dialogs/sigmaintervalpage.h"
 #include "tests/gui/localnumber.h"
 
+#include <QAreaSeries>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -122,6 +125,26 @@ TEST_F(SigmaIntervalPageTest, IntervalsRulesAndTheirCondition) {
     Type(page.p, "");
     EXPECT_EQ(page.p.note->text(), "p fehlt");
     EXPECT_TRUE(Stale(page));
+    EXPECT_FALSE(page.chart->isVisible());
+}
+
+TEST_F(SigmaIntervalPageTest, TheChartMarksTheChosenInterval) {
+    Type(page.n, "16000");
+    Type(page.p, "0.02");
+    const auto range = [](std::uint32_t first, std::uint32_t last) {
+        std::vector<std::uint32_t> ks;
+        for (std::uint32_t k = first; k <= last; ++k)
+            ks.push_back(k);
+        return ks;
+    };
+    EXPECT_TRUE(page.chart->isVisible());
+    EXPECT_EQ(page.chartChoice->currentText(), Local("μ ± 1.96σ"));
+    EXPECT_EQ(page.chart->BarsIn(BarGroup::Interval), range(286, 354));
+    // The first choice, μ ± 1σ, by keyboard.
+    page.chartChoice->setFocus();
+    QTest::keyClick(page.chartChoice, Qt::Key_Home);
+    EXPECT_EQ(page.chart->BarsIn(BarGroup::Interval), range(303, 337));
+    EXPECT_EQ(page.chart->intervalLegend->name(), "μ ± 1σ");
 }
 
 TEST_F(ConfidenceIntervalPageTest, BothIntervalsAndTheirEnds) {
