@@ -65,6 +65,18 @@ TrialsAnswer FindTrials(TrialsQuestion question, Extended p, std::uint32_t k, Ex
     return answer;
 }
 
+std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::uint32_t k, std::uint32_t last,
+                                     std::uint32_t count) {
+    checked::ClearFloatFaults();
+    std::vector<TrialsPoint> curve;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const auto n = static_cast<std::uint32_t>(static_cast<std::uint64_t>(last) * i / (count - 1));
+        if (curve.empty() || curve.back().n != n)
+            curve.push_back({n, Probability(question, p, k, n)});
+    }
+    return curve;
+}
+
 std::vector<std::string> TrialsLines(TrialsQuestion question, std::uint32_t k, const TrialsAnswer& answer,
                                      char decimalSeparator) {
     const std::string event = Event(question, k);

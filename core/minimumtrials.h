@@ -54,4 +54,13 @@ TrialsAnswer FindTrials(TrialsQuestion question, Extended p, std::uint32_t k, Ex
 std::vector<std::string> TrialsLines(TrialsQuestion question, std::uint32_t k, const TrialsAnswer& answer,
                                      char decimalSeparator);
 
+// P(X ≥ k) ("mindestens") or P(X ≤ k) ("höchstens") at up to `count` (≥ 2) whole n spread
+// evenly from 0 to `last`: the curve on which the search walks.
+struct TrialsPoint {
+    std::uint32_t n = 0;
+    Extended probability = 0;
+};
+std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::uint32_t k, std::uint32_t last,
+                                     std::uint32_t count);
+
 } // namespace stochalon

@@ -5,6 +5,7 @@
 
 #include "core/keyfilters.h"
 #include "core/minimumtrials.h"
+#include "dialogs/trialschart.h"
 #include "platform/guard.h"
 
 #include <QRadioButton>
@@ -21,11 +22,12 @@ MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
           new QRadioButton(QStringLiteral("&mindestens k Treffer: das kleinste n mit P(X ≥ k) ≥ β"))),
       atMostChoice(new QRadioButton(QStringLiteral("hö&chstens k Treffer: das größte n mit P(X ≤ k) ≥ β"))),
       p(AddField("p", "(0 < p < 1)", 21, DecimalFilter, "0.5")), k(AddField("k", "", 8, DigitFilter, "1")),
-      beta(AddField("β", "(0 < β ≤ 1)", 21, DecimalFilter, "0.9")) {
+      beta(AddField("β", "(0 < β ≤ 1)", 21, DecimalFilter, "0.9")), chart(new TrialsChart(this)) {
     atLeastChoice->setChecked(true);
     layout_->insertWidget(1, atLeastChoice);
     layout_->insertWidget(2, atMostChoice);
     AddAnswer(3);
+    AddChart(chart);
     connect(atLeastChoice, &QRadioButton::toggled, this, Guarded([this] { Recompute(); }));
     Recompute();
 }
@@ -44,8 +46,9 @@ void MinimumTrialsPage::Recompute() {
     if (!ShowNotes({{p, own.p, judged.p}, {k, own.k, judged.k}, {beta, own.beta, judged.beta}}))
         return ShowStaleAnswer();
     const auto hits = static_cast<std::uint32_t>(inputs.k);
-    ShowAnswer(
-        TrialsLines(question, hits, FindTrials(question, inputs.p, hits, inputs.beta), DecimalSeparator()));
+    const TrialsAnswer found = FindTrials(question, inputs.p, hits, inputs.beta);
+    ShowAnswer(TrialsLines(question, hits, found, DecimalSeparator()));
+    chart->Show(question, inputs.p, hits, inputs.beta, found, DecimalSeparator());
 }
 
 } // namespace stochalon

@@ -4,13 +4,16 @@
 #pragma once
 
 // The page "Mindestens" of the binomial window: "Wie oft muss man mindestens …?", the
-// smallest n with P(X ≥ k) ≥ β, or for "höchstens" the largest n with P(X ≤ k) ≥ β.
+// smallest n with P(X ≥ k) ≥ β, or for "höchstens" the largest n with P(X ≤ k) ≥ β, with
+// the curve of that probability over n and the answer marked on it.
 
 #include "dialogs/questionpage.h"
 
 class QRadioButton;
 
 namespace stochalon {
+
+class TrialsChart;
 
 class MinimumTrialsPage : public QuestionPage {
     Q_OBJECT
@@ -21,6 +24,7 @@ class MinimumTrialsPage : public QuestionPage {
     QRadioButton* atLeastChoice; // mindestens k Treffer
     QRadioButton* atMostChoice;  // höchstens k Treffer
     QuestionField p, k, beta;
+    TrialsChart* chart;
 
     void Recompute() override;
 };

@@ -129,6 +129,8 @@ bool QuestionPage::ShowNotes(std::initializer_list<NoteOf> notes) {
 }
 
 void QuestionPage::ShowAnswer(const std::vector<std::string>& lines) {
+    if (chart_ != nullptr)
+        chart_->show();
     for (std::size_t i = 0; i < answer.size(); ++i) {
         answer[i]->setEnabled(true);
         answer[i]->setText(i < lines.size() ? QString::fromStdString(lines[i]) : QString());
@@ -136,6 +138,8 @@ void QuestionPage::ShowAnswer(const std::vector<std::string>& lines) {
 }
 
 void QuestionPage::ShowStaleAnswer() {
+    if (chart_ != nullptr)
+        chart_->hide();
     // A disabled label draws its text in the palette's disabled colour; one dash stands for the
     // whole answer.
     for (QLabel* label : answer) {
@@ -145,7 +149,11 @@ void QuestionPage::ShowStaleAnswer() {
 }
 
 void QuestionPage::AddChart(QWidget* chart) {
-    static_cast<QHBoxLayout*>(this->layout())->addWidget(chart, 1);
+    QSizePolicy policy = chart->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    chart->setSizePolicy(policy);
+    static_cast<QHBoxLayout*>(layout())->addWidget(chart, 1);
+    chart_ = chart;
 }
 
 char QuestionPage::DecimalSeparator() const {

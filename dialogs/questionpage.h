@@ -63,7 +63,8 @@ class QuestionPage : public QWidget {
                            const char* text);
     // Adds the result lines below the fields.
     void AddAnswer(int lines);
-    // Puts `chart` to the right of the fields and the answer.
+    // Puts `chart` to the right of the fields and the answer. It shows nothing while the
+    // answer is stale, in the room it keeps.
     void AddChart(QWidget* chart);
 
     // The number in a field; nothing after naming the fault ("n fehlt", "n ist keine ganze
@@ -93,6 +94,7 @@ class QuestionPage : public QWidget {
     QGridLayout* fields_;
 
   private:
+    QWidget* chart_ = nullptr;
     QLineEdit* nField_ = nullptr;
     QLineEdit* pField_ = nullptr;
 };

@@ -39,10 +39,6 @@ SigmaIntervalPage::SigmaIntervalPage(QWidget* parent)
     choiceRow->addWidget(chartChoice);
     choiceRow->addStretch(1);
     layout_->insertLayout(layout_->count() - 1, choiceRow);
-    // Without usable n and p the chart shows nothing, in the room it keeps.
-    QSizePolicy policy = chart->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    chart->setSizePolicy(policy);
     AddChart(chart);
     // The choices' texts follow the decimal separator, so they are written at every change.
     chartChoice->addItems(QStringList(static_cast<int>(std::size(kSigmaRules)), QString()));
@@ -62,17 +58,14 @@ void SigmaIntervalPage::Recompute() {
     const auto pValue = ReadDecimal(p, own.p);
     const RangeInputs inputs{nValue.value_or(1), pValue.value_or(0.5L), 0, 0, 0.5L};
     const RangeProblems judged = RangeInputProblems(inputs);
-    if (!ShowNotes({{n, own.n, judged.n}, {p, own.p, judged.p}})) {
-        chart->hide();
+    if (!ShowNotes({{n, own.n, judged.n}, {p, own.p, judged.p}}))
         return ShowStaleAnswer();
-    }
     const auto trials = static_cast<std::uint32_t>(inputs.n);
     const SigmaIntervals intervals = ComputeSigmaIntervals(trials, inputs.p);
     ShowAnswer(SigmaLines(intervals, separator));
 
     const SigmaInterval& marked =
         intervals.intervals.at(static_cast<std::size_t>(chartChoice->currentIndex()));
-    chart->show();
     chart->intervalLegend->setName(chartChoice->currentText());
     chart->Show(trials, inputs.p, BinomialBars(trials, inputs.p, VisibleBars(trials, inputs.p)),
                 {marked.range, {}, intervals.mean}, separator);

@@ -8,13 +8,16 @@
 #include "dialogs/minimumtrialspage.h"
 #include "dialogs/quantilepage.h"
 #include "dialogs/sigmaintervalpage.h"
+#include "dialogs/trialschart.h"
 #include "tests/gui/localnumber.h"
 
 #include <QAreaSeries>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -80,6 +83,23 @@ TEST_F(MinimumTrialsPageTest, FindsTheSmallestAndTheLargestN) {
     EXPECT_EQ(Lines(page), LocalLines({"n = 3", "P(X ≤ 0) = 0.578703703703704 für n = 3",
                                        "P(X ≤ 0) = 0.482253086419753 für n = 4"}));
     EXPECT_EQ(page.k.note->text(), "(0 ≤ k ≤ 10000000)");
+}
+
+TEST_F(MinimumTrialsPageTest, TheChartMarksTheAnswerOnTheCurve) {
+    Type(page.p, "0.16666666666666667");
+    // n = 13: the curve from n = 0 to 26, one point for each n.
+    const QList<QPointF> curve = page.chart->curve->points();
+    ASSERT_EQ(curve.size(), 27);
+    EXPECT_EQ(curve.front(), QPointF(0, 0));
+    EXPECT_NEAR(curve[13].y(), 0.906536121012821, 1e-15);
+    EXPECT_EQ(page.chart->answerPoint->points(), QList<QPointF>{curve[13]});
+    EXPECT_EQ(page.chart->answerPoint->name(), "n = 13");
+    EXPECT_EQ(page.chart->levelLine->points().front().y(), 0.9);
+    Type(page.beta, "2");
+    EXPECT_FALSE(page.chart->isVisible());
+    Type(page.beta, "1"); // no n at all: the curve without a mark
+    EXPECT_TRUE(page.chart->isVisible());
+    EXPECT_FALSE(page.chart->answerPoint->isVisible());
 }
 
 TEST_F(MinimumTrialsPageTest, SaysSoWhenNoNExistsAndNamesUnusableFields) {
