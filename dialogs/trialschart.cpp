@@ -8,6 +8,7 @@
 
 #include <QChart>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -18,6 +19,13 @@ namespace {
 
 // Enough points for a smooth curve at any width of the window; each is one tail.
 constexpr std::uint32_t kCurvePoints = 241;
+
+// The axes' numbers with the user's separator and without grouping ("10000", not "10.000").
+QLocale AxisLocale(char decimalSeparator) {
+    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
 
 QString Number(Extended x, char decimalSeparator) {
     return QString::fromStdString(GeneralText(x, decimalSeparator));
@@ -32,6 +40,7 @@ TrialsChart::TrialsChart(QWidget* parent)
     auto* chart = new QChart;
     setChart(chart);
     chart->setTitleFont(UiFont(kFormFontPixels + 1));
+    chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(UiFont(kSmallFontPixels));
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -61,17 +70,20 @@ TrialsChart::TrialsChart(QWidget* parent)
 
 void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta,
                        const TrialsAnswer& answer, char decimalSeparator) {
+    chart()->setLocale(AxisLocale(decimalSeparator));
     const bool atLeast = question == TrialsQuestion::AtLeast;
-    const QString event = QStringLiteral("P(X %1 %2)").arg(atLeast ? u'≥' : u'≤').arg(k);
+    const QString event = (atLeast ? QStringLiteral("P(X ≥ %1)") : QStringLiteral("P(X ≤ %1)")).arg(k);
     chart()->setTitle(
         QStringLiteral("%1 in Abhängigkeit von n für p = %2").arg(event, Number(p, decimalSeparator)));
     curve->setName(event);
     levelLine->setName(QStringLiteral("β = ") + Number(beta, decimalSeparator));
 
     const bool found = answer.outcome == TrialsAnswer::Outcome::Found;
-    // Twice the answer shows the curve on both sides of it; at least a few trials beyond k.
-    const std::uint32_t last =
-        found ? std::max(std::min(2 * answer.n, kMaxTrials), k + 10) : std::max(answer.n, k + 10);
+    // Twice the answer shows the curve on both sides of it, at least a few trials beyond k;
+    // the curve runs on to the axis' round end.
+    trialsAxis->setRange(0, found ? std::max(2.0 * answer.n, k + 10.0) : std::max<double>(answer.n, k + 10));
+    trialsAxis->applyNiceNumbers();
+    const auto last = static_cast<std::uint32_t>(std::min<double>(trialsAxis->max(), kMaxTrials));
     QList<QPointF> points;
     for (const TrialsPoint& point : TrialsCurve(question, p, k, last, kCurvePoints))
         points << QPointF(point.n, static_cast<double>(point.probability));
@@ -83,8 +95,6 @@ void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Ext
         answerPoint->setName(QStringLiteral("n = %1").arg(answer.n));
     }
     answerPoint->setVisible(found);
-    trialsAxis->setRange(0, last);
-    trialsAxis->applyNiceNumbers();
 }
 
 } // namespace stochalon

@@ -22,8 +22,8 @@ class TrialsChart : public QChartView {
   public:
     explicit TrialsChart(QWidget* parent = nullptr);
 
-    // Draws the curve from n = 0 to twice the answer (to the search's end when it found
-    // none), for valid inputs and the answer found for them.
+    // Draws the curve from n = 0 to about twice the answer (to the search's end when it
+    // found none), for valid inputs and the answer found for them.
     void Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta, const TrialsAnswer& answer,
               char decimalSeparator);
 

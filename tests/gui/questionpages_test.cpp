@@ -87,9 +87,10 @@ TEST_F(MinimumTrialsPageTest, FindsTheSmallestAndTheLargestN) {
 
 TEST_F(MinimumTrialsPageTest, TheChartMarksTheAnswerOnTheCurve) {
     Type(page.p, "0.16666666666666667");
-    // n = 13: the curve from n = 0 to 26, one point for each n.
+    // n = 13: the curve from n = 0 past 26 to the axis' round end at 40, a point for each n.
     const QList<QPointF> curve = page.chart->curve->points();
-    ASSERT_EQ(curve.size(), 27);
+    ASSERT_EQ(curve.size(), 41);
+    EXPECT_EQ(page.chart->curve->name(), "P(X ≥ 1)");
     EXPECT_EQ(curve.front(), QPointF(0, 0));
     EXPECT_NEAR(curve[13].y(), 0.906536121012821, 1e-15);
     EXPECT_EQ(page.chart->answerPoint->points(), QList<QPointF>{curve[13]});
