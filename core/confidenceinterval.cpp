@@ -22,6 +22,9 @@ using Binomial = boost::math::binomial_distribution<Extended, BoostFaultPolicy>;
 // (1 + c²/n)·p² − (2k/n + c²/n)·p + (k/n)² = 0, taken as (k/n)² / (the larger root times
 // the leading coefficient), so that it keeps its digits near 0 and is exactly 0 for k = 0.
 Extended WilsonLow(std::uint32_t n, std::uint32_t k, Extended c) {
+    // No hits: the root is 0, also for c = 0 (γ near 0), where the quotient would be 0/0.
+    if (k == 0)
+        return 0;
     const Extended share = checked::Div(k, n);
     const Extended t = checked::Div(checked::Mul(c, c), n);
     const Extended spread = checked::Add(checked::Mul(share, checked::Sub(1, share)), checked::Div(t, 4));

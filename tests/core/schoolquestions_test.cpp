@@ -302,6 +302,16 @@ TEST(ConfidenceIntervals, EndsAtZeroAndOne) {
     EXPECT_EQ(all.wilson.high, 1);
 }
 
+// At a level near 0 (c = 0) the school's interval shrinks to k/n, without a 0/0 at k = 0 or n.
+TEST(ConfidenceIntervals, ShrinkToTheShareOfHitsAtALevelNearZero) {
+    for (const std::uint32_t k : {0u, 3u, 10u}) {
+        const ConfidenceIntervals intervals = ComputeConfidenceIntervals(10, k, 1e-30L);
+        EXPECT_EQ(intervals.c, 0);
+        EXPECT_NEAR(static_cast<double>(intervals.wilson.low), k / 10.0, 1e-18) << k;
+        EXPECT_NEAR(static_cast<double>(intervals.wilson.high), k / 10.0, 1e-18) << k;
+    }
+}
+
 TEST(ConfidenceIntervals, LinesAndInputProblems) {
     EXPECT_EQ(ConfidenceLines(ComputeConfidenceIntervals(100, 0, 0.95L), ',')[0].substr(0, 21),
               "Clopper-Pearson: [0 ;");
