@@ -15,6 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+#include <vector>
+
 namespace stochalon {
 namespace {
 
@@ -37,49 +40,47 @@ void BM_SchoolQuestionsLargestN(benchmark::State& state) {
 BENCHMARK(BM_SchoolQuestionsLargestN)->Unit(benchmark::kMillisecond);
 
 // One typed change on a real page until the page has been drawn again: what the user waits
-// for. The field alternates between two texts, so that every step computes anew.
-template <typename Page>
-void PageTyping(benchmark::State& state, Page& page, QLineEdit* field, const QString& one,
-                const QString& other) {
+// for. The page starts from `presets`; the field `typed` alternates between two texts, so
+// that every step computes anew.
+template <typename Page> struct Typing {
+    std::vector<std::pair<QuestionField Page::*, const char*>> presets;
+    QuestionField Page::*typed;
+    const char* texts[2];
+};
+
+template <typename Page> void BM_PageTyping(benchmark::State& state, const Typing<Page>& typing) {
+    Page page;
+    for (const auto& [field, text] : typing.presets)
+        (page.*field).field->setText(QString::fromUtf8(text));
     page.show();
     QCoreApplication::processEvents();
+    QLineEdit* typed = (page.*typing.typed).field;
     bool second = false;
     for (auto _ : state) {
-        field->setText(second ? other : one);
+        typed->setText(QString::fromUtf8(typing.texts[second]));
         second = !second;
         page.repaint();
         QCoreApplication::processEvents();
     }
 }
 
-void BM_MinimumTrialsPageTyping(benchmark::State& state) {
-    MinimumTrialsPage page;
-    page.p.field->setText(QStringLiteral("0.001"));
-    page.k.field->setText(QStringLiteral("50"));
-    PageTyping(state, page, page.beta.field, QStringLiteral("0.999"), QStringLiteral("0.998"));
-}
-BENCHMARK(BM_MinimumTrialsPageTyping)->Unit(benchmark::kMillisecond);
+// The slowest search again, with the chart of its curve.
+const Typing<MinimumTrialsPage> kMinimumTrials{
+    {{&MinimumTrialsPage::p, "0.001"}, {&MinimumTrialsPage::k, "50"}},
+    &MinimumTrialsPage::beta,
+    {"0.999", "0.998"}};
+// The others at n = 16000.
+const Typing<QuantilePage> kQuantiles{{{&QuantilePage::n, "16000"}}, &QuantilePage::q, {"0.95", "0.05"}};
+// 213 and 761 bars in the chart.
+const Typing<SigmaIntervalPage> kSigmaIntervals{
+    {{&SigmaIntervalPage::n, "16000"}}, &SigmaIntervalPage::p, {"0.02", "0.5"}};
+const Typing<ConfidenceIntervalPage> kConfidenceIntervals{
+    {{&ConfidenceIntervalPage::n, "16000"}}, &ConfidenceIntervalPage::k, {"320", "8000"}};
 
-void BM_QuantilePageTypingLargestN(benchmark::State& state) {
-    QuantilePage page;
-    page.n.field->setText(QStringLiteral("16000"));
-    PageTyping(state, page, page.q.field, QStringLiteral("0.95"), QStringLiteral("0.05"));
-}
-BENCHMARK(BM_QuantilePageTypingLargestN)->Unit(benchmark::kMillisecond);
-
-void BM_SigmaIntervalPageTypingLargestN(benchmark::State& state) {
-    SigmaIntervalPage page;
-    page.n.field->setText(QStringLiteral("16000"));
-    PageTyping(state, page, page.p.field, QStringLiteral("0.02"), QStringLiteral("0.5"));
-}
-BENCHMARK(BM_SigmaIntervalPageTypingLargestN)->Unit(benchmark::kMillisecond);
-
-void BM_ConfidenceIntervalPageTypingLargestN(benchmark::State& state) {
-    ConfidenceIntervalPage page;
-    page.n.field->setText(QStringLiteral("16000"));
-    PageTyping(state, page, page.k.field, QStringLiteral("320"), QStringLiteral("8000"));
-}
-BENCHMARK(BM_ConfidenceIntervalPageTypingLargestN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageTyping, Mindestens, kMinimumTrials)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageTyping, Quantile, kQuantiles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageTyping, SigmaUmgebung, kSigmaIntervals)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PageTyping, Konfidenzintervall, kConfidenceIntervals)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stochalon

@@ -13,8 +13,7 @@ ConfidenceIntervalPage::ConfidenceIntervalPage(QWidget* parent)
           QStringLiteral("In welchem Intervall liegt die unbekannte Trefferwahrscheinlichkeit p, wenn k "
                          "von n Versuchen Treffer waren?"),
           parent),
-      n(AddField("n", "(1 ≤ n ≤ 16000)", 5, DigitFilter, "100")),
-      k(AddField("k", "(0 ≤ k ≤ n)", 5, DigitFilter, "25")),
+      n(AddNField()), k(AddField("k", "(0 ≤ k ≤ n)", 5, DigitFilter, "25")),
       gamma(AddField("γ", "(0 < γ < 1, Vertrauensniveau)", 21, DecimalFilter, "0.95")) {
     AddAnswer(3);
     Recompute();

@@ -21,7 +21,7 @@ MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
       atLeastChoice(
           new QRadioButton(QStringLiteral("&mindestens k Treffer: das kleinste n mit P(X ≥ k) ≥ β"))),
       atMostChoice(new QRadioButton(QStringLiteral("hö&chstens k Treffer: das größte n mit P(X ≤ k) ≥ β"))),
-      p(AddField("p", "(0 < p < 1)", 21, DecimalFilter, "0.5")), k(AddField("k", "", 8, DigitFilter, "1")),
+      p(AddPField()), k(AddField("k", "", 8, DigitFilter, "1")),
       beta(AddField("β", "(0 < β ≤ 1)", 21, DecimalFilter, "0.9")), chart(new TrialsChart(this)) {
     atLeastChoice->setChecked(true);
     layout_->insertWidget(1, atLeastChoice);

@@ -13,9 +13,7 @@ QuantilePage::QuantilePage(QWidget* parent)
           QStringLiteral("Welche Trefferzahl k wird mit der Wahrscheinlichkeit q nicht überschritten, "
                          "welche mindestens erreicht?"),
           parent),
-      n(AddField("n", "(1 ≤ n ≤ 16000)", 5, DigitFilter, "100")),
-      p(AddField("p", "(0 < p < 1)", 21, DecimalFilter, "0.5")),
-      q(AddField("q", "(0 ≤ q ≤ 1)", 21, DecimalFilter, "0.95")) {
+      n(AddNField()), p(AddPField()), q(AddField("q", "(0 ≤ q ≤ 1)", 21, DecimalFilter, "0.95")) {
     AddAnswer(6);
     Recompute();
 }

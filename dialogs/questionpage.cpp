@@ -73,14 +73,21 @@ QuestionField QuestionPage::AddField(const char* name, const char* range, int ma
     // The first field takes the focus when the page is opened.
     if (focusProxy() == nullptr)
         setFocusProxy(input.field);
-    if (std::string_view(name) == "n") {
-        nField_ = input.field;
-        connect(input.field, &QLineEdit::textEdited, this, &QuestionPage::nEdited);
-    } else if (std::string_view(name) == "p") {
-        pField_ = input.field;
-        connect(input.field, &QLineEdit::textEdited, this, &QuestionPage::pEdited);
-    }
     return input;
+}
+
+QuestionField QuestionPage::AddNField() {
+    const QuestionField n = AddField("n", "(1 ≤ n ≤ 16000)", 5, DigitFilter, "100");
+    nField_ = n.field;
+    connect(n.field, &QLineEdit::textEdited, this, &QuestionPage::nEdited);
+    return n;
+}
+
+QuestionField QuestionPage::AddPField() {
+    const QuestionField p = AddField("p", "(0 < p < 1)", 21, DecimalFilter, "0.5");
+    pField_ = p.field;
+    connect(p.field, &QLineEdit::textEdited, this, &QuestionPage::pEdited);
+    return p;
 }
 
 void QuestionPage::AddAnswer(int lines) {

@@ -57,10 +57,12 @@ class QuestionPage : public QWidget {
   protected:
     QuestionPage(const QString& question, QWidget* parent);
 
-    // Adds "name =", a field with `text` and its note below the fields added before. The
-    // fields named "n" and "p" are the shared ones.
+    // Adds "name =", a field with `text` and its note below the fields added before.
     QuestionField AddField(const char* name, const char* range, int maxLength, CharacterFilter filter,
                            const char* text);
+    // The fields of n and p, the ones shared between the pages, as the range window has them.
+    QuestionField AddNField();
+    QuestionField AddPField();
     // Adds the result lines below the fields.
     void AddAnswer(int lines);
     // Puts `chart` to the right of the fields and the answer. It shows nothing while the

@@ -27,9 +27,7 @@ SigmaIntervalPage::SigmaIntervalPage(QWidget* parent)
     : QuestionPage(QStringLiteral("Welche Trefferzahlen liegen höchstens c·σ vom Erwartungswert μ entfernt, "
                                   "und wie wahrscheinlich sind sie?"),
                    parent),
-      n(AddField("n", "(1 ≤ n ≤ 16000)", 5, DigitFilter, "100")),
-      p(AddField("p", "(0 < p < 1)", 21, DecimalFilter, "0.5")), chartChoice(new QComboBox),
-      chart(new BinomialChart(this)) {
+      n(AddNField()), p(AddPField()), chartChoice(new QComboBox), chart(new BinomialChart(this)) {
     // μ, σ, a line for each rule and the rules' condition.
     AddAnswer(3 + static_cast<int>(std::size(kSigmaRules)));
     auto* choiceLabel = new QLabel(QStringLiteral("Im &Diagramm markiert:"));
