@@ -7,6 +7,7 @@
 #include "app/cli/subcommand.h"
 
 #include "core/arithmetic_fault.h"
+#include "core/quotedtext.h"
 
 #include <algorithm>
 #include <ostream>
@@ -32,6 +33,11 @@ std::size_t Utf8Length(std::string_view text) {
 // The explanations start in this column; a longer call moves its explanation to the next line.
 constexpr std::size_t kDescriptionColumn = 46;
 
+// How the usage writes a sub-command's call.
+std::string CallOf(const cli::Subcommand& command) {
+    return "stochalon " + std::string(command.name) + " " + std::string(command.arguments);
+}
+
 void AppendUsageLine(std::string& usage, std::string call, std::string_view description) {
     usage += "  " + call;
     std::size_t width = 2 + Utf8Length(call);
@@ -50,39 +56,110 @@ void AppendUsageLine(std::string& usage, std::string call, std::string_view desc
 }
 
 std::string Usage() {
-    std::string usage = "Aufruf:\n";
+    std::string usage = "Stochalon berechnet Wahrscheinlichkeiten der Binomial-, der hypergeometrischen,\n"
+                        "der Normal- und der Poissonverteilung: im Programmfenster oder, mit einem\n"
+                        "Unterbefehl, auf der Kommandozeile.\n"
+                        "\n"
+                        "Aufruf:\n";
     AppendUsageLine(usage, "stochalon", "öffnet das Programmfenster");
     for (const cli::Subcommand* command : kSubcommands)
-        AppendUsageLine(usage,
-                        "stochalon " + std::string(command->name) + " " + std::string(command->arguments),
-                        command->description);
+        AppendUsageLine(usage, CallOf(*command), command->description);
     AppendUsageLine(usage, "stochalon --hilfe | -h | --help", "diese Hilfe");
     AppendUsageLine(usage, "stochalon --version", "die Versionsnummer");
-    usage += "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben.\n";
+    usage += "\n"
+             "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben. Eine Option mit Wert\n"
+             "geht auch in einem Stück: --nachkommastellen=6 wie --nachkommastellen 6.\n"
+             "Ergebnisse erscheinen mit dem Dezimaltrennzeichen der Spracheinstellung (LC_ALL,\n"
+             "LC_NUMERIC, LANG: \",\" bei de_DE.UTF-8, \".\" bei C); nur die Tabelle als Text hat\n"
+             "immer \".\", wie im Programmfenster.\n"
+             "\n"
+             "Rückgabewert:\n"
+             "  0  alles Verlangte ist berechnet und ausgegeben\n"
+             "  1  eine Eingabe ist nicht berechenbar (was berechenbar war, steht in der\n"
+             "     Ausgabe), eine Datei oder die Ausgabe ließ sich nicht schreiben, oder das\n"
+             "     Programmfenster findet keine grafische Sitzung\n"
+             "  2  falscher Aufruf\n";
     return usage;
+}
+
+// The arguments a usage names outside brackets, in their order: "N P K" gives N, P and K,
+// "N [--pdf DATEI]" gives N.
+std::vector<std::string_view> PositionalNames(std::string_view arguments) {
+    std::vector<std::string_view> names;
+    int depth = 0;
+    for (std::size_t start = 0; start < arguments.size();) {
+        const std::size_t end = std::min(arguments.find(' ', start), arguments.size());
+        const std::string_view word = arguments.substr(start, end - start);
+        const auto opened = std::ranges::count(word, '[');
+        if (depth == 0 && opened == 0 && !word.empty())
+            names.push_back(word);
+        depth += static_cast<int>(opened - std::ranges::count(word, ']'));
+        start = end + 1;
+    }
+    return names;
+}
+
+// "Das Argument K fehlt." or "Die Argumente N, P und K fehlen.", named as `command`'s usage
+// names them.
+std::string MissingArgumentsMessage(const cli::Subcommand& command, const cli::MissingArguments& missing) {
+    const auto names = PositionalNames(command.arguments);
+    const std::size_t last = std::min(missing.needed, names.size());
+    if (missing.given >= last)
+        return "Es fehlen Argumente.";
+    std::string list;
+    for (std::size_t i = missing.given; i < last; ++i) {
+        if (i > missing.given)
+            list += i + 1 == last ? " und " : ", ";
+        list += names[i];
+    }
+    return last - missing.given == 1 ? "Das Argument " + list + " fehlt."
+                                     : "Die Argumente " + list + " fehlen.";
+}
+
+// A wrong call: what was wrong, how the sub-command is called, and where to read more.
+void ReportWrongUsage(std::ostream& err, const std::string& message, const cli::Subcommand* command) {
+    err << message << '\n';
+    if (command)
+        err << "Aufruf: " << CallOf(*command) << '\n';
+    err << "Alle Aufrufe zeigt „stochalon --hilfe“.\n";
+}
+
+const cli::Subcommand* FindSubcommand(std::string_view name) {
+    const auto found = std::ranges::find(kSubcommands, name, &cli::Subcommand::name);
+    return found == std::end(kSubcommands) ? nullptr : *found;
+}
+
+bool IsHelp(std::string_view argument) {
+    return argument == "--hilfe" || argument == "-h" || argument == "--help";
 }
 
 // Runs the sub-command named first in `args`; whether its output arrived is checked by the caller.
 int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   char decimalSeparator, const CommandLineServices& services) {
+    const std::string& name = args.at(0);
+    const cli::Subcommand* command = FindSubcommand(name);
     try {
-        const std::string& command = args.at(0);
-        if (command == "--hilfe" || command == "-h" || command == "--help") {
+        if (IsHelp(name)) {
             cli::RequireArgumentCount(args, 1);
             out << Usage();
             return kExitOk;
         }
-        if (command == "--version") {
+        if (name == "--version") {
             cli::RequireArgumentCount(args, 1);
-            out << "stochalon " STOCHALON_VERSION "\n";
+            out << "stochalon " STOCHALON_VERSION
+                   "\nCopyright (C) 2026 The Stochalon authors\nLizenz: GPL-3.0-or-later (GNU General Public "
+                   "License, Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n";
             return kExitOk;
         }
-        for (const cli::Subcommand* subcommand : kSubcommands)
-            if (command == subcommand->name)
-                return subcommand->run({args, out, decimalSeparator, services});
-        throw cli::WrongUsage{};
-    } catch (const cli::WrongUsage&) {
-        err << Usage();
+        if (!command)
+            throw name.starts_with('-') ? cli::UnknownOption(name)
+                                        : cli::WrongUsage("Unbekannter Unterbefehl " + Quoted(name) + ".");
+        return command->run({args, out, decimalSeparator, services});
+    } catch (const cli::MissingArguments& missing) {
+        ReportWrongUsage(err, MissingArgumentsMessage(*command, missing), command);
+        return kExitUsage;
+    } catch (const cli::WrongUsage& wrong) {
+        ReportWrongUsage(err, wrong.message, command);
         return kExitUsage;
     } catch (const cli::BadInput& bad) {
         err << bad.message << '\n';
@@ -107,16 +184,31 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return status;
 }
 
-std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable) {
-    // Qt reaches an X server through DISPLAY, a Wayland compositor through WAYLAND_DISPLAY or
-    // WAYLAND_SOCKET; QT_QPA_PLATFORM names a platform by hand (offscreen, vnc …).
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
-        const char* value = variable(name);
-        if (value != nullptr && *value != '\0')
-            return std::nullopt;
-    }
-    return "Das Programmfenster braucht eine grafische Sitzung (X11 oder Wayland), doch hier ist\n"
-           "keine erreichbar: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.\n"
+std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable,
+                                                     const XServerProbe& xServerAnswers) {
+    const auto value = [&variable](const char* name) {
+        const char* text = variable(name);
+        return std::string_view(text == nullptr ? "" : text);
+    };
+    const std::string_view display = value("DISPLAY");
+    const std::string_view platform = value("QT_QPA_PLATFORM");
+    const bool wayland = !value("WAYLAND_DISPLAY").empty() || !value("WAYLAND_SOCKET").empty() ||
+                         value("XDG_SESSION_TYPE") == "wayland";
+    // Qt goes to the X server when told to (QT_QPA_PLATFORM=xcb, with options after a ":")
+    // and, named no platform, when no Wayland compositor is there. Any other platform named
+    // by hand (offscreen, vnc …) is Qt's to try.
+    const bool x11 = platform.empty() ? !wayland : platform == "xcb" || platform.starts_with("xcb:");
+    std::string problem;
+    if (platform.empty() && !wayland && display.empty())
+        problem = "hier ist keine erreichbar: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.";
+    else if (x11 && display.empty())
+        problem = "hier ist keine erreichbar: DISPLAY ist nicht gesetzt.";
+    else if (x11 && !xServerAnswers(std::string(display).c_str()))
+        problem = "die in DISPLAY genannte (" + Quoted(display) + ") ist nicht erreichbar.";
+    else
+        return std::nullopt;
+    return "Das Programmfenster braucht eine grafische Sitzung (X11 oder Wayland), doch\n" + problem +
+           "\n"
            "Ohne Fenster rechnet Stochalon auf der Kommandozeile; was es dort berechnet, zeigt\n"
            "„stochalon --hilfe“.\n";
 }

@@ -29,7 +29,7 @@ struct CommandLineServices {
 };
 
 // Runs the sub-command in `args` (the arguments after the program name, at least one).
-// Results go to `out`, messages and the usage to `err`; returns the exit status. `out` is
+// Results and the help go to `out`, messages to `err`; returns the exit status. `out` is
 // flushed at the end; when a write to it failed, a message goes to `err` and the status is
 // kExitBadInput.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -37,10 +37,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
 // Reads an environment variable: its value, or nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char*)>;
+// Whether the X server that `display` names (DISPLAY's value) accepts a connection.
+using XServerProbe = std::function<bool(const char* display)>;
 
-// For a start without arguments: the message why the window cannot open when no graphical
-// session can be reached (no display and no platform named in the environment), or nothing
-// when the window may try.
-std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable);
+// For a start without arguments: the message why the window cannot open, or nothing when
+// the window may try. It cannot when the environment names no graphical session, or when
+// the window would go to an X server that does not answer: Qt would abort with a message of
+// its own, in English.
+std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable,
+                                                     const XServerProbe& xServerAnswers);
 
 } // namespace stochalon

@@ -18,10 +18,24 @@
 #include "platform/qttranslations.h"
 #include "print/tablepdf.h"
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Connects to the X server as Qt is about to, and tells whether that works.
+bool XServerAnswers(const char* display) {
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace stochalon;
@@ -29,7 +43,8 @@ int main(int argc, char** argv) {
         return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
                               SystemDecimalSeparator(), {.writeTablePdf = WriteTablePdfWithoutDisplay});
     // Qt would abort with an English message of its own when it finds no display.
-    if (const auto message = NoGraphicalSessionMessage([](const char* name) { return std::getenv(name); })) {
+    if (const auto message =
+            NoGraphicalSessionMessage([](const char* name) { return std::getenv(name); }, XServerAnswers)) {
         std::cerr << *message;
         return kExitBadInput;
     }

@@ -8,12 +8,16 @@
 namespace stochalon {
 namespace {
 
-// The dialog's largest computation, n = k = 16000: k+1 terms, each with its coefficient
-// computed afresh, about 64 million division-and-multiplication steps.
+// The dialog's largest computation, n = k = 16000, each time for a new n as when the
+// dialog opens: k+1 terms, their coefficients computed once each from the store (the
+// second half of the row reuses the first), about 32 million division-and-multiplication
+// steps, four rows side by side.
 void BM_SingleBinomial(benchmark::State& state) {
     const auto n = static_cast<std::uint32_t>(state.range(0));
-    for (auto _ : state)
+    for (auto _ : state) {
+        ComputeBinomial(2, 0.5L, 1); // another n: the store starts cold
         benchmark::DoNotOptimize(ComputeBinomial(n, 0.5L, n));
+    }
 }
 BENCHMARK(BM_SingleBinomial)->Arg(16000)->Unit(benchmark::kMillisecond);
 

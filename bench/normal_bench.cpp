@@ -5,40 +5,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace stochalon {
 namespace {
 
-// Φ(x) at the finest node density, N = 10000. The time goes into the nodes whose term is
-// not 0, those within about 151·σ of μ below x; `terms` counts them.
-void Integrate(benchmark::State& state, Extended x, Extended sigma, double terms) {
+// Φ(x) at the finest node density, N = 10000, for μ = 0, σ = 1, 100, 1000 and 10^6, at
+// x = μ, μ + 3σ and μ − 40σ. The work is the nodes of the window where the density
+// shows, at most about half a million, whatever σ and x.
+void BM_Normal(benchmark::State& state) {
+    const Extended sigma = static_cast<Extended>(state.range(0));
+    const Extended x = sigma * static_cast<Extended>(state.range(1));
     for (auto _ : state)
         benchmark::DoNotOptimize(IntegrateNormal(x, 0, sigma, kMaxNodeDensity));
-    state.counters["terms"] = terms;
+    state.SetLabel("x = μ " + std::string(state.range(1) < 0 ? "− " : "+ ") +
+                   std::to_string(std::abs(state.range(1))) + "σ");
 }
-
-// The dialog's defaults but for N: 1.5 million terms.
-void BM_NormalAtTheMean(benchmark::State& state) {
-    Integrate(state, 0, 1, 1.51e6);
-}
-BENCHMARK(BM_NormalAtTheMean)->Unit(benchmark::kMillisecond);
-
-// Two billion intervals, nearly all of them far above μ and skipped: 3 million terms.
-void BM_NormalFarAboveTheMean(benchmark::State& state) {
-    Integrate(state, 200000, 1, 3.02e6);
-}
-BENCHMARK(BM_NormalFarAboveTheMean)->Unit(benchmark::kMillisecond);
-
-// Just under ten million terms, the most that must answer within 0.3 s.
-void BM_NormalTenMillionTerms(benchmark::State& state) {
-    Integrate(state, 1000, 3.3L, 9.97e6);
-}
-BENCHMARK(BM_NormalTenMillionTerms)->Unit(benchmark::kMillisecond);
-
-// A wide distribution: from 15000 below μ, 150 million terms.
-void BM_NormalWide(benchmark::State& state) {
-    Integrate(state, 0, 100, 1.51e8);
-}
-BENCHMARK(BM_NormalWide)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Normal)
+    ->ArgsProduct({{1, 100, 1000, 1000000}, {0, 3, -40}})
+    ->ArgNames({"sigma", "x"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stochalon

@@ -3,6 +3,7 @@
 
 #include "core/binomialrange.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 
 #include <QCoreApplication>
@@ -31,15 +32,16 @@ void BM_RangeWindowTypingLargestN(benchmark::State& state) {
     BinomialRangeWindow window([] { return BinomialStart{16000, 11, 1}; });
     window.show();
     window.Opening();
-    window.chart->SetCumulativeVisible(true);
+    BinomialRangePage& page = *window.rangePage;
+    page.chart->SetCumulativeVisible(true);
     QCoreApplication::processEvents();
     bool other = false;
     for (auto _ : state) {
         // α alternates between 0.05 and 0.01: the regions, their texts and the chart change.
-        window.alphaField->setText(other ? QStringLiteral("0.05") : QStringLiteral("0.01"));
+        page.alphaField->setText(other ? QStringLiteral("0.05") : QStringLiteral("0.01"));
         other = !other;
         window.repaint();
-        window.chart->viewport()->repaint();
+        page.chart->viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }

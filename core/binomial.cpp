@@ -5,9 +5,31 @@
 
 #include "core/kernels.h"
 #include "core/numbertext.h"
+#include "core/rowcoefficients.h"
 #include "core/state.h"
 
 namespace stochalon {
+namespace {
+
+// The coefficients of the last n asked for, kept apart from the table's, which a table
+// run may still need when this dialog opens in the middle of it.
+RowCoefficients sumCoefficients;
+
+// BinomialTerm(n, k, p) with its coefficient from the store: the same steps on the same
+// coefficient, so the same bits, and LastCoefficient set first as the kernel sets it.
+// RowTerm reads the coefficient from RowCoefficient; the table run's own value is put
+// back before anything else can read it, also when a fault ends the sum.
+Extended StoredTerm(std::uint32_t n, std::uint32_t k, Extended p) {
+    LastCoefficient = sumCoefficients.Of(checked::Narrow<std::int32_t>(n), checked::Narrow<std::int32_t>(k));
+    struct KeptRowCoefficient {
+        Extended kept = RowCoefficient;
+        ~KeptRowCoefficient() { RowCoefficient = kept; }
+    } keep;
+    RowCoefficient = LastCoefficient;
+    return RowTerm(n, k, p);
+}
+
+} // namespace
 
 std::optional<std::string> BinomialInputMessage(std::uint32_t n, Extended p) {
     if (n != 0 && p > 0 && p < 1 && n <= kMaxBinomialN)
@@ -26,8 +48,8 @@ BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k) {
     if (k <= n) {
         Extended cumulative = 0;
         for (std::uint32_t i = 0; i < k; ++i)
-            cumulative = checked::Add(cumulative, BinomialTerm(n, i, p));
-        const Extended single = BinomialTerm(n, k, p);
+            cumulative = checked::Add(cumulative, StoredTerm(n, i, p));
+        const Extended single = StoredTerm(n, k, p);
         values.single = single;
         values.cumulative = checked::Add(cumulative, single);
         values.coefficient = LastCoefficient;

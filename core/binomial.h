@@ -31,7 +31,8 @@ struct BinomialValues {
 };
 
 // Expects valid n and p (see BinomialInputMessage). F sums BinomialTerm(n, i, p) for
-// i = 0 … k in that order, each term with its coefficient computed afresh.
+// i = 0 … k in that order, bit for bit; the coefficients come from a store kept for the
+// last n (core/rowcoefficients), so the sum costs what one table's coefficients cost.
 BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k);
 
 // The result texts as the dialog shows them: GeneralText, or "keine Berechnung möglich".

@@ -158,6 +158,12 @@ std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, Rang
     return std::nullopt;
 }
 
+RangeResultsComputable ComputableRangeResults(const RangeProblems& problems) {
+    const bool distribution = !problems.n && !problems.p;
+    // a and b are judged only once n is usable; their lack of a fault alone says nothing.
+    return {distribution, distribution && !problems.a && !problems.b, distribution && !problems.alpha};
+}
+
 BinomialMoments ComputeBinomialMoments(std::uint32_t n, Extended p) {
     checked::ClearFloatFaults();
     const Extended mean = checked::Mul(n, p);
@@ -186,27 +192,30 @@ RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended a
             RightRegion(x, n, half)};
 }
 
-RejectionRegionTexts RegionTexts(const RejectionRegions& regions, char decimalSeparator) {
-    const auto probability = [decimalSeparator](const TailRegion& side) {
-        return GeneralText(side.probability, decimalSeparator);
-    };
-    const auto left = [](const TailRegion& side) { return "X ≤ " + std::to_string(side.bound); };
-    const auto right = [](const TailRegion& side) { return "X ≥ " + std::to_string(side.bound); };
-    const auto oneSided = [&](const std::optional<TailRegion>& side, auto bound) {
-        return side ? bound(*side) + " (P = " + probability(*side) + ")" : std::string(kEmptyRegion);
-    };
-
-    RejectionRegionTexts texts{oneSided(regions.left, left), oneSided(regions.right, right), {}};
-    const auto& low = regions.twoSidedLeft;
-    const auto& high = regions.twoSidedRight;
+std::string RegionBoundsText(const std::optional<TailRegion>& low, const std::optional<TailRegion>& high) {
     if (low && high)
-        texts.twoSided = left(*low) + " oder " + right(*high) + " (P = " + probability(*low) + " + " +
-                         probability(*high) + ")";
-    else if (low)
-        texts.twoSided = oneSided(low, left);
-    else
-        texts.twoSided = oneSided(high, right);
-    return texts;
+        return "X ≤ " + std::to_string(low->bound) + " oder X ≥ " + std::to_string(high->bound);
+    if (low)
+        return "X ≤ " + std::to_string(low->bound);
+    if (high)
+        return "X ≥ " + std::to_string(high->bound);
+    return kEmptyRegion;
+}
+
+RejectionRegionTexts RegionTexts(const RejectionRegions& regions, char decimalSeparator) {
+    // The bounds, then the probability of each side: "X ≤ 39 oder X ≥ 61 (P = … + …)".
+    const auto text = [decimalSeparator](const std::optional<TailRegion>& low,
+                                         const std::optional<TailRegion>& high) {
+        std::string probabilities;
+        for (const std::optional<TailRegion>* side : {&low, &high})
+            if (*side)
+                probabilities += (probabilities.empty() ? "" : " + ") +
+                                 GeneralText((*side)->probability, decimalSeparator);
+        const std::string bounds = RegionBoundsText(low, high);
+        return probabilities.empty() ? bounds : bounds + " (P = " + probabilities + ")";
+    };
+    return {text(regions.left, std::nullopt), text(std::nullopt, regions.right),
+            text(regions.twoSidedLeft, regions.twoSidedRight)};
 }
 
 BarRange VisibleBars(std::uint32_t n, Extended p) {
@@ -232,6 +241,20 @@ std::vector<Bar> BinomialBars(std::uint32_t n, Extended p, BarRange range) {
         bars.push_back({k, probability, cumulative});
     }
     return bars;
+}
+
+std::string RangeChartTitle(std::uint32_t n, Extended p, const std::optional<BarRange>& interval,
+                            const std::optional<MarkedRegion>& region, char decimalSeparator) {
+    std::string title =
+        "Binomialverteilung mit n = " + std::to_string(n) + " und p = " + GeneralText(p, decimalSeparator);
+    std::string marks;
+    if (interval)
+        marks = "a = " + std::to_string(interval->first) + ", b = " + std::to_string(interval->last);
+    if (region)
+        marks += (marks.empty() ? "" : "; ") +
+                 ("α = " + GeneralText(region->alpha, decimalSeparator) + ", Ablehnungsbereich " +
+                  region->side + ": " + RegionBoundsText(region->low, region->high));
+    return marks.empty() ? title : title + "\n" + marks;
 }
 
 } // namespace stochalon

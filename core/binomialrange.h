@@ -45,6 +45,16 @@ struct RangeInputSelection {
 };
 std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, RangeInputSelection which);
 
+// Which results of the ranges page its inputs allow. A result is computed only from inputs
+// that are all usable; every other result is shown as stale, never with the value of
+// inputs that have changed since.
+struct RangeResultsComputable {
+    bool moments = false;  // μ, σ and the chart's bars: n and p
+    bool interval = false; // P(a ≤ X ≤ b), P(X ≤ b), P(X ≥ a), P(X = a): n, p, a and b
+    bool regions = false;  // the rejection regions: n, p and α
+};
+RangeResultsComputable ComputableRangeResults(const RangeProblems& problems);
+
 // μ = n·p and σ = √(n·p·(1−p)), for valid n and p.
 struct BinomialMoments {
     Extended mean = 0;
@@ -88,6 +98,8 @@ struct RejectionRegionTexts {
     std::string left, right, twoSided;
 };
 RejectionRegionTexts RegionTexts(const RejectionRegions& regions, char decimalSeparator);
+// A region by its bounds alone: "X ≤ 39 oder X ≥ 61", "X ≤ 41", "X ≥ 59" or "leer".
+std::string RegionBoundsText(const std::optional<TailRegion>& low, const std::optional<TailRegion>& high);
 
 // The k where the distribution is visible: all k up to n = kAllBarsUpTo, otherwise
 // μ ± 6σ, cut to 0 … n.
@@ -105,5 +117,19 @@ struct Bar {
     Extended cumulative = 0;
 };
 std::vector<Bar> BinomialBars(std::uint32_t n, Extended p, BarRange range);
+
+// The rejection region a chart marks: its side as the window names it ("beidseitig"),
+// at level α.
+struct MarkedRegion {
+    std::string side;
+    Extended alpha = 0;
+    std::optional<TailRegion> low, high;
+};
+// The chart's title, so that a copied or saved chart names what it shows: the
+// distribution on the first line, then what is marked of a, b, α and the region:
+// "Binomialverteilung mit n = 100 und p = 0,3\na = 25, b = 35; α = 0,05, Ablehnungsbereich
+// beidseitig: X ≤ 20 oder X ≥ 40".
+std::string RangeChartTitle(std::uint32_t n, Extended p, const std::optional<BarRange>& interval,
+                            const std::optional<MarkedRegion>& region, char decimalSeparator);
 
 } // namespace stochalon

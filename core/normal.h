@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace stochalon {
@@ -21,16 +22,23 @@ inline constexpr std::int32_t kMinNodeDensity = 10;
 inline constexpr std::int32_t kMaxNodeDensity = 10000;
 inline constexpr std::int32_t kDefaultNodeDensity = 100;
 
+// The fewest nodes per standard deviation with which every shown Φ(x) for |x − μ| ≤ 6σ
+// has at least 6 correct significant digits (the proof is beside the integration).
+inline constexpr std::int32_t kMinNodesPerDeviation = 64;
+
 // Φ(x) for mean `mu` and standard deviation `sigma` (its sign is ignored), as Simpson's
-// rule over [L, x] with L = min(−200, μ − 150·|σ|): 2m intervals, 2m the smallest even
-// number ≥ (x − L)·N and at least 2, nodes t_j = L + j·h. Each node term is the standard
-// normal density of (t_j − μ)/σ, every step rounded in extended precision; the sum times
-// h/3 is divided by |σ|. 0 when x ≤ L.
+// rule over the distance d = t − μ, on the part of the line where the density adds to
+// what a shown digit can see: from below μ − 10·|σ| (closer below x when x lies far below
+// μ) up to min(x − μ, 40·|σ|). The grid ends there and steps down by
+// h = max(1/N, |σ|/10000) (finer still far below μ), 2m intervals, 2m the smallest even
+// number reaching the start and at least 2; at most about half a million intervals. Each
+// node term is the standard normal density of d/σ, every step rounded in extended
+// precision; the sum times h/3 is divided by |σ|.
 //
-// Faults: σ = 0 divides by zero (0/0, an invalid operation, when μ = −200); more than
-// 2147483647 intervals is an integer overflow, raised before any node is computed;
-// squares beyond the extended range overflow. `nodeDensity` outside 10 … 10000 is a range
-// fault.
+// Faults: σ = 0 divides by zero (0/0, an invalid operation, when μ = −200); squares beyond
+// the extended range overflow (|σ| above about 10^2466, or x below μ with |x − μ| or
+// |x − μ|/|σ| above about 10^2466). `nodeDensity` outside 10 … 10000 is a range fault. No
+// node count can overflow.
 Extended IntegrateNormal(Extended x, Extended mu, Extended sigma, std::int32_t nodeDensity);
 
 struct NormalInputs {
@@ -39,15 +47,40 @@ struct NormalInputs {
     Extended sigma;
 };
 
-// Φ(x) as the dialog and the command line show it: IntegrateNormal with its faults, and
-// nothing when the grid cannot resolve the density, so that Simpson's rule would give a
-// value that is no probability: a step h = 1/N wider than |σ| (σ = 10^-6 at N = 100 gave
-// 1329.8), or |μ| so large against |σ| that neighbouring nodes round together
-// (μ = x = −10^20 gave 1.597).
-std::optional<Extended> ComputeNormal(const NormalInputs& inputs, std::int32_t nodeDensity);
-
 // x, μ and σ from their texts, each read by ParseReal ("." as the decimal point); nothing
 // when any of them is rejected. No value is tested: any σ and x go to the integration.
 std::optional<NormalInputs> ReadNormalInputs(std::string_view x, std::string_view mu, std::string_view sigma);
+
+// What the dialog and the command line show for one computation.
+struct NormalTexts {
+    // Whether Φ was computed.
+    bool computed = false;
+    // GeneralText(Φ), or "keine Berechnung möglich".
+    std::string phi;
+    // How far Φ lies from the exact value ("3,3·10⁻⁹"); empty when nothing was computed
+    // or the exact value is unknown (μ or σ beyond the extended range).
+    std::string deviation;
+    // When the grid is too coarse for σ: the node density it needs
+    // ("Für σ = 0,005 sind mindestens 12800 Stützstellen nötig."); empty otherwise.
+    std::string refusal;
+};
+
+// The dialog's caption of the deviation.
+inline constexpr const char* kDeviationCaption = "Abweichung vom exakten Φ(x): ";
+
+// Φ(x) with its deviation from the exact distribution function, for inputs that could be
+// read (nothing: "keine Berechnung möglich"). The integration's faults come first; then a
+// grid with fewer than kMinNodesPerDeviation nodes per standard deviation is refused.
+NormalTexts ComputeNormal(const std::optional<NormalInputs>& inputs, std::int32_t nodeDensity,
+                          char decimalSeparator);
+
+// |phi − Φ(x)| with Φ from Boost.Math's normal distribution in extended precision, its
+// upper tail taken as the complement, so that a Φ near 1 keeps its digits. NaN where
+// Boost.Math cannot say.
+Extended NormalDeviation(const NormalInputs& inputs, Extended phi);
+
+// A small positive number as "3,3·10⁻⁹": two significant digits, the exponent in
+// superscript digits; "0" for 0, nothing for NaN and infinity.
+std::string DeviationText(Extended deviation, char decimalSeparator);
 
 } // namespace stochalon

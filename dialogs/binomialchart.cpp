@@ -3,7 +3,6 @@
 
 #include "dialogs/binomialchart.h"
 
-#include "core/numbertext.h"
 #include "platform/uifont.h"
 
 #include <QAreaSeries>
@@ -11,6 +10,7 @@
 #include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -128,14 +128,17 @@ QValueAxis* Axis(const QString& title, const char* format) {
 
 } // namespace
 
-BinomialChart::BinomialChart(QWidget* parent) : QChartView(parent) {
+// Made with its chart: a view made without one makes a chart of its own, which setChart
+// would release without deleting.
+BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
     setRenderHint(QPainter::Antialiasing);
-    QChart* chart = new QChart;
-    setChart(chart);
+    QChart* chart = this->chart();
     chart->setLocalizeNumbers(true);
     chart->setTitleFont(UiFont(kFormFontPixels + 1));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(UiFont(kSmallFontPixels));
+    // μ and F(k) appear in the legend as their lines, the bars as squares.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     kAxis = Axis(QStringLiteral("k (Anzahl der Treffer)"), "%.0f");
@@ -145,6 +148,9 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(parent) {
     cumulativeAxis = Axis(QStringLiteral("F(k) = P(X ≤ k)"), "%.1f");
     cumulativeAxis->setRange(0, 1);
     cumulativeAxis->setTickCount(6);
+    // The grid follows the left axis only: the labels of both axes on one grid would
+    // leave one of them between its lines.
+    cumulativeAxis->setGridLineVisible(false);
     chart->addAxis(kAxis, Qt::AlignBottom);
     chart->addAxis(probabilityAxis, Qt::AlignLeft);
     chart->addAxis(cumulativeAxis, Qt::AlignRight);
@@ -167,9 +173,17 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(parent) {
     cumulativeLine->attachAxis(kAxis);
     cumulativeLine->attachAxis(cumulativeAxis);
     cumulativeLine->setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1.5));
-    SetCumulativeVisible(false);
+    cumulativeLine->setVisible(false);
 
     bars_ = new BarsItem(chart, meanLine);
+
+    unusableNote = new QGraphicsSimpleTextItem(chart);
+    unusableNote->setFont(UiFont(kFormFontPixels + 1));
+    unusableNote->setBrush(palette().color(QPalette::Disabled, QPalette::WindowText));
+    unusableNote->setZValue(10);
+    usableBackground_ = chart->backgroundBrush();
+    connect(chart, &QChart::geometryChanged, this, [this] { PlaceNote(); });
+    SetUsable(true);
 }
 
 QAreaSeries* BinomialChart::AddLegendEntry(const QString& name, BarGroup group) {
@@ -198,12 +212,12 @@ double BinomialChart::HeightOf(std::uint32_t k) const {
     return 0;
 }
 
-void BinomialChart::Show(std::uint32_t n, Extended p, const std::vector<Bar>& bars, const ChartMarks& marks,
+void BinomialChart::Show(const std::vector<Bar>& bars, const ChartMarks& marks, const QString& title,
                          char decimalSeparator) {
+    SetUsable(true);
     chart()->setLocale(NumberLocale(decimalSeparator));
-    chart()->setTitle(QStringLiteral("Binomialverteilung mit n = %1 und p = %2")
-                          .arg(n)
-                          .arg(QString::fromStdString(GeneralText(p, decimalSeparator))));
+    // The title is rich text to the chart.
+    chart()->setTitle(title.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 
     const double halfWidth = bars.size() <= kSeparateBarsUpTo ? 0.4 : 0.5;
     std::vector<BarsItem::Drawn> drawn;
@@ -224,7 +238,7 @@ void BinomialChart::Show(std::uint32_t n, Extended p, const std::vector<Bar>& ba
     cumulativeLine->replace(cumulative);
 
     const double first = bars.empty() ? 0 : bars.front().k;
-    const double last = bars.empty() ? n : bars.back().k;
+    const double last = bars.empty() ? 0 : bars.back().k;
     kAxis->setRange(first - 0.5, last + 0.5);
     kAxis->setTickInterval(TickStep(last - first + 1));
     probabilityAxis->setRange(0, static_cast<double>(highest) * 1.08);
@@ -235,9 +249,39 @@ void BinomialChart::Show(std::uint32_t n, Extended p, const std::vector<Bar>& ba
     ShowLegendOnlyForDrawnBars();
 }
 
+void BinomialChart::ShowUnusable(const QString& note) {
+    chart()->setTitle({});
+    bars_->Set({}, 0.4);
+    meanLine->clear();
+    cumulativeLine->clear();
+    unusableNote->setText(note);
+    SetUsable(false);
+}
+
+bool BinomialChart::IsUnusable() const {
+    return unusableNote->isVisible();
+}
+
+void BinomialChart::SetUsable(bool usable) {
+    chart()->legend()->setVisible(usable);
+    kAxis->setVisible(usable);
+    probabilityAxis->setVisible(usable);
+    cumulativeAxis->setVisible(usable && cumulativeLine->isVisible());
+    chart()->setBackgroundBrush(usable ? usableBackground_
+                                       : palette().brush(QPalette::Disabled, QPalette::Window));
+    unusableNote->setVisible(!usable);
+    PlaceNote();
+}
+
+void BinomialChart::PlaceNote() {
+    const QRectF area = chart()->rect();
+    const QRectF text = unusableNote->boundingRect();
+    unusableNote->setPos(area.center() - text.center());
+}
+
 void BinomialChart::SetCumulativeVisible(bool visible) {
     cumulativeLine->setVisible(visible);
-    cumulativeAxis->setVisible(visible);
+    cumulativeAxis->setVisible(visible && !IsUnusable());
 }
 
 void BinomialChart::ShowLegendOnlyForDrawnBars() {

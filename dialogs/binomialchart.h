@@ -5,7 +5,9 @@
 
 // The chart of the binomial distribution: a bar of P(X = k) for every visible k, the bars
 // of [a, b] and of the rejection region in colours of their own, μ as a dashed line and,
-// on request, the distribution function F(k) as a step line on a second axis.
+// on request, the distribution function F(k) as a step line on a second axis. Without a
+// distribution to draw it shows nothing of what it showed before: it is dimmed, with a note
+// why.
 
 #include "core/binomialrange.h"
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 class QAreaSeries;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -41,9 +44,12 @@ class BinomialChart : public QChartView {
   public:
     explicit BinomialChart(QWidget* parent = nullptr);
 
-    // Draws the distribution of n and p from its visible bars.
-    void Show(std::uint32_t n, Extended p, const std::vector<Bar>& bars, const ChartMarks& marks,
+    // Draws the distribution from its visible bars under `title` (lines apart by "\n").
+    void Show(const std::vector<Bar>& bars, const ChartMarks& marks, const QString& title,
               char decimalSeparator);
+    // Clears the chart and dims it, with `note` in its middle.
+    void ShowUnusable(const QString& note);
+    bool IsUnusable() const;
     void SetCumulativeVisible(bool visible);
 
     // The chart as an image, as it is on screen.
@@ -70,12 +76,18 @@ class BinomialChart : public QChartView {
     QValueAxis* kAxis;
     QValueAxis* probabilityAxis;
     QValueAxis* cumulativeAxis;
+    QGraphicsSimpleTextItem* unusableNote;
 
   private:
     QAreaSeries* AddLegendEntry(const QString& name, BarGroup group);
     void ShowLegendOnlyForDrawnBars();
+    // Shows the axes and the legend, or hides them, the note and the dimmed background
+    // the other way round.
+    void SetUsable(bool usable);
+    void PlaceNote();
 
     BarsItem* bars_;
+    QBrush usableBackground_;
 };
 
 } // namespace stochalon

@@ -3,7 +3,6 @@
 
 #include "dialogs/gausver.h"
 
-#include "core/binomial.h"
 #include "core/keyfilters.h"
 #include "core/normal.h"
 #include "core/numbertext.h"
@@ -28,14 +27,15 @@ constexpr int kTickEvery = 250;
 
 // Character heights of the formula's texts.
 constexpr int kFormulaPixels = 11;
-constexpr int kHeadPixels = 16;     // Φ(x) =
-constexpr int kIntegralPixels = 37; // ∫
-constexpr int kRadicalPixels = 20;  // √
-constexpr int kRadicandPixels = 13; // 2πσ
-constexpr int kBracketPixels = 24;  // ( and ) of the exponent
-constexpr int kExponentPixels = 9;  // −½, raised after e
-constexpr int kSquarePixels = 13;   // ², a raised sign already in its design
-constexpr int kApproxPixels = 12;   // ≈, as large as the result behind it
+constexpr int kHeadPixels = 16;            // Φ(x) =
+constexpr int kIntegralPixels = 37;        // ∫
+constexpr int kRadicalPixels = 20;         // √
+constexpr int kRadicandPixels = 13;        // 2πσ
+constexpr int kBracketPixels = 24;         // ( and ) of the exponent
+constexpr int kExponentPixels = 9;         // −½, raised after e
+constexpr int kSquarePixels = 13;          // ², a raised sign already in its design
+constexpr int kApproxPixels = kHeadPixels; // ≈, as large as the "=" of Φ(x) =
+constexpr int kResultGap = 4;              // on both sides of ≈
 
 QLineEdit* NumberField(QWidget* parent, const char* text, int top) {
     QLineEdit* field = PlacedField(parent, kFieldLength, {64, top, 193, 21}, UiFont(kFormFontPixels));
@@ -43,6 +43,16 @@ QLineEdit* NumberField(QWidget* parent, const char* text, int top) {
     field->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
     SetFieldFilter(field, SignedDecimalFilter);
     return field;
+}
+
+// Where the text of a label that centres its text vertically sits on the line.
+int Baseline(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return label->y() + (label->height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+void MoveToBaseline(QLabel* label, int baseline) {
+    label->move(label->x(), label->y() + baseline - Baseline(label));
 }
 
 // A label of the formula: its signs and Greek letters come from the formula font, its
@@ -56,12 +66,27 @@ QLabel* FormulaLabel(QWidget* parent, const char* text, QPoint topLeft, const QF
 TForm5::TForm5(QWidget* parent)
     : FixedDialog(QStringLiteral("Verteilungsfunktion der Normalverteilung"), {kClientWidth, kClientHeight},
                   parent) {
+    CreateInputs();
+    CreateTrackBar();
+    CreateFormula();
+    CreateResult();
+    CreateButtons();
+    FormCreate();
+    AlignFormula();
+}
+
+// σ, μ and x, one under the other with their signs.
+void TForm5::CreateInputs() {
     Label17 = GrowingLabel(this, QStringLiteral("σ ="), {24, 48}, FormulaFont(kFormFontPixels));
     Edit4 = NumberField(this, "1", 48);
     Label18 = GrowingLabel(this, QStringLiteral("μ ="), {24, 88}, FormulaFont(kFormFontPixels));
     Edit3 = NumberField(this, "0", 88);
     Label2 = GrowingLabel(this, QStringLiteral("x ="), {24, 136}, UiFont(kFormFontPixels));
     Edit1 = NumberField(this, "0", 136);
+}
+
+// The node density: the track bar and the disabled field that shows its position.
+void TForm5::CreateTrackBar() {
     Label5 = GrowingLabel(this, QString::fromUtf8("Genauigkeit der Verteilung (Anzahl der Stützstellen)"),
                           {32, 184}, SerifFont(kFormFontPixels));
     Edit2 = PlacedField(this, kFieldLength, {408, 184, 49, 21}, UiFont(kFormFontPixels));
@@ -76,7 +101,11 @@ TForm5::TForm5(QWidget* parent)
     TrackBar1->setPageStep(1);
     TrackBar1->setTickInterval(kTickEvery);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
+    connect(TrackBar1, &QSlider::valueChanged, this, Guarded([this] { TrackBar1Change(); }));
+}
 
+// Φ(x) = ∫ 1/√(2πσ²) · e^(−½((x − μ)/σ)²) dx ≈, its signs set by FormCreate.
+void TForm5::CreateFormula() {
     const QFont letters = UiFont(kFormulaPixels);
     const QFont signs = FormulaFont(kFormulaPixels);
     Label8 = FormulaLabel(this, "Φ", {40, 291}, FormulaFont(kHeadPixels));
@@ -101,8 +130,28 @@ TForm5::TForm5(QWidget* parent)
     Label26 = FormulaLabel(this, "", {225, 270}, FormulaFont(kSquarePixels));
     Label7 = FormulaLabel(this, "dx", {230, 294}, letters);
     Label27 = FormulaLabel(this, "", {245, 296}, FormulaFont(kApproxPixels));
-    Label3 = PlacedLabel(this, {}, {256, 292, 209, 20}, UiFont(kFormFontPixels));
+}
 
+// Once the signs are set: "dx", "≈" and the result on the line of "e" and the bracket, so
+// that none of them reads as an index; the square right after "2πσ".
+void TForm5::AlignFormula() {
+    const int line = Baseline(Label4);
+    for (QLabel* label : {Label7, Label27, Label3})
+        MoveToBaseline(label, line);
+    Label27->move(Label7->geometry().right() + kResultGap, Label27->y());
+    Label3->move(Label27->geometry().right() + kResultGap, Label3->y());
+    Label19->move(Label14->x() + Label14->fontMetrics().horizontalAdvance(Label14->text()), Label19->y());
+}
+
+// The result at the formula's end, and the line about its accuracy below the formula.
+void TForm5::CreateResult() {
+    Label3 = PlacedLabel(this, {}, {256, 292, 209, 20}, UiFont(kFormFontPixels));
+    Label28 = PlacedLabel(this, {}, {24, 344, 446, 40}, UiFont(kFormFontPixels));
+    Label28->setWordWrap(true);
+    Label28->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TForm5::CreateButtons() {
     const ResultButtons buttons = CreateResultButtons(*this, {88, 424}, {288, 424});
     BitBtn1 = buttons.close;
     BitBtn2 = buttons.compute;
@@ -114,16 +163,14 @@ TForm5::TForm5(QWidget* parent)
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
 
-    connect(TrackBar1, &QSlider::valueChanged, this, Guarded([this] { TrackBar1Change(); }));
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     SetOnPaint([this] { FormPaint(); });
-
-    FormCreate();
 }
 
 void TForm5::FormCreate() {
     ClearResult(Label3);
+    ClearResult(Label28);
     // The signs of the formula.
     const std::pair<QLabel*, const char*> signs[] = {
         {Label1, "∫"},  {Label13, "√"}, {Label15, "−∞"}, {Label6, "−½"},
@@ -145,21 +192,25 @@ void TForm5::TrackBar1Change() {
 
 void TForm5::BitBtn1Click() {
     ClearResult(Label3);
+    ClearResult(Label28);
     done(1);
 }
 
 void TForm5::BitBtn2Click() {
     ClearResult(Label3);
+    ClearResult(Label28);
     Application::Instance().ProcessMessages();
     Edit1->setFocus();
     const BusyState busy(BitBtn2, {BitBtn2, BitBtn1});
 
-    const auto inputs = ReadNormalInputs(Edit1->text().toStdString(), Edit3->text().toStdString(),
-                                         Edit4->text().toStdString());
-    const auto phi = inputs ? ComputeNormal(*inputs, TrackBar1->value()) : std::nullopt;
-    Label3->setText(
-        phi ? QString::fromStdString(GeneralText(*phi, Application::Instance().DecimalSeparator()))
-            : QString::fromUtf8(kNoComputation));
+    const char separator = Application::Instance().DecimalSeparator();
+    const NormalTexts texts =
+        ComputeNormal(ReadNormalInputs(Edit1->text().toStdString(), Edit3->text().toStdString(),
+                                       Edit4->text().toStdString()),
+                      TrackBar1->value(), separator);
+    Label3->setText(QString::fromStdString(texts.phi));
+    Label28->setText(QString::fromStdString(texts.deviation.empty() ? texts.refusal
+                                                                    : kDeviationCaption + texts.deviation));
 }
 
 } // namespace stochalon

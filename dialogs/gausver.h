@@ -32,6 +32,9 @@ class TForm5 : public FixedDialog {
     QLineEdit* Edit2; // shows the track bar's position
     QSlider* TrackBar1;
     QLabel* Label3; // the result
+    // Below the formula: how far the result lies from the exact Φ(x), or which node
+    // density σ needs.
+    QLabel* Label28;
     BitBtn* BitBtn1;
     BitBtn* BitBtn2;
 
@@ -64,6 +67,14 @@ class TForm5 : public FixedDialog {
     void TrackBar1Change();
     void BitBtn1Click();
     void BitBtn2Click();
+
+  private:
+    void CreateInputs();
+    void CreateTrackBar();
+    void CreateFormula();
+    void CreateResult();
+    void CreateButtons();
+    void AlignFormula();
 };
 
 } // namespace stochalon

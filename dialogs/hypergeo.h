@@ -53,7 +53,7 @@ class TForm4 : public FixedDialog {
     void FormPaint();
     void BitBtn1Click();
     void BitBtn2Click();
-    // Only digits and backspace reach the dialog's controls.
+    // Only digits and backspace reach the dialog's fields; its buttons take their own keys.
     void FormKeyPress(char32_t& key);
 };
 

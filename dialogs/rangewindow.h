@@ -3,27 +3,27 @@
 
 #pragma once
 
-// The window of ranges and chart of the binomial distribution: P(a ≤ X ≤ b) and its tails,
-// μ and σ, the rejection regions at level α, and the chart. Every change of a field
-// computes again; a field that cannot be used names its fault beside it, and the results
-// that depend on it keep what they last showed.
+// The window of the binomial distribution's ranges, tests and intervals: one page per kind
+// of question, all on the same n and p. Its first page is "Bereiche" (BinomialRangePage).
+// A further page is a widget that shares its n and p fields through `sharedInputs` and
+// computes again at its Reset; AddPage puts it into the window.
 
-#include "core/binomialrange.h"
 #include "dialogs/berechnung.h"
 #include "platform/fixeddialog.h"
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class QTabWidget;
 
 namespace stochalon {
 
-class BinomialChart;
+class BinomialRangePage;
+class ConfidenceIntervalPage;
+class MinimumTrialsPage;
+class QuantilePage;
+class SigmaIntervalPage;
 class BitBtn;
+class SharedBinomialInputs;
 
 class BinomialRangeWindow : public FixedDialog {
     Q_OBJECT
@@ -32,46 +32,27 @@ class BinomialRangeWindow : public FixedDialog {
     // `startValues` gives n and the selected column of the main window at every opening.
     BinomialRangeWindow(std::function<BinomialStart()> startValues, QWidget* parent = nullptr);
 
-    QLineEdit* nField;
-    QLineEdit* pField;
-    QLineEdit* aField;
-    QLineEdit* bField;
-    QLineEdit* alphaField;
-    // Beside each field: its permitted range, or why its text cannot be used.
-    QLabel* nNote;
-    QLabel* pNote;
-    QLabel* aNote;
-    QLabel* bNote;
-    QLabel* alphaNote;
+    // Adds `page` as a tab titled `title` (with its access letter). The page's focus proxy
+    // takes the focus when the window opens on it.
+    void AddPage(QWidget* page, const QString& title);
 
-    QLabel* betweenResult; // P(a ≤ X ≤ b)
-    QLabel* atMostResult;  // P(X ≤ b)
-    QLabel* atLeastResult; // P(X ≥ a)
-    QLabel* exactlyResult; // P(X = a)
-    QLabel* meanResult;    // μ
-    QLabel* sigmaResult;   // σ
-    QLabel* leftRegion;
-    QLabel* rightRegion;
-    QLabel* twoSidedRegion;
-
-    BinomialChart* chart;
-    QCheckBox* cumulativeBox;
-    QComboBox* regionChoice; // which rejection region the chart marks
-    QPushButton* saveButton;
-    QPushButton* copyButton;
+    SharedBinomialInputs* sharedInputs;
+    QTabWidget* pages;
+    BinomialRangePage* rangePage;
+    // The school questions, after "Bereiche": σ-intervals, quantiles, the smallest n, the
+    // confidence interval for p.
+    SigmaIntervalPage* sigmaPage;
+    QuantilePage* quantilePage;
+    MinimumTrialsPage* trialsPage;
+    ConfidenceIntervalPage* confidencePage;
     BitBtn* closeButton;
 
-    // The choices of regionChoice, in its order.
-    enum class ChartRegion { TwoSided, Left, Right, None };
-
-    // Copies n and p from the main window, sets a and b to μ − σ and μ + σ, and computes.
+    // Copies n and p from the main window into every page, which compute from them.
     void Opening();
-    // Reads the fields and shows what they allow.
-    void Recompute();
-    void SaveChart();
-    void CopyChart();
 
   private:
+    void AddQuestionPages();
+
     std::function<BinomialStart()> startValues_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/binomialrange.h"
 #include "core/keyfilters.h"
+#include "core/numbertext.h"
 #include "core/sigmainterval.h"
 #include "dialogs/binomialchart.h"
 #include "platform/guard.h"
@@ -65,8 +66,12 @@ void SigmaIntervalPage::Recompute() {
     const SigmaInterval& marked =
         intervals.intervals.at(static_cast<std::size_t>(chartChoice->currentIndex()));
     chart->intervalLegend->setName(chartChoice->currentText());
-    chart->Show(trials, inputs.p, BinomialBars(trials, inputs.p, VisibleBars(trials, inputs.p)),
-                {marked.range, {}, intervals.mean}, separator);
+    chart->Show(
+        BinomialBars(trials, inputs.p, VisibleBars(trials, inputs.p)), {marked.range, {}, intervals.mean},
+        QStringLiteral("Binomialverteilung mit n = %1 und p = %2\n%3")
+            .arg(trials)
+            .arg(QString::fromStdString(GeneralText(inputs.p, separator)), chartChoice->currentText()),
+        separator);
 }
 
 } // namespace stochalon

@@ -72,6 +72,9 @@ void FixedDialog::showEvent(QShowEvent* event) {
         return;
     Place();
     RestoreDefaultButton();
+    // A new opening is a new session with the dialog: a failure met in an earlier one is
+    // reported again.
+    lastReportedInputs_.reset();
     if (!exposeWatched_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
         exposeWatched_ = true;
@@ -122,6 +125,7 @@ void FixedDialog::RunPaintDriven() {
 
 void FixedDialog::RunComputation(const std::function<void()>& computation) {
     computing_ = true;
+    failed_ = false;
     const auto done = qScopeGuard([this] { computing_ = paintDriven_ = false; });
     try {
         computation();
@@ -129,6 +133,10 @@ void FixedDialog::RunComputation(const std::function<void()>& computation) {
         // The computation has ended, its busy state undone, before the fault shows.
         Report([&fault] { Application::Instance().ShowException(fault); });
     }
+    // After a run without failure the same inputs failing again (a field typed back) are
+    // news to the user.
+    if (!failed_)
+        lastReportedInputs_.reset();
 }
 
 void FixedDialog::ReportFailure(const QString& message) {
@@ -136,6 +144,7 @@ void FixedDialog::ReportFailure(const QString& message) {
 }
 
 void FixedDialog::Report(const std::function<void()>& report) {
+    failed_ = true;
     const QString inputs = inputs_ ? inputs_() : QString();
     if (paintDriven_ && lastReportedInputs_ == inputs)
         return;

@@ -42,7 +42,8 @@ class FixedDialog : public QDialog {
 
     // A computation that also runs on paint reports a failure once for the same inputs:
     // closing the message box uncovers the dialog, and the same box must not come back at
-    // once. `inputs` describes what the computation read (the fields' texts).
+    // once. `inputs` describes what the computation read (the fields' texts). The reported
+    // inputs are forgotten at each opening and after every run without failure.
     void SetComputationInputs(std::function<QString()> inputs) { inputs_ = std::move(inputs); }
     // Runs `computation` as the command "compute" does: its failures are always reported.
     void RunComputation(const std::function<void()>& computation);
@@ -74,6 +75,7 @@ class FixedDialog : public QDialog {
     bool exposeWatched_ = false;
     bool computing_ = false;
     bool paintDriven_ = false;
+    bool failed_ = false; // the running computation has met a failure
     std::optional<QString> lastReportedInputs_;
 };
 

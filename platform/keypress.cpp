@@ -5,6 +5,7 @@
 
 #include "platform/guard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 
@@ -69,7 +70,9 @@ class KeyPressDispatcher : public QObject {
         last_ = {keyEvent, keyEvent->timestamp(), control};
 
         const char32_t typed = TypedCharacter(*keyEvent);
-        if (typed == 0)
+        // A key filter decides what a field receives; a button takes its keys itself, so
+        // that Space presses it whatever the form's preview admits into the fields.
+        if (typed == 0 || qobject_cast<QAbstractButton*>(control))
             return false;
         char32_t key = 0;
         // A fault in a handler ends the key's processing: the character is not typed.

@@ -5,7 +5,8 @@
 
 // Key press with replacement. A handler receives each character typed into a control and
 // may replace it or swallow it (by setting it to 0) before the control sees it. With key
-// preview a form's handler runs first, for every character typed anywhere in the form.
+// preview a form's handler runs first, for every character typed anywhere in the form but
+// into a button: buttons take their keys (Space) themselves.
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -26,8 +27,8 @@ char32_t TypedCharacter(const QKeyEvent& event);
 
 // The control's key-press handler.
 void SetKeyPressHandler(QWidget* control, KeyPressHandler handler);
-// Key preview: `handler` runs for every character typed into any control of `form`,
-// before that control's own handler.
+// Key preview: `handler` runs for every character typed into any control of `form` that is
+// not a button, before that control's own handler.
 void SetKeyPreview(QWidget* form, KeyPressHandler handler);
 
 } // namespace stochalon

@@ -23,6 +23,8 @@ namespace stochalon {
 namespace {
 // Text starts this far right of and below a cell's top left corner.
 constexpr int kTextInset = 2;
+// Text ends at least this far left of the line right of its cell.
+constexpr int kTextMargin = 1;
 } // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -175,7 +177,8 @@ void StringGrid::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     const QPalette& colours = palette();
     painter.fillRect(dirty, colours.base());
-    const int ascent = painter.fontMetrics().ascent();
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int ascent = metrics.ascent();
     const bool focused = hasFocus();
 
     const int firstRowSlot = std::max(dirty.top(), 0) / RowPitch();
@@ -208,10 +211,14 @@ void StringGrid::paintEvent(QPaintEvent* event) {
             painter.fillRect(cell, colours.brush(background));
             const std::string_view text = cells_.Text(col, row);
             if (!text.empty()) {
+                const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+                // A text too wide for the inset moves left into it: the row labels' leading
+                // blanks give way, so that a five-digit k keeps clear of the line at 4 decimals.
+                const int inset =
+                    std::clamp(colWidth_ - kTextMargin - metrics.horizontalAdvance(shown), 0, kTextInset);
                 painter.setPen(colours.color(foreground));
                 painter.setClipRect(cell);
-                painter.drawText(left + kTextInset, top + kTextInset + ascent,
-                                 QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                painter.drawText(left + inset, top + kTextInset + ascent, shown);
                 painter.setClipping(false);
             }
             if (selected && focused) {

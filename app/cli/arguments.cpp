@@ -4,6 +4,7 @@
 #include "app/cli/arguments.h"
 
 #include "core/numbertext.h"
+#include "core/quotedtext.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace stochalon::cli {
 std::int64_t WholeNumberArgument(std::string_view name, const std::string& text) {
     const auto parsed = ParseInteger64(text);
     if (!parsed.ok())
-        throw BadInput{"Das Argument " + std::string(name) + " („" + text + "“) ist keine ganze Zahl."};
+        throw BadInput{"Das Argument " + std::string(name) + " (" + Quoted(text) + ") ist keine ganze Zahl."};
     return parsed.value;
 }
 
@@ -37,26 +38,40 @@ std::string WithDecimalDot(std::string text) {
 Extended RealArgument(std::string_view name, const std::string& text) {
     const auto parsed = ParseReal(WithDecimalDot(text));
     if (!parsed.ok() || text.empty())
-        throw BadInput{"Das Argument " + std::string(name) + " („" + text + "“) ist keine Zahl."};
+        throw BadInput{"Das Argument " + std::string(name) + " (" + Quoted(text) + ") ist keine Zahl."};
     return parsed.value;
+}
+
+WrongUsage UnknownOption(std::string_view option) {
+    return WrongUsage("Unbekannte Option " + Quoted(option) + ".");
+}
+
+WrongUsage SurplusArgument(std::string_view argument) {
+    return WrongUsage("Zu viele Argumente, das erste überzählige ist " + Quoted(argument) + ".");
 }
 
 std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
                                        std::string_view name) {
     const std::string& arg = args[i];
+    std::optional<std::string> value;
     if (arg == name) {
-        if (++i == args.size())
-            throw WrongUsage{};
-        return args[i];
+        if (++i < args.size())
+            value = args[i];
+    } else if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
+        value = arg.substr(name.size() + 1);
+    } else {
+        return std::nullopt;
     }
-    if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=')
-        return arg.substr(name.size() + 1);
-    return std::nullopt;
+    if (!value || value->empty())
+        throw WrongUsage("Die Option " + std::string(name) + " braucht einen Wert.");
+    return value;
 }
 
 void RequireArgumentCount(const std::vector<std::string>& args, std::size_t count) {
-    if (args.size() != count)
-        throw WrongUsage{};
+    if (args.size() < count)
+        throw MissingArguments{args.size() - 1, count - 1};
+    if (args.size() > count)
+        throw SurplusArgument(args[count]);
 }
 
 } // namespace stochalon::cli

@@ -13,17 +13,35 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stochalon::cli {
 
-// A message for the user; the command ends with kExitBadInput.
+// A message for the user; the command ends with kExitBadInput. Lines the command printed
+// before stay: what it could compute is shown, and the status says that not all of it was.
 struct BadInput {
     std::string message;
 };
 
-// A call that does not match the usage; the command ends with kExitUsage.
-struct WrongUsage {};
+// A call that does not match the usage; the command ends with kExitUsage after `message`,
+// one German line that says what was wrong.
+struct WrongUsage {
+    explicit WrongUsage(std::string text) : message(std::move(text)) {}
+    std::string message;
+};
+
+// A call that ends before its arguments do: it gave `given` of the `needed` arguments after
+// the sub-command's name. The dispatcher names the missing ones from the usage.
+struct MissingArguments {
+    std::size_t given;
+    std::size_t needed;
+};
+
+// An argument that starts with "--" but names none of the sub-command's options.
+WrongUsage UnknownOption(std::string_view option);
+// `argument` is the first one beyond those the sub-command takes.
+WrongUsage SurplusArgument(std::string_view argument);
 
 // A whole number; anything else is a BadInput that names the argument.
 std::int64_t WholeNumberArgument(std::string_view name, const std::string& text);
@@ -44,11 +62,12 @@ std::string WithDecimalDot(std::string text);
 
 // The value of the option `name` when args[i] is that option, given as "NAME=VALUE" or
 // followed by its value (then i moves on to it); nothing when args[i] is another argument.
+// An option without a value, or with an empty one, is a WrongUsage.
 std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
                                        std::string_view name);
 
-// Ends the call as a WrongUsage unless `args` (the sub-command's name included) holds exactly
-// `count` entries.
+// Ends the call as MissingArguments or a WrongUsage unless `args` (the sub-command's name
+// included) holds exactly `count` entries.
 void RequireArgumentCount(const std::vector<std::string>& args, std::size_t count);
 
 } // namespace stochalon::cli

@@ -5,6 +5,7 @@
 #include "app/cli/subcommand.h"
 
 #include "core/binomial.h"
+#include "core/kernels.h"
 
 namespace stochalon::cli {
 namespace {
@@ -16,11 +17,17 @@ int PrintBinomial(const Invocation& call) {
     const std::uint32_t k = UnsignedArgument("K", call.args[3]);
     if (const auto message = BinomialInputMessage(n, p))
         throw BadInput{*message};
-    const auto texts = BinomialResultTexts(ComputeBinomial(n, p, k), call.decimalSeparator);
+    const BinomialValues values = ComputeBinomial(n, p, k);
+    const auto texts = BinomialResultTexts(values, call.decimalSeparator);
     call.out << "B(n,p,k) = " << texts.single << '\n'
              << "F(n,p,k) = " << texts.cumulative << '\n'
              << "n! = " << texts.factorial << '\n'
              << "C(n,k) = " << texts.coefficient << '\n';
+    // The lines say "keine Berechnung möglich" where a value is missing; the status tells a script.
+    if (!values.single)
+        throw BadInput{"k ist größer als n: B(n,p,k), F(n,p,k) und C(n,k) sind nicht berechenbar."};
+    if (!values.factorial)
+        throw BadInput{"n! ist nur bis n = " + std::to_string(kMaxFactorialN) + " berechenbar."};
     return kExitOk;
 }
 

@@ -5,13 +5,15 @@
 
 #include "core/confidenceinterval.h"
 
+#include <algorithm>
+
 namespace stochalon::cli {
 namespace {
 
 int PrintConfidenceIntervals(const Invocation& call) {
     const auto& args = call.args;
-    if (args.size() != 3 && args.size() != 4)
-        throw WrongUsage{};
+    // GAMMA may be left out.
+    RequireArgumentCount(args, std::clamp<std::size_t>(args.size(), 3, 4));
     ConfidenceInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.k = WholeNumberArgument("K", args[2]);

@@ -13,8 +13,9 @@ namespace {
 int PrintHypergeometric(const Invocation& call) {
     const auto& args = call.args;
     RequireArgumentCount(args, 5);
-    const HypergeometricInputs inputs{UnsignedArgument("N", args[1]), UnsignedArgument("M", args[2]),
-                                      UnsignedArgument("n", args[3]), UnsignedArgument("k", args[4])};
+    const HypergeometricInputs inputs{
+        UnsignedArgument("GESAMT", args[1]), UnsignedArgument("MARKIERT", args[2]),
+        UnsignedArgument("GEZOGEN", args[3]), UnsignedArgument("TREFFER", args[4])};
     if (const auto message = HypergeometricInputMessage(inputs))
         throw BadInput{*message};
     call.out << "P(X = k) = " << GeneralText(ComputeHypergeometric(inputs), call.decimalSeparator) << '\n';
@@ -23,10 +24,12 @@ int PrintHypergeometric(const Invocation& call) {
 
 } // namespace
 
-const Subcommand kHypergeometricCommand{"hypergeometrisch", "N M n k",
-                                        "P(X = k): genau k markierte unter n gezogenen,\n"
-                                        "wenn M von N markiert sind (0 < N <= 16000,\n"
-                                        "k <= M <= N, k <= n <= N)",
+// The population has a word of its own: N is the binomial n of the other sub-commands.
+const Subcommand kHypergeometricCommand{"hypergeometrisch", "GESAMT MARKIERT GEZOGEN TREFFER",
+                                        "P(X = k) der hypergeometrischen Verteilung: unter\n"
+                                        "n = GEZOGEN Gezogenen genau k = TREFFER markierte,\n"
+                                        "wenn M = MARKIERT von N = GESAMT markiert sind\n"
+                                        "(0 < N ≤ 16000, k ≤ M ≤ N, k ≤ n ≤ N)",
                                         PrintHypergeometric};
 
 } // namespace stochalon::cli

@@ -28,8 +28,9 @@ struct Subcommand {
     std::string_view name;
     std::string_view arguments;   // as the usage shows them after the name
     std::string_view description; // the usage's explanation, lines separated by '\n'
-    // Prints the results to `out` and returns the exit status; throws BadInput or WrongUsage
-    // (app/cli/arguments.h) or an ArithmeticFault.
+    // Prints the results to `out` and returns the exit status; throws BadInput (also after
+    // printing the values it could compute), WrongUsage or MissingArguments (app/cli/arguments.h)
+    // or an ArithmeticFault.
     int (*run)(const Invocation& call);
 };
 

@@ -26,17 +26,19 @@ int PrintTable(const Invocation& call) {
         } else if (const auto value = OptionValue(args, i, "--nachkommastellen")) {
             decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
         } else if (auto value = OptionValue(args, i, "--pdf")) {
-            if (pdfPath || value->empty())
-                throw WrongUsage{};
+            if (pdfPath)
+                throw WrongUsage("Die Option --pdf ist doppelt angegeben.");
             pdfPath = std::move(value);
-        } else if (arg.starts_with("--") || nText) {
-            throw WrongUsage{};
+        } else if (arg.starts_with("--")) {
+            throw UnknownOption(arg);
+        } else if (nText) {
+            throw SurplusArgument(arg);
         } else {
             nText = arg;
         }
     }
     if (!nText)
-        throw WrongUsage{};
+        throw MissingArguments{0, 1};
 
     // A script has no field that shows a limited n, so an n outside the table's range is an error.
     const auto n = WholeNumberArgument("N", *nText);

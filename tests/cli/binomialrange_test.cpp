@@ -68,14 +68,16 @@ TEST(RangeCommands, BadInputIsNamedInGerman) {
         {{"intervall", "10", "0.3", "11", "11"}, kExitBadInput, "a darf höchstens n sein.\n"},
         {{"intervall", "10", "0.3", "5", "4"}, kExitBadInput, "b darf nicht kleiner als a sein.\n"},
         {{"intervall", "10", "0.3", "5", "x"}, kExitBadInput, "Das Argument B („x“) ist keine ganze Zahl.\n"},
-        {{"intervall", "10", "0.3", "5"}, kExitUsage, "Aufruf:"},
+        {{"intervall", "10", "0.3", "5"}, kExitUsage, "Das Argument B fehlt.\n"},
         {{"ablehnungsbereich", "10", "0.3", "0"}, kExitBadInput, "α muss größer als 0 sein.\n"},
         {{"ablehnungsbereich", "10", "0.3", "1,5"}, kExitBadInput, "α muss kleiner als 1 sein.\n"},
         {{"ablehnungsbereich", "10", "0.3", "fünf"},
          kExitBadInput,
          "Das Argument ALPHA („fünf“) ist keine Zahl.\n"},
-        {{"ablehnungsbereich", "10", "0.3"}, kExitUsage, "Aufruf:"},
-        {{"ablehnungsbereich", "10", "0.3", "0.05", "7"}, kExitUsage, "Aufruf:"},
+        {{"ablehnungsbereich", "10", "0.3"}, kExitUsage, "Das Argument ALPHA fehlt.\n"},
+        {{"ablehnungsbereich", "10", "0.3", "0.05", "7"},
+         kExitUsage,
+         "Zu viele Argumente, das erste überzählige ist „7“.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Command(c.args);

@@ -50,12 +50,6 @@ TEST(CommandLine, ArgumentHandling) {
         {{"-h"}, kExitOk, ""},
         {{"--help"}, kExitOk, ""},
         {{"--version"}, kExitOk, ""},
-        {{"--help", "x"}, kExitUsage, "Aufruf:"},
-        {{"unbekannt"}, kExitUsage, "Aufruf:"},
-        {{"tabelle"}, kExitUsage, "Aufruf:"},
-        {{"tabelle", "5", "6"}, kExitUsage, "Aufruf:"},
-        {{"tabelle", "5", "--breit"}, kExitUsage, "Aufruf:"},
-        {{"tabelle", "5", "--nachkommastellen"}, kExitUsage, "Aufruf:"},
         {{"tabelle", "fünf"}, kExitBadInput, "Das Argument N („fünf“) ist keine ganze Zahl."},
         {{"tabelle", "1"}, kExitBadInput, "n muss zwischen 2 und 16000 liegen."},
         {{"tabelle", "0"}, kExitBadInput, "n muss zwischen 2 und 16000 liegen."},
@@ -65,11 +59,6 @@ TEST(CommandLine, ArgumentHandling) {
         {{"tabelle", "5", "--nachkommastellen", "3"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen=10"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen", "x"}, kExitBadInput, "Das Argument D"},
-        {{"tabelle", "5", "--pdf"}, kExitUsage, "Aufruf:"},
-        {{"tabelle", "5", "--pdf", "a.pdf", "--pdf", "b.pdf"}, kExitUsage, "Aufruf:"},
-        {{"tabelle", "5", "--pdf="}, kExitUsage, "Aufruf:"},
-        {{"binomial", "10", "0.5"}, kExitUsage, "Aufruf:"},
-        {{"binomial", "10", "0.5", "5", "6"}, kExitUsage, "Aufruf:"},
         {{"binomial", "10", "0,5", "5"}, kExitOk, ""},
         {{"binomial", "0", "0.5", "5"}, kExitBadInput, "n > 0!"},
         {{"binomial", "16001", "0.5", "5"}, kExitBadInput, "n < 16000!"},
@@ -93,14 +82,152 @@ TEST(CommandLine, ArgumentHandling) {
     }
 }
 
+constexpr const char* kHelpHint = "Alle Aufrufe zeigt „stochalon --hilfe“.\n";
+
+// A wrong call says in one line what was wrong and, for a known sub-command, how it is
+// called; then where the whole help is. Nothing goes to the standard output.
+TEST(CommandLine, AWrongCallSaysWhatWasWrong) {
+    const struct {
+        std::vector<std::string> args;
+        const char* what;
+        const char* call; // the sub-command's call, "" for none
+    } cases[] = {
+        {{"foo"}, "Unbekannter Unterbefehl „foo“.", ""},
+        {{"--unbekannt"}, "Unbekannte Option „--unbekannt“.", ""},
+        {{"-x"}, "Unbekannte Option „-x“.", ""},
+        {{"Tabelle", "5"}, "Unbekannter Unterbefehl „Tabelle“.", ""},
+        {{"\x1B[31mrot"}, "Unbekannter Unterbefehl „\\x1B[31mrot“.", ""},
+        {{std::string(60, 'z')}, "Unbekannter Unterbefehl „zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz…“.", ""},
+        {{"--help", "x"}, "Zu viele Argumente, das erste überzählige ist „x“.", ""},
+        {{"--version", "1", "2"}, "Zu viele Argumente, das erste überzählige ist „1“.", ""},
+        {{"tabelle"},
+         "Das Argument N fehlt.",
+         "stochalon tabelle N [--nachkommastellen D] [--ohne-einsen] [--pdf DATEI]"},
+        {{"tabelle", "5", "6"}, "Zu viele Argumente, das erste überzählige ist „6“.", "stochalon tabelle N"},
+        {{"tabelle", "5", "--breit"}, "Unbekannte Option „--breit“.", "stochalon tabelle N"},
+        {{"tabelle", "5", "--nachkommastellen"},
+         "Die Option --nachkommastellen braucht einen Wert.",
+         "stochalon tabelle N"},
+        {{"tabelle", "5", "--pdf"}, "Die Option --pdf braucht einen Wert.", "stochalon tabelle N"},
+        {{"tabelle", "5", "--pdf="}, "Die Option --pdf braucht einen Wert.", "stochalon tabelle N"},
+        {{"tabelle", "5", "--pdf", "a.pdf", "--pdf", "b.pdf"},
+         "Die Option --pdf ist doppelt angegeben.",
+         "stochalon tabelle N"},
+        {{"binomial"}, "Die Argumente N, P und K fehlen.", "stochalon binomial N P K"},
+        {{"binomial", "10", "0.5"}, "Das Argument K fehlt.", "stochalon binomial N P K"},
+        {{"binomial", "10", "0.5", "5", "6"},
+         "Zu viele Argumente, das erste überzählige ist „6“.",
+         "stochalon binomial N P K"},
+        {{"poisson", "6"}, "Das Argument K fehlt.", "stochalon poisson LAMBDA K"},
+        {{"hypergeometrisch", "10", "4"},
+         "Die Argumente GEZOGEN und TREFFER fehlen.",
+         "stochalon hypergeometrisch GESAMT"},
+        {{"normal", "0", "--stuetzstellen", "50"},
+         "Die Argumente MU und SIGMA fehlen.",
+         "stochalon normal X MU SIGMA [--stuetzstellen ANZAHL]"},
+        {{"normal", "0", "0", "1", "2,5"},
+         "Zu viele Argumente, das erste überzählige ist „2,5“.",
+         "stochalon normal"},
+        {{"normal", "0", "0", "1", "--genau"}, "Unbekannte Option „--genau“.", "stochalon normal"},
+        {{"intervall", "100", "0.3", "25"}, "Das Argument B fehlt.", "stochalon intervall N P A B"},
+        {{"ablehnungsbereich", "100", "0.5", "0.05", "7"},
+         "Zu viele Argumente, das erste überzählige ist „7“.",
+         "stochalon ablehnungsbereich N P ALPHA"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunInProcess(c.args);
+        const std::string call = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.status, kExitUsage) << call;
+        EXPECT_EQ(run.out, "") << call;
+        const auto lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), *c.call ? 3u : 2u) << call << ": " << run.err;
+        EXPECT_EQ(lines.front(), c.what) << call;
+        if (*c.call) {
+            EXPECT_TRUE(lines[1].starts_with("Aufruf: " + std::string(c.call))) << call << ": " << lines[1];
+        }
+        EXPECT_TRUE(run.err.ends_with(kHelpHint)) << call;
+    }
+}
+
+// Every sub-command ends with 0 when it printed everything asked for, 1 when something could
+// not be computed (what could stays in the output) and 2 for a wrong call.
+TEST(CommandLine, ExitStatusOfEverySubcommand) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        bool printsSomething;
+    } cases[] = {
+        {{"tabelle", "5"}, kExitOk, true},
+        {{"tabelle", "1"}, kExitBadInput, false},
+        {{"tabelle"}, kExitUsage, false},
+        {{"binomial", "10", "0,5", "5"}, kExitOk, true},
+        {{"binomial", "10", "0,5", "11"}, kExitBadInput, true},  // n! is there, the rest is not
+        {{"binomial", "2000", "0,5", "5"}, kExitBadInput, true}, // all but n!
+        {{"binomial", "10", "1,5", "5"}, kExitBadInput, false},
+        {{"binomial", "10", "0,5"}, kExitUsage, false},
+        {{"poisson", "6", "25"}, kExitOk, true},
+        {{"poisson", "6", "1755"}, kExitBadInput, false},
+        {{"poisson", "6", "25", "1"}, kExitUsage, false},
+        {{"hypergeometrisch", "10", "4", "3", "2"}, kExitOk, true},
+        {{"hypergeometrisch", "10", "4", "3", "4"}, kExitBadInput, false},
+        {{"hypergeometrisch", "10", "4", "3"}, kExitUsage, false},
+        {{"normal", "1,96", "0", "1"}, kExitOk, true},
+        {{"normal", "0", "0", "0"}, kExitBadInput, false},
+        {{"normal", "0", "0", "0,000001"}, kExitBadInput, false},
+        {{"normal", "0", "0"}, kExitUsage, false},
+        {{"intervall", "100", "0.3", "25", "35"}, kExitOk, true},
+        {{"intervall", "100", "0.3", "35", "25"}, kExitBadInput, false},
+        {{"intervall", "100", "0.3", "25"}, kExitUsage, false},
+        {{"ablehnungsbereich", "10", "0.5", "0.001"}, kExitOk, true}, // "leer" is a result
+        {{"ablehnungsbereich", "100", "0.5", "0"}, kExitBadInput, false},
+        {{"ablehnungsbereich", "100", "0.5"}, kExitUsage, false},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunInProcess(c.args, ',');
+        const std::string call = ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.status, c.status) << call;
+        EXPECT_EQ(!run.out.empty(), c.printsSomething) << call;
+        EXPECT_EQ(run.err.empty(), c.status == kExitOk) << call << ": " << run.err;
+        EXPECT_EQ(run.out.find("keine Berechnung möglich") != std::string::npos && c.status == kExitOk, false)
+            << call;
+    }
+}
+
+TEST(CommandLine, BinomialPrintsWhatItCouldComputeAndSaysWhatNot) {
+    const Outcome beyondN = RunInProcess({"binomial", "10", "0,5", "11"}, ',');
+    EXPECT_EQ(beyondN.out, "B(n,p,k) = keine Berechnung möglich\nF(n,p,k) = keine Berechnung möglich\n"
+                           "n! = 3628800\nC(n,k) = keine Berechnung möglich\n");
+    EXPECT_EQ(beyondN.err, "k ist größer als n: B(n,p,k), F(n,p,k) und C(n,k) sind nicht berechenbar.\n");
+    const Outcome largeN = RunInProcess({"binomial", "1755", "0,5", "0"}, ',');
+    EXPECT_EQ(largeN.out, "B(n,p,k) = 4,92444861073963E-529\nF(n,p,k) = 4,92444861073963E-529\n"
+                          "n! = keine Berechnung möglich\nC(n,k) = 1\n");
+    EXPECT_EQ(largeN.err, "n! ist nur bis n = 1754 berechenbar.\n");
+    EXPECT_EQ(RunInProcess({"binomial", "1754", "0,5", "0"}).status, kExitOk);
+}
+
+// The help says what the program is, how it is called, how numbers read and print, and what
+// its exit statuses mean; N is only the binomial n, the population and the node density
+// have words of their own.
+TEST(CommandLine, TheHelp) {
+    const Outcome help = RunInProcess({"--hilfe"});
+    ASSERT_EQ(help.status, kExitOk);
+    const auto lines = Lines(help.out);
+    EXPECT_TRUE(lines.front().starts_with("Stochalon berechnet Wahrscheinlichkeiten")) << lines.front();
+    for (const char* part :
+         {"\nAufruf:\n", "Dezimaltrennzeichen der Spracheinstellung", "--nachkommastellen=6",
+          "\nRückgabewert:\n  0  ", "\n  1  ", "\n  2  falscher Aufruf\n",
+          "stochalon hypergeometrisch GESAMT MARKIERT GEZOGEN TREFFER", "[--stuetzstellen ANZAHL]",
+          "0 < N ≤ 16000"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    EXPECT_EQ(help.out.find("<="), std::string::npos);
+    EXPECT_EQ(help.out.find(">="), std::string::npos);
+}
+
 TEST(CommandLine, BinomialUsesTheGivenSeparator) {
     EXPECT_EQ(RunInProcess({"binomial", "10", "0.5", "5"}).out,
               "B(n,p,k) = 0.24609375\nF(n,p,k) = 0.623046875\nn! = 3628800\nC(n,k) = 252\n");
     EXPECT_EQ(RunInProcess({"binomial", "10", "0,5", "5"}, ',').out,
               "B(n,p,k) = 0,24609375\nF(n,p,k) = 0,623046875\nn! = 3628800\nC(n,k) = 252\n");
-    EXPECT_EQ(RunInProcess({"binomial", "5", "0.5", "7"}).out,
-              "B(n,p,k) = keine Berechnung möglich\nF(n,p,k) = keine Berechnung möglich\nn! = 120\n"
-              "C(n,k) = keine Berechnung möglich\n");
 }
 
 TEST(CommandLine, SmallestTable) {
@@ -216,28 +343,44 @@ TEST(CommandLine, FailedWriteIsNoSuccess) {
 TEST(CommandLine, WindowNeedsAGraphicalSession) {
     const struct {
         std::map<std::string, std::string> environment;
-        bool refused;
+        bool xServerAnswers;
+        const char* refusal; // a part of the message, nullptr when the window may try
     } cases[] = {
-        {{}, true},
-        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, true},
-        {{{"HOME", "/root"}, {"TERM", "xterm"}}, true},
-        {{{"DISPLAY", ":0"}}, false},
-        {{{"WAYLAND_DISPLAY", "wayland-0"}}, false},
-        {{{"WAYLAND_SOCKET", "5"}}, false},
-        {{{"QT_QPA_PLATFORM", "offscreen"}}, false},
-        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}}, false},
+        {{}, false, "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt."},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, false, "nicht gesetzt."},
+        {{{"HOME", "/root"}, {"TERM", "xterm"}}, false, "nicht gesetzt."},
+        {{{"DISPLAY", ":0"}}, true, nullptr},
+        {{{"DISPLAY", ":77"}}, false, "die in DISPLAY genannte („:77“) ist nicht erreichbar."},
+        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "xcb"}}, false, "(„:77“) ist nicht erreichbar."},
+        {{{"DISPLAY", "\x1B]0;x\a"}}, false, "(„\\x1B]0;x\\x07“)"},
+        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}}, false, "DISPLAY ist nicht gesetzt."},
+        {{{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr}, // Qt takes Wayland
+        {{{"DISPLAY", ":77"}, {"XDG_SESSION_TYPE", "wayland"}}, false, nullptr},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr},
+        {{{"WAYLAND_SOCKET", "5"}}, false, nullptr},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, false, nullptr},
+        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "offscreen"}}, false, nullptr},
     };
     for (const auto& c : cases) {
-        const auto message = NoGraphicalSessionMessage([&](const char* name) -> const char* {
-            const auto found = c.environment.find(name);
-            return found == c.environment.end() ? nullptr : found->second.c_str();
-        });
+        std::vector<std::string> probed;
+        const auto message = NoGraphicalSessionMessage(
+            [&](const char* name) -> const char* {
+                const auto found = c.environment.find(name);
+                return found == c.environment.end() ? nullptr : found->second.c_str();
+            },
+            [&](const char* display) {
+                probed.emplace_back(display);
+                return c.xServerAnswers;
+            });
         const std::string environment = ::testing::PrintToString(c.environment);
-        ASSERT_EQ(message.has_value(), c.refused) << environment;
+        ASSERT_EQ(message.has_value(), c.refusal != nullptr) << environment;
         if (message) {
+            EXPECT_NE(message->find(c.refusal), std::string::npos) << *message;
             EXPECT_NE(message->find("grafische Sitzung"), std::string::npos) << *message;
             EXPECT_NE(message->find("stochalon --hilfe"), std::string::npos) << *message;
         }
+        for (const std::string& display : probed)
+            EXPECT_EQ(display, c.environment.at("DISPLAY")) << environment;
     }
 }
 
@@ -272,6 +415,7 @@ TEST(CommandLineExecutable, RunsWithoutADisplay) {
     EXPECT_EQ(Lines(comma.out)[0], "B(n,p,k) = 0,24609375");
     EXPECT_EQ(RunExecutable("binomial 0 0.5 5").status, kExitBadInput);
     EXPECT_EQ(RunExecutable("gibtsnicht").status, kExitUsage);
+    EXPECT_EQ(RunExecutable("binomial 10 0,5 11").status, kExitBadInput);
 }
 
 TEST(CommandLineExecutable, WritesThePdfWithoutADisplay) {
@@ -317,6 +461,22 @@ TEST(CommandLineExecutable, WindowWithoutAGraphicalSessionExplainsItself) {
     EXPECT_EQ(run.status, kExitBadInput);
     EXPECT_NE(run.out.find("grafische Sitzung"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("„stochalon --hilfe“"), std::string::npos) << run.out;
+}
+
+// An X server that does not answer: a display number nobody serves, no socket behind it.
+TEST(CommandLineExecutable, WindowWithAnUnreachableDisplayExplainsItself) {
+    const char* display = ":7731";
+    ASSERT_NE(access("/tmp/.X11-unix/X7731", F_OK), 0);
+    for (const char* platform : {"", "xcb"}) {
+        const Outcome run = RunShell(
+            std::string("env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE ") +
+            "DISPLAY=" + display + " QT_QPA_PLATFORM=" + platform + " " STOCHALON_EXECUTABLE " 2>&1");
+        EXPECT_EQ(run.status, kExitBadInput) << platform;
+        EXPECT_NE(run.out.find("die in DISPLAY genannte („:7731“) ist nicht erreichbar."), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("„stochalon --hilfe“"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("qt."), std::string::npos) << run.out; // nothing of Qt's own
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-// `stochalon hypergeometrisch N M n k`: the dialog's values and messages without a window.
+// `stochalon hypergeometrisch GESAMT MARKIERT GEZOGEN TREFFER`: the dialog's values and messages without a
+// window.
 
 #include "app/commandline.h"
 #include "tests/cli/run_in_process.h"
@@ -57,12 +58,12 @@ TEST(HypergeometricCommand, BadInputGetsAGermanMessageAndStatusOne) {
         {{"10", "4", "11", "2"}, "fehlerhafte Eingabe!\n"}, // n > N
         {{"10", "4", "3", "4"}, "fehlerhafte Eingabe!\n"},  // k > n
         {{"10", "123456789012345678901", "3", "2"},
-         "Das Argument M („123456789012345678901“) ist keine ganze Zahl.\n"},
+         "Das Argument MARKIERT („123456789012345678901“) ist keine ganze Zahl.\n"},
         {{"10", "4294967296", "3", "2"}, "Fehler bei Bereichsprüfung.\n"},
         {{"-10", "4", "3", "2"}, "Fehler bei Bereichsprüfung.\n"},
-        {{"zehn", "4", "3", "2"}, "Das Argument N („zehn“) ist keine ganze Zahl.\n"},
-        {{"10", "4", "3.", "2"}, "Das Argument n („3.“) ist keine ganze Zahl.\n"},
-        {{"10", "4", "3", ""}, "Das Argument k („“) ist keine ganze Zahl.\n"},
+        {{"zehn", "4", "3", "2"}, "Das Argument GESAMT („zehn“) ist keine ganze Zahl.\n"},
+        {{"10", "4", "3.", "2"}, "Das Argument GEZOGEN („3.“) ist keine ganze Zahl.\n"},
+        {{"10", "4", "3", ""}, "Das Argument TREFFER („“) ist keine ganze Zahl.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Hypergeometric(c.values);
@@ -73,17 +74,19 @@ TEST(HypergeometricCommand, BadInputGetsAGermanMessageAndStatusOne) {
     }
 }
 
-TEST(HypergeometricCommand, AWrongCallGetsTheUsage) {
+TEST(HypergeometricCommand, AWrongCallShowsItsCall) {
     for (const std::vector<std::string>& values :
          {std::vector<std::string>{"10", "4", "3"}, std::vector<std::string>{"10", "4", "3", "2", "1"}}) {
         const Outcome run = Hypergeometric(values);
         EXPECT_EQ(run.status, kExitUsage);
-        EXPECT_NE(run.err.find("stochalon hypergeometrisch N M n k"), std::string::npos);
+        EXPECT_NE(run.err.find("stochalon hypergeometrisch GESAMT MARKIERT GEZOGEN TREFFER"),
+                  std::string::npos);
         EXPECT_EQ(run.out, "");
     }
     std::ostringstream help, err;
     ASSERT_EQ(RunCommandLine({"--hilfe"}, help, err, '.'), kExitOk);
-    EXPECT_NE(help.str().find("stochalon hypergeometrisch N M n k"), std::string::npos);
+    EXPECT_NE(help.str().find("stochalon hypergeometrisch GESAMT MARKIERT GEZOGEN TREFFER"),
+              std::string::npos);
 }
 
 } // namespace

@@ -20,22 +20,32 @@ Outcome Normal(std::vector<std::string> arguments, char separator = '.') {
     return RunInProcess(arguments, separator);
 }
 
-TEST(NormalCommand, PrintsPhiAsTheDialogWritesIt) {
+TEST(NormalCommand, PrintsPhiAndItsDeviationAsTheDialogWritesThem) {
     const struct {
         std::vector<std::string> arguments;
         char separator;
         const char* out;
     } cases[] = {
-        {{"0", "0", "1"}, '.', "Φ(x) = 0.5\n"},
-        {{"1", "0", "1", "--stuetzstellen", "10000"}, '.', "Φ(x) = 0.841344746068543\n"},
-        {{"1", "0", "1", "--stuetzstellen=10000"}, ',', "Φ(x) = 0,841344746068543\n"},
-        {{"1,96", "0", "1"}, '.', "Φ(x) = 0.975002104846423\n"},
-        {{"0.5", "0", "1", "--stuetzstellen", "10"}, '.', "Φ(x) = 0.691462731144969\n"},
-        {{"-1000", "0", "1"}, '.', "Φ(x) = 0\n"},
-        {{"0", "0", "-1"}, '.', "Φ(x) = 0.5\n"},
-        {{"-300", "-300", "1"}, '.', "Φ(x) = 0.5\n"},
-        {{".", "0", "1"}, '.', "Φ(x) = 0.5\n"},
-        {{"--stuetzstellen", "100", "4", "3", "2"}, '.', "Φ(x) = 0.691462461275694\n"},
+        {{"0", "0", "1"}, '.', "Φ(x) = 0.5\nAbweichung = 0\n"},
+        {{"1", "0", "1"}, '.', "Φ(x) = 0.84134474609543\nAbweichung = 2.7·10⁻¹¹\n"},
+        {{"1", "0", "1", "--stuetzstellen", "10000"},
+         '.',
+         "Φ(x) = 0.841344746068543\nAbweichung = 1.1·10⁻¹⁹\n"},
+        {{"1", "0", "1", "--stuetzstellen=10000"}, ',', "Φ(x) = 0,841344746068543\nAbweichung = 1,1·10⁻¹⁹\n"},
+        {{"1,96", "0", "1"}, '.', "Φ(x) = 0.975002104846423\nAbweichung = 5.4·10⁻¹²\n"},
+        {{"-1000", "0", "1"}, '.', "Φ(x) = 0\nAbweichung = 0\n"},
+        {{"0", "0", "-1"}, '.', "Φ(x) = 0.5\nAbweichung = 0\n"},
+        {{"-300", "-300", "1"}, '.', "Φ(x) = 0.5\nAbweichung = 0\n"},
+        {{".", "0", "1"}, '.', "Φ(x) = 0.5\nAbweichung = 0\n"},
+        {{"--stuetzstellen", "100", "4", "3", "2"},
+         '.',
+         "Φ(x) = 0.691462461275694\nAbweichung = 1.7·10⁻¹²\n"},
+        // Far from μ, and a μ far from 0: no node count too large, no refusal.
+        {{"0", "1e10", "1"}, '.', "Φ(x) = 0\nAbweichung = 0\n"},
+        {{"1e9", "0", "1"}, '.', "Φ(x) = 1\nAbweichung = 6.0·10⁻¹⁹\n"},
+        {{"1200", "1000", "100", "--stuetzstellen", "10000"},
+         '.',
+         "Φ(x) = 0.977249868051821\nAbweichung = 2.7·10⁻¹⁸\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Normal(c.arguments, c.separator);
@@ -49,38 +59,45 @@ TEST(NormalCommand, PrintsPhiAsTheDialogWritesIt) {
 TEST(NormalCommand, BadInputAndFaults) {
     const struct {
         std::vector<std::string> arguments;
-        int status;
+        char separator;
         const char* err;
     } cases[] = {
-        {{"", "0", "1"}, kExitBadInput, "keine Berechnung möglich\n"},
-        {{"0", "-", "1"}, kExitBadInput, "keine Berechnung möglich\n"},
-        {{"0", "0", "1-"}, kExitBadInput, "keine Berechnung möglich\n"},
-        {{"0", "0", "eins"}, kExitBadInput, "keine Berechnung möglich\n"},
-        {{"0", "0", "0,000001"}, kExitBadInput, "keine Berechnung möglich\n"}, // finer than the grid
-        {{"0", "0", "0"}, kExitBadInput, "Gleitkommadivision durch Null.\n"},
-        {{"0", "-200", "0"}, kExitBadInput, "Ungültige Gleitkommaoperation.\n"},
-        {{"1e9", "0", "1"}, kExitBadInput, "Integerüberlauf.\n"},
-        {{"0", "1e3000", "1"}, kExitBadInput, "Gleitkommaüberlauf.\n"},
+        {{"", "0", "1"}, '.', "keine Berechnung möglich\n"},
+        {{"0", "-", "1"}, '.', "keine Berechnung möglich\n"},
+        {{"0", "0", "1-"}, '.', "keine Berechnung möglich\n"},
+        {{"0", "0", "eins"}, '.', "keine Berechnung möglich\n"},
+        // A grid too coarse for σ: what it needs.
+        {{"0.5", "0", "1", "--stuetzstellen", "10"},
+         '.',
+         "Für σ = 1 sind mindestens 64 Stützstellen nötig.\n"},
+        {{"0", "0", "0,01"}, ',', "Für σ = 0,01 sind mindestens 6400 Stützstellen nötig.\n"},
+        {{"0", "0", "0,000001"},
+         '.',
+         "Für σ = 1E-6 reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit "
+         "angeben.\n"},
+        {{"0", "0", "0"}, '.', "Gleitkommadivision durch Null.\n"},
+        {{"0", "-200", "0"}, '.', "Ungültige Gleitkommaoperation.\n"},
+        {{"0", "1e3000", "1"}, '.', "Gleitkommaüberlauf.\n"},
         {{"0", "0", "1", "--stuetzstellen", "9"},
-         kExitBadInput,
+         '.',
          "Die Anzahl der Stützstellen muss zwischen 10 und 10000 liegen.\n"},
         {{"0", "0", "1", "--stuetzstellen=10001"},
-         kExitBadInput,
+         '.',
          "Die Anzahl der Stützstellen muss zwischen 10 und 10000 liegen.\n"},
         {{"0", "0", "1", "--stuetzstellen", "viele"},
-         kExitBadInput,
-         "Das Argument N („viele“) ist keine ganze Zahl.\n"},
+         '.',
+         "Das Argument ANZAHL („viele“) ist keine ganze Zahl.\n"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Normal(c.arguments);
+        const Outcome run = Normal(c.arguments, c.separator);
         const std::string call = ::testing::PrintToString(c.arguments);
-        EXPECT_EQ(run.status, c.status) << call;
+        EXPECT_EQ(run.status, kExitBadInput) << call;
         EXPECT_EQ(run.err, c.err) << call;
         EXPECT_EQ(run.out, "") << call;
     }
 }
 
-TEST(NormalCommand, WrongCallsGiveTheUsage) {
+TEST(NormalCommand, WrongCallsShowItsCall) {
     const std::vector<std::string> calls[] = {
         {"0", "0"},
         {"0", "0", "1", "2"},
@@ -90,7 +107,8 @@ TEST(NormalCommand, WrongCallsGiveTheUsage) {
     for (const auto& arguments : calls) {
         const Outcome run = Normal(arguments);
         EXPECT_EQ(run.status, kExitUsage) << ::testing::PrintToString(arguments);
-        EXPECT_NE(run.err.find("stochalon normal X MU SIGMA [--stuetzstellen N]"), std::string::npos);
+        EXPECT_NE(run.err.find("Aufruf: stochalon normal X MU SIGMA [--stuetzstellen ANZAHL]\n"),
+                  std::string::npos);
     }
 }
 

@@ -87,17 +87,21 @@ TEST(SchoolQuestionCommands, BadInputIsNamedInGermanAndWrongCallsGetTheUsage) {
         EXPECT_EQ(run.err, err);
         EXPECT_EQ(run.out, "") << err;
     }
-    const std::vector<std::string> wrongCalls[] = {
-        {"mindestens", "0.5", "1"},
-        {"quantil", "10", "0.5"},
-        {"sigmaumgebung", "10", "0.5", "2"},
-        {"konfidenzintervall", "10"},
-        {"konfidenzintervall", "10", "5", "0.9", "0.9"},
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } wrongCalls[] = {
+        {{"mindestens", "0.5", "1"}, "Das Argument BETA fehlt.\n"},
+        {{"quantil", "10", "0.5"}, "Das Argument Q fehlt.\n"},
+        {{"sigmaumgebung", "10", "0.5", "2"}, "Zu viele Argumente, das erste überzählige ist „2“.\n"},
+        {{"konfidenzintervall", "10"}, "Das Argument K fehlt.\n"},
+        {{"konfidenzintervall", "10", "5", "0.9", "0.8"},
+         "Zu viele Argumente, das erste überzählige ist „0.8“.\n"},
     };
-    for (const auto& args : wrongCalls) {
+    for (const auto& [args, err] : wrongCalls) {
         const Outcome run = Command(args);
-        EXPECT_EQ(run.status, kExitUsage) << ::testing::PrintToString(args);
-        EXPECT_TRUE(run.err.starts_with("Aufruf:")) << run.err;
+        EXPECT_EQ(run.status, kExitUsage) << err;
+        EXPECT_TRUE(run.err.starts_with(err)) << run.err;
     }
 }
 

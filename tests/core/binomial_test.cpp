@@ -3,6 +3,11 @@
 
 #include "core/binomial.h"
 
+#include "core/kernels.h"
+#include "core/state.h"
+#include "tests/core/fault_kind.h"
+#include "tests/core/same_bits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,6 +71,103 @@ TEST(ComputeBinomial, FactorialStopsAtTheExtendedRange) {
     const auto beyond = BinomialResultTexts(ComputeBinomial(1755, 0.5L, 3), '.');
     EXPECT_EQ(beyond.factorial, kNoComputation);
     EXPECT_NE(beyond.single, kNoComputation);
+}
+
+// F as the plain sum of the kernel's terms, each with its coefficient computed afresh.
+Extended SumOfTerms(std::uint32_t n, Extended p, std::uint32_t k) {
+    Extended sum = 0;
+    for (std::uint32_t i = 0; i < k; ++i)
+        sum = checked::Add(sum, BinomialTerm(n, i, p));
+    return checked::Add(sum, BinomialTerm(n, k, p));
+}
+
+TEST(ComputeBinomial, StoredCoefficientsGiveTheKernelsBits) {
+    const struct {
+        std::uint32_t n;
+        Extended p;
+        std::uint32_t k;
+    } cases[] = {
+        {16000, 0.3L, 4800},
+        {16000, 0.5L, 16000},
+        {1000, 0.01L, 3},
+        {16000, 0.02L, 15999},
+        {2713, 0.16666666666666667L, 1500},
+        {1, 0.5L, 1},
+        {37, 0.9L, 0},
+        {16000, 0.5L, 7999}, // one row short of the middle: the last coefficient is not yet kept
+    };
+    for (const auto& c : cases) {
+        const BinomialValues values = ComputeBinomial(c.n, c.p, c.k);
+        EXPECT_TRUE(SameBits(*values.cumulative, SumOfTerms(c.n, c.p, c.k))) << c.n << " " << c.k;
+        EXPECT_TRUE(SameBits(*values.single, BinomialTerm(c.n, c.k, c.p))) << c.n << " " << c.k;
+        EXPECT_TRUE(SameBits(*values.coefficient, LastCoefficient)) << c.n << " " << c.k;
+    }
+}
+
+// The texts printed before the coefficients were kept, captured from that program.
+TEST(ComputeBinomial, PrintsWhatItPrintedBefore) {
+    const struct {
+        std::uint32_t n;
+        Extended p;
+        std::uint32_t k;
+        BinomialTexts texts;
+    } cases[] = {
+        {16000,
+         0.3L,
+         4800,
+         {"0.00688227334931275", "0.503899928073458", kNoComputation, "3.61127951059858E4242"}},
+        {16000, 0.5L, 16000, {"3.3118402219455E-4817", "1", kNoComputation, "1"}},
+        {1000, 0.01L, 3, {"0.00739322277822285", "0.0100726547720144", "4.02387260077094E2567", "166167000"}},
+        {16000,
+         0.5L,
+         8000,
+         {"0.00630773274595632", "0.503153866372978", kNoComputation, "1.90460056139149E4814"}},
+        {12000, 0.7L, 9000, {"6.30279937974317E-35", "1", kNoComputation, "3.5760962258288E2928"}},
+        {1754,
+         0.5L,
+         3,
+         {"8.84264035620493E-520", "8.8577991484788E-520", "1.97926189010501E4930", "897830504"}},
+    };
+    for (const auto& c : cases) {
+        const BinomialTexts texts = BinomialResultTexts(ComputeBinomial(c.n, c.p, c.k), '.');
+        EXPECT_EQ(texts.single, c.texts.single) << c.n << " " << c.k;
+        EXPECT_EQ(texts.cumulative, c.texts.cumulative) << c.n << " " << c.k;
+        EXPECT_EQ(texts.factorial, c.texts.factorial) << c.n << " " << c.k;
+        EXPECT_EQ(texts.coefficient, c.texts.coefficient) << c.n << " " << c.k;
+    }
+}
+
+// Outside what the dialog lets through, the same fault as the plain sum, at the same term:
+// LastCoefficient tells which term it was.
+TEST(ComputeBinomial, FaultsAtTheSameStep) {
+    const struct {
+        std::uint32_t n;
+        Extended p;
+        std::uint32_t k;
+    } cases[] = {
+        {16400, 0.5L, 8200}, // C(16400, 8196) overflows
+        {10, 1.5L, 3},       // ln(1 − p) of a negative number
+        {10, 0.0L, 3},       // ln 0
+        {70000, 0.5L, 3},    // beyond the coefficient's loop counter
+    };
+    for (const auto& c : cases) {
+        LastCoefficient = -1;
+        const FaultKind expected = KindOf([&] { SumOfTerms(c.n, c.p, c.k); });
+        const Extended expectedCoefficient = LastCoefficient;
+        LastCoefficient = -1;
+        EXPECT_EQ(KindOf([&] { ComputeBinomial(c.n, c.p, c.k); }), expected) << c.n << " " << c.k;
+        EXPECT_TRUE(SameBits(LastCoefficient, expectedCoefficient)) << c.n << " " << c.k;
+    }
+    checked::ClearFloatFaults();
+}
+
+// The dialog may compute in the middle of a table run, which goes on with its own row.
+TEST(ComputeBinomial, LeavesTheTablesRowCoefficient) {
+    RowCoefficient = 42;
+    ComputeBinomial(100, 0.3L, 50);
+    EXPECT_EQ(RowCoefficient, 42.0L);
+    EXPECT_EQ(KindOf([] { ComputeBinomial(10, 1.5L, 3); }), FaultKind::FloatInvalid);
+    EXPECT_EQ(RowCoefficient, 42.0L);
 }
 
 } // namespace

@@ -192,6 +192,51 @@ TEST(RangeInputProblems, FirstProblemLooksOnlyAtTheNamedInputs) {
     EXPECT_EQ(FirstRangeProblem(both, {.n = true, .p = true}), "n muss mindestens 1 sein");
 }
 
+// Each result needs all of its inputs: μ and σ n and p; the interval a and b besides; the
+// regions α besides. a and b are unjudged while n is unusable, yet the interval waits.
+TEST(RangeResultsComputable, EachResultNeedsAllItsInputs) {
+    const struct {
+        RangeInputs inputs;
+        bool moments, interval, regions;
+    } cases[] = {
+        {{100, 0.3L, 25, 35, 0.05L}, true, true, true},
+        {{20, 0.3L, 25, 35, 0.05L}, true, false, true},      // a and b above n
+        {{100, 0.3L, 25, 20, 0.05L}, true, false, true},     // b below a
+        {{100, 0.3L, 25, 35, 1}, true, true, false},         // α
+        {{20000, 0.3L, 25, 35, 0.05L}, false, false, false}, // n, a and b unjudged
+        {{100, 1, 25, 35, 0.05L}, false, false, false},      // p
+    };
+    for (const auto& c : cases) {
+        const RangeResultsComputable computable = ComputableRangeResults(RangeInputProblems(c.inputs));
+        SCOPED_TRACE("n = " + std::to_string(c.inputs.n) + ", b = " + std::to_string(c.inputs.b));
+        EXPECT_EQ(computable.moments, c.moments);
+        EXPECT_EQ(computable.interval, c.interval);
+        EXPECT_EQ(computable.regions, c.regions);
+    }
+}
+
+TEST(RangeChartTitle, NamesTheDistributionAndWhatIsMarked) {
+    const TailRegion low{39, 0.0176L}, high{61, 0.0176L};
+    const struct {
+        std::optional<BarRange> interval;
+        std::optional<MarkedRegion> region;
+        const char* title;
+    } cases[] = {
+        {BarRange{25, 35}, MarkedRegion{"beidseitig", 0.05L, low, high},
+         "Binomialverteilung mit n = 100 und p = 0,5\na = 25, b = 35; α = 0,05, Ablehnungsbereich "
+         "beidseitig: "
+         "X ≤ 39 oder X ≥ 61"},
+        {std::nullopt, MarkedRegion{"rechtsseitig", 0.05L, std::nullopt, high},
+         "Binomialverteilung mit n = 100 und p = 0,5\nα = 0,05, Ablehnungsbereich rechtsseitig: X ≥ 61"},
+        {std::nullopt, MarkedRegion{"linksseitig", 1e-10L, std::nullopt, std::nullopt},
+         "Binomialverteilung mit n = 100 und p = 0,5\nα = 1E-10, Ablehnungsbereich linksseitig: leer"},
+        {BarRange{0, 100}, std::nullopt, "Binomialverteilung mit n = 100 und p = 0,5\na = 0, b = 100"},
+        {std::nullopt, std::nullopt, "Binomialverteilung mit n = 100 und p = 0,5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RangeChartTitle(100, 0.5L, c.interval, c.region, ','), c.title);
+}
+
 TEST(VisibleBars, AllForSmallNOtherwiseSixSigmaAroundTheMean) {
     const struct {
         std::uint32_t n;

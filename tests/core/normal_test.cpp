@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace stochalon {
@@ -31,64 +32,80 @@ Extended Integrate(const Inputs& in) {
     return IntegrateNormal(in.x, in.mu, in.sigma, in.n);
 }
 
+Extended Number(const char* text) {
+    return std::strtold(text, nullptr);
+}
+
 TEST(IntegrateNormal, SimpsonsRuleAndTheDistributionFunction) {
-    // simpson: the rule's own value on the same grid, with exact nodes in 40-digit
-    // arithmetic; phi: Φ((x − μ)/|σ|); bound: Simpson's error at that node density.
+    // simpson: the rule's own value on the program's grid, in 40-digit arithmetic;
+    // phi: Φ((x − μ)/|σ|); both from tests/core/normal_reference.py.
     const struct {
         Inputs in;
-        long double simpson;
-        long double phi;
-        long double bound;
+        const char* simpson;
+        const char* phi;
     } cases[] = {
-        {{0, 0, 1, 100}, 0.5L, 0.5L, 1e-16L},
-        {{1, 0, 1, 100}, 0.84134474609542954488L, 0.84134474606854294859L, 3e-11L},
-        {{1, 0, 1, 10000}, 0.84134474606854294885L, 0.84134474606854294859L, 1e-18L},
-        {{1.96L, 0, 1, 100}, 0.97500210484642332775L, 0.97500210485177956379L, 1e-11L},
-        {{0.5L, 0, 1, 10}, 0.6914627311449686845L, 0.69146246127401310364L, 3e-7L},
-        {{-1, 0, 1, 100}, 0.15865525390457045512L, 0.15865525393145705141L, 3e-11L},
-        {{1, 0, 1, 128}, 0.84134474607855884683L, 0.84134474606854294859L, 2e-11L},
+        {{0L, 0L, 1L, 100}, "4.999999999999999999999959e-1", "5.0e-1"},
+        {{1L, 0L, 1L, 100}, "8.413447460954295448778063e-1", "8.413447460685429485852325e-1"},
+        {{1L, 0L, 1L, 10000}, "8.413447460685429488540843e-1", "8.413447460685429485852325e-1"},
+        {{1.96L, 0L, 1L, 100}, "9.750021048464233298328137e-1", "9.750021048517795658654433e-1"},
+        {{-1L, 0L, 1L, 100}, "1.586552539045704551221854e-1", "1.586552539314570514147675e-1"},
+        {{1L, 0L, 1L, 128}, "8.413447460785588468317547e-1", "8.413447460685429485852325e-1"},
         // σ < 0 counts as |σ|.
-        {{0, 0, -1, 100}, 0.5L, 0.5L, 1e-16L},
-        {{2, 1, -0.5L, 50}, 0.977249866513442929L, 0.9772498680518207928L, 2e-9L},
-        // The lower limit follows μ down: μ − 150·|σ|.
-        {{-300, -300, 1, 100}, 0.5L, 0.5L, 1e-16L},
-        {{-150, -100, 10, 10}, 2.866515809627849202e-7L, 2.866515718791939117e-7L, 1e-14L},
-        // ... and a wide σ: from −1500.
-        {{5, 0, 10, 10}, 0.69146246130090844544L, 0.69146246127401310364L, 3e-11L},
-        {{4, 3, 2, 100}, 0.69146246127569399394L, 0.69146246127401310364L, 2e-12L},
-        {{0.3L, 0.1L, 0.5L, 1000}, 0.65542174161036134166L, 0.65542174161032415447L, 4e-14L},
+        {{0L, 0L, -1L, 100}, "4.999999999999999999999959e-1", "5.0e-1"},
+        {{2L, 1L, -0.5L, 200}, "9.772498680458211537386234e-1", "9.772498680518207927997174e-1"},
+        // The grid follows μ wherever it lies.
+        {{-300L, -300L, 1L, 100}, "4.999999999999999999999959e-1", "5.0e-1"},
+        {{1e10L, 1e10L, 3L, 100}, "4.999999999999999999999956e-1", "5.0e-1"},
+        {{-150L, -100L, 10L, 10}, "2.86651580962784920198285e-7", "2.866515718791939116737523e-7"},
+        {{5L, 0L, 10L, 10}, "6.914624613009084454363623e-1", "6.914624612740131036377046e-1"},
+        {{4L, 3L, 2L, 100}, "6.914624612756939939362742e-1", "6.914624612740131036377046e-1"},
+        {{0.3L, 0.1L, 0.5L, 1000}, "6.554217416103613539329567e-1", "6.554217416103241667438681e-1"},
+        // 6σ below μ, at the default and at the coarsest accepted grid; 6σ above.
+        {{-6L, 0L, 1L, 100}, "9.865877118494861148748143e-10", "9.865876450376981407008641e-10"},
+        {{-6L, 0L, 1L, 64}, "9.865880430701646642367425e-10", "9.865876450376981407008641e-10"},
+        {{6L, 0L, 1L, 64}, "9.999999990134119569298313e-1", "9.999999990134123549623019e-1"},
+        // Far out: a narrow window below x, and the step σ/10000 at N = 10000 for σ = 100.
+        {{-40L, 0L, 1L, 100}, "3.656403152858864931243844e-350", "3.655893540915029703748986e-350"},
+        {{1200L, 1000L, 100L, 10000}, "9.772498680518207927397228e-1", "9.772498680518207927997174e-1"},
+        // Above μ + 40σ the mass counts as zero.
+        {{45L, 0L, 1L, 100}, "9.999999999999999999999959e-1", "1.0"},
     };
     for (const auto& c : cases) {
         const Extended value = Integrate(c.in);
-        EXPECT_NEAR(static_cast<double>(value), static_cast<double>(c.simpson), 1e-16)
-            << ::testing::PrintToString(c.in);
-        EXPECT_LE(std::fabs(value - c.phi), c.bound) << ::testing::PrintToString(c.in);
+        const Extended simpson = Number(c.simpson);
+        const Extended phi = Number(c.phi);
+        EXPECT_LE(std::fabs(value - simpson), 1e-15L * simpson) << ::testing::PrintToString(c.in);
+        // At least the 6 correct digits the coarsest accepted grid promises for |x − μ| ≤ 6σ.
+        if (std::fabs(c.in.x - c.in.mu) <= 6 * std::fabs(c.in.sigma))
+            EXPECT_LE(std::fabs(value - phi), 5e-7L * phi) << ::testing::PrintToString(c.in);
     }
 }
 
-TEST(IntegrateNormal, NothingAtOrBelowTheLowerLimit) {
+TEST(IntegrateNormal, NothingFarBelowTheMean) {
     const Inputs cases[] = {
         {-1000, 0, 1, 100},
-        {-200, 0, 1, 100}, // x = L
-        {-199, 0, 1, 10},  // above L, every term below the extended range
-        {-std::numeric_limits<Extended>::infinity(), 0, 1, 10},
-        {-199.999999999L, 0, 1, 10}, // two intervals, both far below μ
+        {-199, 0, 1, 100}, // every term below the extended range
+        {-std::numeric_limits<Extended>::infinity(), 0, 1, 100},
+        {0, 1e10L, 1, 100}, // μ far above x: no refusal for a large μ
+        {0, 1e2400L, 1, 100},
     };
     for (const auto& in : cases)
         EXPECT_EQ(Integrate(in), 0.0L) << ::testing::PrintToString(in);
 }
 
-// Every node one by one, as the rule reads: the reference for the nodes that are skipped.
+// The same grid, node by node, from where the integration once started
+// (min(−200, μ − 150·|σ|)) up to x: what the window leaves out is below the sum's rounding.
 Extended SumOfEveryNode(const Inputs& in) {
     const Extended deviation = std::fabs(in.sigma);
-    const Extended lower = std::min(-200.0L, in.mu - 150 * deviation);
-    const Extended span = in.x - lower;
-    const auto intervals = std::max(2, 2 * static_cast<std::int32_t>(std::ceil(span * in.n / 2)));
-    const Extended h = span / intervals;
+    const Extended end = in.x - in.mu;
+    const Extended lower = std::min(-200 - in.mu, -150 * deviation);
+    const Extended s = std::max<Extended>(1, -end / deviation);
+    const Extended h = std::max(1.0L / in.n, deviation / (10000 * s));
+    const auto intervals = std::max(2, 2 * static_cast<std::int32_t>(std::ceil((end - lower) / h / 2)));
     const Extended root = std::sqrt(6.283185307179586477L);
     Extended sum = 0;
     for (std::int32_t j = 0; j <= intervals; ++j) {
-        const Extended d = lower + j * h - in.mu;
+        const Extended d = end - (intervals - j) * h;
         const Extended v = ExpOfNonPositive(d * d * -0.5L / (in.sigma * in.sigma));
         const int weight = j == 0 || j == intervals ? 1 : j % 2 == 1 ? 4 : 2;
         sum += weight == 1 ? v / root : v * weight / root;
@@ -96,18 +113,17 @@ Extended SumOfEveryNode(const Inputs& in) {
     return sum * h / (deviation * 3);
 }
 
-TEST(IntegrateNormal, SkippedNodesChangeNothing) {
+TEST(IntegrateNormal, TheWindowLeavesOutNothingVisible) {
     const Inputs cases[] = {
-        {0, 0, 1, 100},
-        {3000, 0, 1, 100},         // most nodes far above μ
-        {7, 2.5L, 0.75L, 1000},    // far on both sides
-        {0.3L, 0.1L, 0.001L, 100}, // σ much smaller than the step
-        {5, 2, 30, 10},            // no node far enough to vanish
-        {1e4L, -1e4L, 50, 10},     // from 150·σ below μ to 400·σ above
-        {-150.5L, 0, 1, 100},      // only the subnormal terms of the last nodes before x
+        {0, 0, 1, 100},       {0, 0, 1, 10000},  {1.96L, 0, 1, 1000},      {-1, 0, 1, 100},
+        {-6, 0, 1, 100},      {-20, 0, 1, 1000}, {-37, 0, 1, 100},         {7, 2.5L, 0.75L, 1000},
+        {-150, -100, 10, 10}, {45, 0, 1, 100},   {1200, 1000, 100, 10000}, {3000, 0, 1, 100},
+        {-2, 1, -0.5L, 200},
     };
-    for (const auto& in : cases)
-        EXPECT_EQ(Integrate(in), SumOfEveryNode(in)) << ::testing::PrintToString(in);
+    for (const auto& in : cases) {
+        const Extended full = SumOfEveryNode(in);
+        EXPECT_LE(std::fabs(Integrate(in) - full), 1e-17L * full) << ::testing::PrintToString(in);
+    }
 }
 
 TEST(IntegrateNormal, Faults) {
@@ -116,20 +132,17 @@ TEST(IntegrateNormal, Faults) {
         FaultKind kind;
     } cases[] = {
         {{0, 0, 0, 100}, FaultKind::FloatDivideByZero},
-        {{-1000, 5, 0, 100}, FaultKind::FloatDivideByZero},    // also below the lower limit
+        {{-1000, 5, 0, 100}, FaultKind::FloatDivideByZero},    // also far below μ
         {{0, -300, -0.0L, 100}, FaultKind::FloatDivideByZero}, // a μ below −200 as well
-        {{0, -200, 0, 100}, FaultKind::FloatInvalid},          // 0/0 in the first term
-        // More than 2147483647 intervals: (x + 200)·N above 2147483646.
-        {{214548.4L, 0, 1, 10000}, FaultKind::IntegerOverflow},
-        {{2.2e8L, 0, 1, 10}, FaultKind::IntegerOverflow},
-        {{std::numeric_limits<Extended>::infinity(), 0, 1, 10}, FaultKind::IntegerOverflow},
-        {{1e4931L, 0, 1, 10000}, FaultKind::IntegerOverflow},
-        {{0, 0, 1e4000L, 100}, FaultKind::IntegerOverflow}, // L = −1.5·10^4002
+        {{0, -200, 0, 100}, FaultKind::FloatInvalid},          // 0/0 where the integral once started
         // Squares beyond the extended range.
         {{0, 1e3000L, 1, 100}, FaultKind::FloatOverflow},
-        {{0, 0, 1e4931L, 100}, FaultKind::FloatOverflow},      // 150·σ
-        {{0, 0, 1e-2470L, 100}, FaultKind::FloatOverflow},     // d²/σ² at the lower limit
+        {{-1e3000L, 0, 1, 100}, FaultKind::FloatOverflow},
+        {{0, 0, 1e4000L, 100}, FaultKind::FloatOverflow},
+        {{0, 0, 1e4931L, 100}, FaultKind::FloatOverflow},
+        {{0, 0, 1e-2470L, 100}, FaultKind::FloatOverflow},     // d²/σ² at the first node
         {{0, 0, 1e-2500L, 100}, FaultKind::FloatDivideByZero}, // σ² is 0
+        {{-1, 0, 1e-2500L, 100}, FaultKind::FloatDivideByZero},
         // A node density the dialog cannot set.
         {{0, 0, 1, 9}, FaultKind::Range},
         {{0, 0, 1, 10001}, FaultKind::Range},
@@ -138,32 +151,107 @@ TEST(IntegrateNormal, Faults) {
         EXPECT_EQ(KindOf([&] { Integrate(c.in); }), c.kind) << ::testing::PrintToString(c.in);
 }
 
-TEST(IntegrateNormal, LargestCountsOfIntervals) {
-    // 2147483600 and 2147002000 intervals, nearly all skipped.
-    EXPECT_NEAR(static_cast<double>(Integrate({214548.36L, 0, 1, 10000})), 1.0, 1e-15);
-    EXPECT_NEAR(static_cast<double>(Integrate({2.147e8L, 0, 1, 10})), 1.0, 1e-6);
+TEST(IntegrateNormal, NoNodeCountOverflowsFarAboveTheMean) {
+    const Inputs cases[] = {
+        {214548.4L, 0, 1, 10000},
+        {2.2e8L, 0, 1, 10},
+        {1e9L, 0, 1, 100},
+        {1e4931L, 0, 1, 10000},
+        {std::numeric_limits<Extended>::infinity(), 0, 1, 100},
+        {1e6L, 0, 1e5L, 10000}, // σ·N = 10^9: the step is σ/10000
+    };
+    for (const auto& in : cases)
+        EXPECT_NEAR(static_cast<double>(Integrate(in)), 1.0, 1e-15) << ::testing::PrintToString(in);
 }
 
-TEST(ComputeNormal, NothingWhereTheGridCannotResolveTheDensity) {
+TEST(ComputeNormal, TheGridMustResolveTheDensity) {
     const struct {
         Inputs in;
-        bool computed;
+        char separator;
+        const char* refusal; // empty: computed
     } cases[] = {
-        {{0, 0, 1, 100}, true},        {{0, 0, 0.01L, 100}, true}, // one step per standard deviation
-        {{0, 0, -0.01L, 100}, true},                               // the sign of σ does not count
-        {{0, 0, 0.0099L, 100}, false}, {{0, 0, 1e-6L, 100}, false},      {{1, 0, 1e-6L, 10000}, false},
-        {{-5e9L, -5e9L, 1, 10}, true}, {{-1e11L, -1e11L, 1, 10}, false}, {{-1e20L, -1e20L, 1, 100}, false},
+        {{0, 0, 1, 64}, '.', ""},
+        {{0, 0, 1, 63}, '.', "Für σ = 1 sind mindestens 64 Stützstellen nötig."},
+        {{0, 0, 0.64L, 100}, '.', ""},
+        {{0, 0, -0.5L, 100}, ',', "Für σ = -0,5 sind mindestens 128 Stützstellen nötig."},
+        {{0, 0, 0.01L, 100}, ',', "Für σ = 0,01 sind mindestens 6400 Stützstellen nötig."},
+        {{0, 0, 0.0064L, 10000}, ',', ""},
+        {{0, 0, 0.005L, 100},
+         ',',
+         "Für σ = 0,005 reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit "
+         "angeben."},
+        {{1, 0, 1e-6L, 10000},
+         '.',
+         "Für σ = 1E-6 reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit "
+         "angeben."},
     };
     for (const auto& c : cases) {
-        const auto phi = ComputeNormal({c.in.x, c.in.mu, c.in.sigma}, c.in.n);
-        EXPECT_EQ(phi.has_value(), c.computed) << ::testing::PrintToString(c.in);
-        if (phi) {
-            EXPECT_TRUE(*phi >= 0 && *phi <= 1.0000001L) << ::testing::PrintToString(c.in);
+        const NormalTexts texts =
+            ComputeNormal(NormalInputs{c.in.x, c.in.mu, c.in.sigma}, c.in.n, c.separator);
+        EXPECT_EQ(texts.refusal, c.refusal) << ::testing::PrintToString(c.in);
+        EXPECT_EQ(texts.computed, texts.refusal.empty()) << ::testing::PrintToString(c.in);
+        if (texts.computed) {
+            EXPECT_EQ(texts.phi, c.separator == ',' ? "0,5" : "0.5");
+        } else {
+            EXPECT_EQ(texts.phi, "keine Berechnung möglich");
+            EXPECT_EQ(texts.deviation, "");
         }
     }
+    const NormalTexts unread = ComputeNormal(std::nullopt, 100, '.');
+    EXPECT_FALSE(unread.computed);
+    EXPECT_EQ(unread.phi, "keine Berechnung möglich");
+    EXPECT_EQ(unread.refusal, "");
     // The integration's faults come first.
-    EXPECT_EQ(KindOf([] { ComputeNormal({0, 0, 0}, 100); }), FaultKind::FloatDivideByZero);
-    EXPECT_EQ(KindOf([] { ComputeNormal({0, 1e3000L, 1}, 100); }), FaultKind::FloatOverflow);
+    EXPECT_EQ(KindOf([] { ComputeNormal(NormalInputs{0, 0, 0}, 100, '.'); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([] {
+                  ComputeNormal(NormalInputs{0, 1e3000L, 1e-3000L}, 100, '.');
+              }),
+              FaultKind::FloatOverflow);
+}
+
+TEST(ComputeNormal, ResultWithItsDeviationFromTheExactValue) {
+    const struct {
+        Inputs in;
+        char separator;
+        const char* phi;
+        const char* deviation;
+    } cases[] = {
+        {{0, 0, 1, 100}, '.', "0.5", "0"},
+        // Simpson's rule minus Φ from the reference: 2.689·10^-11, 1.98·10^-18 …
+        {{1, 0, 1, 100}, ',', "0,84134474609543", "2,7·10⁻¹¹"},
+        {{1.96L, 0, 1, 100}, '.', "0.975002104846423", "5.4·10⁻¹²"},
+        {{-6, 0, 1, 100}, '.', "9.86587711849486E-10", "6.7·10⁻¹⁷"},
+        // … and above μ the upper tail keeps the digits that 1 − Φ would lose.
+        {{6, 0, 1, 64}, '.', "0.999999999013412", "4.0·10⁻¹⁶"},
+        {{0, 1e10L, 1, 100}, '.', "0", "0"},
+    };
+    for (const auto& c : cases) {
+        const NormalTexts texts =
+            ComputeNormal(NormalInputs{c.in.x, c.in.mu, c.in.sigma}, c.in.n, c.separator);
+        EXPECT_EQ(texts.phi, c.phi) << ::testing::PrintToString(c.in);
+        EXPECT_EQ(texts.deviation, c.deviation) << ::testing::PrintToString(c.in);
+    }
+}
+
+TEST(DeviationText, TwoDigitsAndASuperscriptExponent) {
+    const struct {
+        Extended value;
+        char separator;
+        const char* text;
+    } cases[] = {
+        {3.3e-9L, ',', "3,3·10⁻⁹"},
+        {3.3e-9L, '.', "3.3·10⁻⁹"},
+        {9.96e-10L, ',', "1,0·10⁻⁹"},
+        {1.04e-19L, ',', "1,0·10⁻¹⁹"},
+        {5.2e-362L, ',', "5,2·10⁻³⁶²"},
+        {2.5e-4900L, ',', "2,5·10⁻⁴⁹⁰⁰"},
+        {0.25L, ',', "2,5·10⁻¹"},
+        {1.5L, ',', "1,5·10⁰"},
+        {0, ',', "0"},
+        {std::numeric_limits<Extended>::quiet_NaN(), ',', ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DeviationText(c.value, c.separator), c.text) << static_cast<double>(c.value);
 }
 
 TEST(ReadNormalInputs, AllThreeOrNothing) {

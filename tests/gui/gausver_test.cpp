@@ -76,6 +76,30 @@ TEST_F(NormalDialogTest, OpensWithItsDefaultsAndTheFocusInX) {
     EXPECT_EQ(formula, QString::fromUtf8("Φ∫−∞√2πσ²−½μσ≈"));
 }
 
+// Where a label's vertically centred text sits on the line.
+int Baseline(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    return label->y() + (label->height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+TEST_F(NormalDialogTest, TheFormulaEndsOnTheLineOfItsExponential) {
+    Open();
+    Compute("1", "0", "1");
+    // "dx", "≈" and the result on the baseline of "e", none of them lowered like an index.
+    for (const QLabel* label : {dialog.Label7, dialog.Label27, dialog.Label3})
+        EXPECT_EQ(Baseline(label), Baseline(dialog.Label4)) << label->text().toStdString();
+    // "≈" as large as the "=" of "Φ(x) =", and left of the result.
+    EXPECT_EQ(dialog.Label27->font().pixelSize(), dialog.Label9->font().pixelSize());
+    EXPECT_LT(dialog.Label27->geometry().right(), dialog.Label3->x());
+    EXPECT_LT(dialog.Label7->geometry().right(), dialog.Label27->x());
+    // The square right after "2πσ".
+    EXPECT_EQ(dialog.Label19->x(),
+              dialog.Label14->x() + dialog.Label14->fontMetrics().horizontalAdvance(dialog.Label14->text()));
+    // The result's text fits its label inside the dialog.
+    EXPECT_LE(dialog.Label3->geometry().right(), dialog.width());
+    EXPECT_LE(dialog.Label3->fontMetrics().horizontalAdvance(dialog.Label3->text()), dialog.Label3->width());
+}
+
 TEST_F(NormalDialogTest, Computations) {
     Open();
     // The value of Simpson's rule at the node density, to 13 digits.
@@ -88,8 +112,9 @@ TEST_F(NormalDialogTest, Computations) {
         {"1", "0", "1", 100, 0.8413447460954},
         {"1", "0", "1", 10000, 0.841344746068543},
         {"1.96", "0", "1", 100, 0.9750021048464},
-        {"0.5", "0", "1", 10, 0.6914627311450},
+        {"6", "0", "1", 64, 0.9999999990134120},
         {"0", "0", "-1", 100, 0.5},
+        {"0", "1e10", "1", 100, 0},
         {"-300", "-300", "1", 100, 0.5},
         {".", "0", "1", 100, 0.5},
         {"4", "3", "2", 100, 0.6914624612757},
@@ -108,15 +133,58 @@ TEST_F(NormalDialogTest, Computations) {
     EXPECT_EQ(dialog.Label3->text(), "0");
 }
 
+TEST_F(NormalDialogTest, BelowTheFormulaHowFarTheResultIsFromTheExactValue) {
+    Open();
+    Compute("1", "0", "1");
+    EXPECT_EQ(dialog.Label3->text(), Local("0.84134474609543"));
+    EXPECT_EQ(dialog.Label28->text(), Local("Abweichung vom exakten Φ(x): 2.7·10⁻¹¹"));
+    dialog.TrackBar1->setValue(10000);
+    Compute("1", "0", "1");
+    EXPECT_EQ(dialog.Label28->text(), Local("Abweichung vom exakten Φ(x): 1.1·10⁻¹⁹"));
+    // Below the formula, inside the dialog, and wide enough for its text.
+    EXPECT_GT(dialog.Label28->y(), dialog.Label15->geometry().bottom());
+    EXPECT_LT(dialog.Label28->geometry().bottom(), dialog.BitBtn1->y());
+    EXPECT_LE(dialog.Label28->geometry().right(), dialog.width());
+    EXPECT_LE(dialog.Label28->fontMetrics().horizontalAdvance(dialog.Label28->text()),
+              dialog.Label28->width());
+    // Gone with the result.
+    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(dialog.Label28->text(), "");
+}
+
 TEST_F(NormalDialogTest, RejectedFieldsGiveNoComputation) {
     Open();
     const char* rejected[][3] = {
-        {"", "0", "1"},    {"-", "0", "1"}, {"0", "1-", "1"},
-        {"0", "0", "0,5"}, {"0", "0", ""},  {"0", "0", "0.000001"}, // a density the grid cannot resolve
+        {"", "0", "1"}, {"-", "0", "1"}, {"0", "1-", "1"}, {"0", "0", "0,5"}, {"0", "0", ""},
     };
     for (const auto& fields : rejected) {
         Compute(fields[0], fields[1], fields[2]);
         EXPECT_EQ(dialog.Label3->text(), QString::fromUtf8("keine Berechnung möglich")) << fields[0];
+        EXPECT_EQ(dialog.Label28->text(), "") << fields[0];
+        EXPECT_TRUE(ButtonsUsable());
+    }
+}
+
+TEST_F(NormalDialogTest, AGridTooCoarseForSigmaSaysWhatItNeeds) {
+    Open();
+    const struct {
+        const char* sigma;
+        int nodeDensity;
+        const char* shownSigma; // with the user's separator
+        const char* rest;
+    } cases[] = {
+        {"0.5", 100, "0.5", " sind mindestens 128 Stützstellen nötig."},
+        {"1", 10, "1", " sind mindestens 64 Stützstellen nötig."},
+        {"0.000001", 10000, "1E-6",
+         " reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit angeben."},
+    };
+    for (const auto& c : cases) {
+        dialog.TrackBar1->setValue(c.nodeDensity);
+        Compute("0", "0", c.sigma);
+        EXPECT_EQ(dialog.Label3->text(), QString::fromUtf8("keine Berechnung möglich")) << c.sigma;
+        EXPECT_EQ(dialog.Label28->text(),
+                  QString::fromUtf8("Für σ = ") + Local(c.shownSigma) + QString::fromUtf8(c.rest))
+            << c.sigma;
         EXPECT_TRUE(ButtonsUsable());
     }
 }
@@ -129,7 +197,7 @@ TEST_F(NormalDialogTest, FaultsLeaveNoResultAndAUsableDialog) {
     } cases[] = {
         {"0", "0", "0", "Gleitkommadivision durch Null."},
         {"0", "-200", "0", "Ungültige Gleitkommaoperation."},
-        {"1e9", "0", "1", "Integerüberlauf."},
+        {"0", "1e3000", "1", "Gleitkommaüberlauf."},
     };
     for (const auto& c : cases) {
         Compute("1", "0", "1"); // a result that the next computation clears
@@ -146,6 +214,7 @@ TEST_F(NormalDialogTest, FaultsLeaveNoResultAndAUsableDialog) {
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
         EXPECT_TRUE(usableDuringBox) << c.message;
         EXPECT_EQ(dialog.Label3->text(), "") << c.message;
+        EXPECT_EQ(dialog.Label28->text(), "") << c.message;
         EXPECT_TRUE(ButtonsUsable());
         EXPECT_TRUE(dialog.isVisible());
     }
@@ -183,9 +252,9 @@ TEST_F(NormalDialogTest, TrackBarSetsTheNodeDensityShownBesideIt) {
     EXPECT_EQ(dialog.Edit2->text(), "10000");
     EXPECT_EQ(dialog.TrackBar1->tickInterval(), 250);
 
-    dialog.TrackBar1->setValue(10);
-    Compute("0.5", "0", "1");
-    EXPECT_NEAR(Shown(), 0.6914627311450, 5e-14);
+    dialog.TrackBar1->setValue(128);
+    Compute("1", "0", "1");
+    EXPECT_NEAR(Shown(), 0.8413447460786, 5e-14);
 }
 
 TEST_F(NormalDialogTest, TabOrderSkipsTheDisabledField) {

@@ -267,6 +267,18 @@ TEST_F(HypergeometricDialogTest, OnlyDigitsAndBackspaceGetThrough) {
     EXPECT_EQ(dialog.Edit3->text(), "12345");
 }
 
+TEST_F(HypergeometricDialogTest, SpacePressesTheFocusedButton) {
+    Open();
+    Enter("49", "6", "6", "6");
+    dialog.BitBtn2->setFocus();
+    QTest::keyClick(dialog.BitBtn2, Qt::Key_Space);
+    EXPECT_EQ(dialog.Label3->text(), Local("7.15112384201852E-8"));
+    dialog.BitBtn1->setFocus();
+    QTest::keyClick(dialog.BitBtn1, Qt::Key_Space);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 1);
+}
+
 TEST_F(HypergeometricDialogTest, APaintDrivenFailureIsReportedOnce) {
     // Coming on screen computes with the fields' texts, and keeps an earlier result when the
     // inputs fail.
@@ -298,6 +310,27 @@ TEST_F(HypergeometricDialogTest, APaintDrivenFailureIsReportedOnce) {
     Uncover();
     Uncover();
     EXPECT_EQ(boxes, 4);
+}
+
+TEST_F(HypergeometricDialogTest, AFailureIsReportedAgainAtTheNextOpeningAndAfterAResult) {
+    int boxes = 0;
+    CountBoxes(boxes);
+    Enter("16001", "4", "3", "2");
+    Open();
+    EXPECT_TRUE(QTest::qWaitFor([&boxes] { return boxes == 1; }));
+    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    Open();
+    EXPECT_TRUE(QTest::qWaitFor([&boxes] { return boxes == 2; }));
+    EXPECT_EQ(dialog.Label3->text(), "");
+    // A result in between: the same failing texts typed back fail anew.
+    dialog.Edit1->setText("10");
+    Uncover();
+    EXPECT_EQ(dialog.Label3->text(), Local("0.3"));
+    dialog.Edit1->setText("16001");
+    Uncover();
+    EXPECT_EQ(boxes, 3);
+    Uncover();
+    EXPECT_EQ(boxes, 3);
 }
 
 TEST_F(HypergeometricDialogTest, BeendenClearsAndClosesAndTheFieldsStay) {

@@ -9,6 +9,7 @@
 #include "tests/gui/modal.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -77,6 +78,20 @@ TEST_F(KeyPressTest, ChordsAndKeysThatTypeNothingPassUnseen) {
     QTest::keyClick(edit, Qt::Key_F5);
     EXPECT_EQ(edit->text(), QStringLiteral("yz"));
     EXPECT_TRUE(previewSaw.empty());
+}
+
+TEST_F(KeyPressTest, AButtonTakesItsKeysItselfAndSpacePressesIt) {
+    auto* button = new QPushButton(QStringLiteral("&Beenden"), &form);
+    form.layout()->addWidget(button);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(previewSaw.empty());
+    // The fields still get what the filters let through.
+    QTest::keyClicks(edit, QStringLiteral("a b"));
+    EXPECT_EQ(edit->text(), QStringLiteral("b b"));
 }
 
 TEST_F(KeyPressTest, AFaultInAHandlerReachesTheErrorDisplayAndTheCharacterIsNotTyped) {

@@ -7,9 +7,12 @@
 #include "dialogs/confidenceintervalpage.h"
 #include "dialogs/minimumtrialspage.h"
 #include "dialogs/quantilepage.h"
+#include "dialogs/rangepage.h"
+#include "dialogs/rangewindow.h"
 #include "dialogs/sigmaintervalpage.h"
 #include "dialogs/trialschart.h"
 #include "tests/gui/localnumber.h"
+#include "tests/gui/modal.h"
 
 #include <QAreaSeries>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -207,6 +211,27 @@ TEST_F(ConfidenceIntervalPageTest, TakesNButHasNoP) {
     page.SetN(QStringLiteral("20"));
     EXPECT_EQ(page.k.note->text(), "k darf höchstens n sein");
     EXPECT_TRUE(Stale(page));
+}
+
+// In the binomial window the pages follow the main window's n and p at the opening and
+// each other's typing.
+TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
+    BinomialRangeWindow window([] { return BinomialStart{100, 8, 1}; }); // n = 100, p = 0.30
+    ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->nField));
+    EXPECT_EQ(window.pages->count(), 5);
+    EXPECT_EQ(window.quantilePage->n.field->text(), "100");
+    EXPECT_EQ(window.trialsPage->p.field->text(), "0.3");
+    EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 30");
+    EXPECT_EQ(Lines(*window.confidencePage).size(), 3);
+
+    window.pages->setCurrentWidget(window.quantilePage);
+    Type(window.quantilePage->n, "16000");
+    Type(window.quantilePage->p, "0.02");
+    EXPECT_EQ(window.rangePage->nField->text(), "16000");
+    EXPECT_EQ(window.confidencePage->n.field->text(), "16000");
+    EXPECT_EQ(window.trialsPage->p.field->text(), "0.02");
+    EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 320");
+    window.done(1);
 }
 
 } // namespace

@@ -3,18 +3,21 @@
 
 #include "app/dialogwiring.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
+#include "dialogs/sharedinputs.h"
 #include "platform/application.h"
+#include "platform/staleresult.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
 
+#include <QAbstractButton>
 #include <QAreaSeries>
 #include <QChart>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -23,7 +26,11 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -54,7 +61,7 @@ class BinomialRangeWindowTest : public ::testing::Test {
     // Opens the window as the main window would, from n = 100 and the column titled 0.30.
     void Open(BinomialStart from = {100, 8, 1}) {
         start = from;
-        ASSERT_TRUE(OpenUntilFocused(window, window.nField));
+        ASSERT_TRUE(OpenUntilFocused(window, page.nField));
     }
 
     // Replaces a field's text by typing: select all, delete, type.
@@ -67,96 +74,184 @@ class BinomialRangeWindowTest : public ::testing::Test {
 
     BinomialStart start;
     BinomialRangeWindow window{[this] { return start; }};
+    BinomialRangePage& page = *window.rangePage;
 };
 
 TEST_F(BinomialRangeWindowTest, OpeningCopiesNAndPAndTakesTheOneSigmaInterval) {
     Open();
-    EXPECT_EQ(window.nField->text(), "100");
-    EXPECT_EQ(window.pField->text(), "0.3");
+    EXPECT_EQ(page.nField->text(), "100");
+    EXPECT_EQ(page.pField->text(), "0.3");
     // μ ± σ = 30 ± 4,58
-    EXPECT_EQ(window.aField->text(), "25");
-    EXPECT_EQ(window.bField->text(), "35");
-    EXPECT_EQ(window.alphaField->text(), "0.05");
-    EXPECT_EQ(window.betweenResult->text(), Local("0.770351212276761"));
-    EXPECT_EQ(window.atMostResult->text(), Local("0.883921393980943"));
-    EXPECT_EQ(window.atLeastResult->text(), Local("0.886429818295818"));
-    EXPECT_EQ(window.exactlyResult->text(), Local("0.0495599227621702"));
-    EXPECT_EQ(window.meanResult->text(), "30");
-    EXPECT_EQ(window.sigmaResult->text(), Local("4.58257569495584"));
-    EXPECT_EQ(window.nNote->text(), "(1 ≤ n ≤ 16000)");
+    EXPECT_EQ(page.aField->text(), "25");
+    EXPECT_EQ(page.bField->text(), "35");
+    EXPECT_EQ(page.alphaField->text(), "0.05");
+    EXPECT_EQ(page.betweenResult->text(), Local("0.770351212276761"));
+    EXPECT_EQ(page.atMostResult->text(), Local("0.883921393980943"));
+    EXPECT_EQ(page.atLeastResult->text(), Local("0.886429818295818"));
+    EXPECT_EQ(page.exactlyResult->text(), Local("0.0495599227621702"));
+    EXPECT_EQ(page.meanResult->text(), "30");
+    EXPECT_EQ(page.sigmaResult->text(), Local("4.58257569495584"));
+    EXPECT_EQ(page.nNote->text(), "(1 ≤ n ≤ 16000)");
 }
 
 TEST_F(BinomialRangeWindowTest, TypingComputesAtEveryValidChange) {
     Open();
-    Type(window.pField, "0,5"); // the comma becomes a point
-    EXPECT_EQ(window.pField->text(), "0.5");
-    EXPECT_EQ(window.leftRegion->text(), Local("X ≤ 41 (P = 0.0443130400570338)"));
-    EXPECT_EQ(window.rightRegion->text(), Local("X ≥ 59 (P = 0.0443130400570338)"));
-    EXPECT_EQ(window.twoSidedRegion->text(),
+    Type(page.pField, "0,5"); // the comma becomes a point
+    EXPECT_EQ(page.pField->text(), "0.5");
+    EXPECT_EQ(page.leftRegion->text(), Local("X ≤ 41 (P = 0.0443130400570338)"));
+    EXPECT_EQ(page.rightRegion->text(), Local("X ≥ 59 (P = 0.0443130400570338)"));
+    EXPECT_EQ(page.twoSidedRegion->text(),
               Local("X ≤ 39 oder X ≥ 61 (P = 0.0176001001088524 + 0.0176001001088524)"));
-    EXPECT_EQ(window.meanResult->text(), "50");
+    EXPECT_EQ(page.meanResult->text(), "50");
 
-    Type(window.alphaField, "0.001");
-    EXPECT_EQ(window.leftRegion->text(), Local("X ≤ 34 (P = 0.000894965195743426)"));
-    Type(window.nField, "10");
-    EXPECT_EQ(window.leftRegion->text(), Local("X ≤ 0 (P = 0.0009765625)"));
-    EXPECT_EQ(window.twoSidedRegion->text(), "leer");
+    Type(page.alphaField, "0.001");
+    EXPECT_EQ(page.leftRegion->text(), Local("X ≤ 34 (P = 0.000894965195743426)"));
+    Type(page.nField, "10");
+    EXPECT_EQ(page.leftRegion->text(), Local("X ≤ 0 (P = 0.0009765625)"));
+    EXPECT_EQ(page.twoSidedRegion->text(), "leer");
 
-    Type(window.aField, "5");
-    Type(window.bField, "5");
-    EXPECT_EQ(window.betweenResult->text(), Local("0.24609375"));
-    EXPECT_EQ(window.exactlyResult->text(), Local("0.24609375"));
-    EXPECT_EQ(window.atMostResult->text(), Local("0.623046875"));
+    Type(page.aField, "5");
+    Type(page.bField, "5");
+    EXPECT_EQ(page.betweenResult->text(), Local("0.24609375"));
+    EXPECT_EQ(page.exactlyResult->text(), Local("0.24609375"));
+    EXPECT_EQ(page.atMostResult->text(), Local("0.623046875"));
 }
 
 TEST_F(BinomialRangeWindowTest, AnUnusableFieldNamesItsFaultAndTheOthersGoOn) {
     Open();
-    const QString between = window.betweenResult->text();
-    const QString left = window.leftRegion->text();
+    const QString between = page.betweenResult->text();
+    const QString left = page.leftRegion->text();
 
-    Type(window.bField, "20"); // below a = 25
-    EXPECT_EQ(window.bNote->text(), "b darf nicht kleiner als a sein");
-    EXPECT_EQ(window.betweenResult->text(), between);
+    Type(page.bField, "20"); // below a = 25
+    EXPECT_EQ(page.bNote->text(), "b darf nicht kleiner als a sein");
+    EXPECT_EQ(page.betweenResult->text(), kStaleResult);
     // The regions do not depend on b.
-    Type(window.alphaField, "0.1");
-    EXPECT_NE(window.leftRegion->text(), left);
-    EXPECT_EQ(window.betweenResult->text(), between);
+    Type(page.alphaField, "0.1");
+    EXPECT_NE(page.leftRegion->text(), left);
+    EXPECT_EQ(page.betweenResult->text(), kStaleResult);
 
-    Type(window.bField, "");
-    EXPECT_EQ(window.bNote->text(), "b fehlt");
-    Type(window.bField, "35");
-    EXPECT_EQ(window.bNote->text(), "(a ≤ b ≤ n)");
-    EXPECT_EQ(window.betweenResult->text(), between);
+    Type(page.bField, "");
+    EXPECT_EQ(page.bNote->text(), "b fehlt");
+    Type(page.bField, "35");
+    EXPECT_EQ(page.bNote->text(), "(a ≤ b ≤ n)");
+    EXPECT_EQ(page.betweenResult->text(), between);
 
-    Type(window.nField, "16001"); // valid up to its last digit
-    EXPECT_EQ(window.nNote->text(), "n darf höchstens 16000 sein");
-    const QString regions = window.leftRegion->text();
-    Type(window.alphaField, "0.2");
-    EXPECT_EQ(window.leftRegion->text(), regions); // n is needed for everything
-    Type(window.nField, "0");
-    EXPECT_EQ(window.nNote->text(), "n muss mindestens 1 sein");
+    Type(page.nField, "16001"); // valid up to its last digit
+    EXPECT_EQ(page.nNote->text(), "n darf höchstens 16000 sein");
+    Type(page.alphaField, "0.2");
+    EXPECT_EQ(page.leftRegion->text(), kStaleResult); // n is needed for everything
+    Type(page.nField, "0");
+    EXPECT_EQ(page.nNote->text(), "n muss mindestens 1 sein");
 
-    Type(window.nField, "100");
-    Type(window.pField, "1.");
-    EXPECT_EQ(window.pNote->text(), "p muss kleiner als 1 sein");
-    Type(window.pField, ".");
-    EXPECT_EQ(window.pNote->text(), "p muss größer als 0 sein");
-    Type(window.alphaField, "");
-    EXPECT_EQ(window.alphaNote->text(), "α fehlt");
-    Type(window.pField, "0.3");
-    Type(window.aField, "101");
-    EXPECT_EQ(window.aNote->text(), "a darf höchstens n sein");
-    EXPECT_EQ(window.pNote->text(), "(0 < p < 1)");
+    Type(page.nField, "100");
+    Type(page.pField, "1.");
+    EXPECT_EQ(page.pNote->text(), "p muss kleiner als 1 sein");
+    Type(page.pField, ".");
+    EXPECT_EQ(page.pNote->text(), "p muss größer als 0 sein");
+    Type(page.alphaField, "");
+    EXPECT_EQ(page.alphaNote->text(), "α fehlt");
+    Type(page.pField, "0.3");
+    Type(page.aField, "101");
+    EXPECT_EQ(page.aNote->text(), "a darf höchstens n sein");
+    EXPECT_EQ(page.pNote->text(), "(0 < p < 1)");
     // A pasted text that is no number.
-    window.pField->setText(QStringLiteral("0,3"));
-    EXPECT_EQ(window.pNote->text(), "p ist keine Zahl");
+    page.pField->setText(QStringLiteral("0,3"));
+    EXPECT_EQ(page.pNote->text(), "p ist keine Zahl");
+}
+
+// A result whose inputs are not all usable shows "–"; the others are computed from the
+// fields as they are, so that no label pairs a number with inputs it does not belong to.
+TEST_F(BinomialRangeWindowTest, AResultWithAnUnusableInputIsStale) {
+    enum Results { Interval = 1, Moments = 2, Regions = 4 };
+    const struct {
+        QLineEdit* BinomialRangePage::*field;
+        const char* text;
+        int fresh;
+    } cases[] = {
+        {&BinomialRangePage::nField, "20", Moments | Regions}, // a = 25 > n
+        {&BinomialRangePage::bField, "20", Moments | Regions}, // b < a
+        {&BinomialRangePage::alphaField, "", Interval | Moments},
+        {&BinomialRangePage::alphaField, "1", Interval | Moments},
+        {&BinomialRangePage::pField, "1.", 0},
+        {&BinomialRangePage::nField, "16001", 0},
+        {&BinomialRangePage::nField, "", 0},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        window.Opening();
+        Type(page.alphaField, "0.05");
+        Type(page.*c.field, c.text);
+        for (const auto& [group, labels] :
+             {std::pair{Interval, std::vector{page.betweenResult, page.atMostResult, page.atLeastResult,
+                                              page.exactlyResult}},
+              std::pair{Moments, std::vector{page.meanResult, page.sigmaResult}},
+              std::pair{Regions, std::vector{page.leftRegion, page.rightRegion, page.twoSidedRegion}}})
+            for (QLabel* label : labels)
+                EXPECT_EQ(label->text() == kStaleResult, !(c.fresh & group)) << label->text().toStdString();
+        // The chart marks only what was computed, and without n and p it is dimmed with a note.
+        BinomialChart& chart = *page.chart;
+        EXPECT_EQ(chart.IsUnusable(), !(c.fresh & Moments));
+        EXPECT_EQ(!chart.BarsIn(BarGroup::Interval).empty() || !chart.BarsIn(BarGroup::Both).empty(),
+                  bool(c.fresh & Interval));
+        EXPECT_EQ(chart.chart()->title().contains("Ablehnungsbereich"), bool(c.fresh & Regions));
+        EXPECT_EQ(page.saveButton->isEnabled(), bool(c.fresh & Moments));
+    }
+    // n from 100 to 20: μ and σ of n = 20 beside the stale interval of a = 25.
+    window.Opening();
+    Type(page.nField, "20");
+    EXPECT_EQ(page.aNote->text(), "a darf höchstens n sein");
+    EXPECT_EQ(page.meanResult->text(), "6");
+    EXPECT_EQ(page.sigmaResult->text(), Local("2.04939015319192"));
+    EXPECT_TRUE(
+        page.chart->chart()->title().startsWith(Local("Binomialverteilung mit n = 20 und p = 0.3<br>α")));
+    EXPECT_EQ(page.chart->kAxis->max(), 20.5);
+}
+
+// Typed digit by digit, n passes 2000 on its way to 20000; nothing may stay at 2000.
+TEST_F(BinomialRangeWindowTest, NothingStaysAtAValuePassedOnTheWay) {
+    Open();
+    Type(page.nField, "2000");
+    EXPECT_EQ(page.meanResult->text(), "600");
+    QTest::keyClick(page.nField, Qt::Key_0);
+    EXPECT_EQ(page.nNote->text(), "n darf höchstens 16000 sein");
+    for (QLabel* label :
+         {page.betweenResult, page.atMostResult, page.atLeastResult, page.exactlyResult, page.meanResult,
+          page.sigmaResult, page.leftRegion, page.rightRegion, page.twoSidedRegion})
+        EXPECT_EQ(label->text(), kStaleResult);
+    BinomialChart& chart = *page.chart;
+    EXPECT_TRUE(chart.IsUnusable());
+    EXPECT_EQ(chart.unusableNote->text(), "Kein Diagramm: n darf höchstens 16000 sein");
+    EXPECT_EQ(chart.chart()->title(), "");
+    EXPECT_TRUE(chart.BarsIn(BarGroup::Other).empty());
+    EXPECT_EQ(chart.meanLine->count(), 0);
+    EXPECT_FALSE(chart.kAxis->isVisible());
+    EXPECT_FALSE(page.copyButton->isEnabled());
+    // Back to a usable n, the chart is whole again.
+    QTest::keyClick(page.nField, Qt::Key_Backspace);
+    EXPECT_FALSE(chart.IsUnusable());
+    EXPECT_TRUE(chart.kAxis->isVisible());
+    EXPECT_EQ(chart.meanLine->at(0).x(), 600.0);
+}
+
+// The title names n, p, a, b, α and the marked region, so that a copied or saved chart
+// says what it shows.
+TEST_F(BinomialRangeWindowTest, TheChartsTitleNamesWhatItShows) {
+    Open({10, 11, 1}); // n = 10, p = 0,5, a = 3, b = 7
+    const auto title = [this] { return page.chart->chart()->title(); };
+    EXPECT_EQ(title(), Local("Binomialverteilung mit n = 10 und p = 0.5<br>a = 3, b = 7; α = 0.05, "
+                             "Ablehnungsbereich beidseitig: X ≤ 1 oder X ≥ 9"));
+    page.regionChoice->setCurrentIndex(static_cast<int>(BinomialRangePage::ChartRegion::Right));
+    EXPECT_TRUE(title().endsWith(Local("α = 0.05, Ablehnungsbereich rechtsseitig: X ≥ 9")));
+    page.regionChoice->setCurrentIndex(static_cast<int>(BinomialRangePage::ChartRegion::None));
+    EXPECT_EQ(title(), Local("Binomialverteilung mit n = 10 und p = 0.5<br>a = 3, b = 7"));
 }
 
 TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion) {
     Open({10, 11, 1}); // n = 10, p = 0,5: all eleven bars, a = 3, b = 7
-    Type(window.bField, "5");
+    Type(page.bField, "5");
     // α/2 = 0,025 on each side: P(X ≤ 1) = 11/1024, P(X ≤ 2) = 56/1024.
-    BinomialChart& chart = *window.chart;
+    BinomialChart& chart = *page.chart;
     EXPECT_EQ(chart.BarsIn(BarGroup::Other), (Ks{2, 6, 7, 8}));
     EXPECT_EQ(chart.BarsIn(BarGroup::Interval), (Ks{3, 4, 5}));
     EXPECT_EQ(chart.BarsIn(BarGroup::Rejection), (Ks{0, 1, 9, 10}));
@@ -177,7 +272,7 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_EQ(colourAt(6, 0.1), BinomialChart::ColorOf(BarGroup::Other));
     EXPECT_NE(colourAt(6, 0.23), BinomialChart::ColorOf(BarGroup::Other)); // above P(X = 6) = 0,205
     // Numbers with the user's decimal separator, axes included.
-    EXPECT_EQ(chart.chart()->title(), Local("Binomialverteilung mit n = 10 und p = 0.5"));
+    EXPECT_TRUE(chart.chart()->title().startsWith(Local("Binomialverteilung mit n = 10 und p = 0.5<br>")));
     EXPECT_EQ(chart.chart()->locale().decimalPoint(),
               QChar::fromLatin1(Application::Instance().DecimalSeparator()));
     EXPECT_EQ(chart.kAxis->titleText(), "k (Anzahl der Treffer)");
@@ -188,20 +283,19 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_DOUBLE_EQ(chart.kAxis->min(), -0.5);
     EXPECT_DOUBLE_EQ(chart.kAxis->max(), 10.5);
 
-    Type(window.aField, "0");
+    Type(page.aField, "0");
     EXPECT_EQ(chart.BarsIn(BarGroup::Both), (Ks{0, 1}));
     EXPECT_EQ(chart.BarsIn(BarGroup::Interval), (Ks{2, 3, 4, 5}));
 
     // The left-sided region at α = 0,05 is {0, 1}, the right-sided {9, 10}.
-    window.regionChoice->setCurrentIndex(static_cast<int>(BinomialRangeWindow::ChartRegion::Right));
+    page.regionChoice->setCurrentIndex(static_cast<int>(BinomialRangePage::ChartRegion::Right));
     EXPECT_EQ(chart.BarsIn(BarGroup::Rejection), (Ks{9, 10}));
     EXPECT_TRUE(chart.BarsIn(BarGroup::Both).empty());
-    window.regionChoice->setCurrentIndex(static_cast<int>(BinomialRangeWindow::ChartRegion::None));
+    page.regionChoice->setCurrentIndex(static_cast<int>(BinomialRangePage::ChartRegion::None));
     EXPECT_TRUE(chart.BarsIn(BarGroup::Rejection).empty());
 
     EXPECT_FALSE(chart.cumulativeLine->isVisible());
-    QTest::mouseClick(window.cumulativeBox, Qt::LeftButton, {},
-                      QPoint(5, window.cumulativeBox->height() / 2));
+    QTest::mouseClick(page.cumulativeBox, Qt::LeftButton, {}, QPoint(5, page.cumulativeBox->height() / 2));
     EXPECT_TRUE(chart.cumulativeLine->isVisible());
     // F(k) as steps: P(X ≤ 10) = 1 at the right end.
     EXPECT_DOUBLE_EQ(chart.cumulativeLine->points().back().y(), 1.0);
@@ -209,14 +303,14 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
 
 TEST_F(BinomialRangeWindowTest, LargeNShowsSixSigmaAroundTheMean) {
     Open({16000, 11, 1});
-    BinomialChart& chart = *window.chart;
+    BinomialChart& chart = *page.chart;
     EXPECT_DOUBLE_EQ(chart.kAxis->min(), 7619.5);
     EXPECT_DOUBLE_EQ(chart.kAxis->max(), 8380.5);
     // a = 7937, b = 8063: μ ± σ with σ = 63,2
     EXPECT_EQ(chart.BarsIn(BarGroup::Interval).front(), 7937u);
     EXPECT_EQ(chart.BarsIn(BarGroup::Interval).back(), 8063u);
     EXPECT_EQ(chart.BarsIn(BarGroup::Rejection).back(), 8380u);
-    EXPECT_EQ(window.twoSidedRegion->text(),
+    EXPECT_EQ(page.twoSidedRegion->text(),
               Local("X ≤ 7875 oder X ≥ 8125 (P = 0.0245025483989119 + 0.0245025483989119)"));
 }
 
@@ -226,54 +320,124 @@ TEST_F(BinomialRangeWindowTest, TheChartIsSavedAsSvgOrPngAndCopied) {
     ASSERT_TRUE(dir.isValid());
     const QString svg = dir.filePath(QStringLiteral("verteilung.svg"));
     ChooseFileNext(svg);
-    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    QTest::mouseClick(page.saveButton, Qt::LeftButton);
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("<svg"));
     EXPECT_TRUE(content.contains("Binomialverteilung mit n = 100"));
+    EXPECT_TRUE(content.contains("a = 25, b = 35; α = "));
 
     const QString png = dir.filePath(QStringLiteral("verteilung"));
     ChooseFileNext(png);
-    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    QTest::mouseClick(page.saveButton, Qt::LeftButton);
     const QImage saved(png + QStringLiteral(".png"));
-    EXPECT_EQ(saved.size(), window.chart->size());
+    EXPECT_EQ(saved.size(), page.chart->size());
 
     // A file that cannot be written is reported.
     BoxSeen seen;
     ChooseFileNext(dir.filePath(QStringLiteral("fehlt/bild.png")));
     AnswerNextBox(seen, QStringLiteral("OK"));
-    QTest::mouseClick(window.saveButton, Qt::LeftButton);
+    QTest::mouseClick(page.saveButton, Qt::LeftButton);
     EXPECT_EQ(seen.caption, "Fehler");
     EXPECT_TRUE(seen.text.startsWith("Das Diagramm konnte nicht als")) << seen.text.toStdString();
 
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(window.copyButton, Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.chart->size());
+    QTest::mouseClick(page.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page.chart->size());
+}
+
+// The pages share n and p: a page added later joins its fields, and typing on either
+// page computes on both.
+TEST_F(BinomialRangeWindowTest, PagesShareNAndP) {
+    auto* other = new QWidget;
+    auto* otherN = new QLineEdit(other);
+    auto* otherP = new QLineEdit(other);
+    other->setFocusProxy(otherN);
+    int resets = 0;
+    window.sharedInputs->Share(otherN, otherP);
+    QObject::connect(window.sharedInputs, &SharedBinomialInputs::Reset, other, [&resets] { ++resets; });
+    window.AddPage(other, QStringLiteral("&Zweite"));
+    Open();
+    EXPECT_EQ(otherN->text(), "100");
+    EXPECT_EQ(otherP->text(), "0.3");
+    EXPECT_EQ(resets, 1);
+
+    Type(page.nField, "50");
+    EXPECT_EQ(otherN->text(), "50");
+    otherP->setText(QStringLiteral("0.5"));
+    EXPECT_EQ(page.pField->text(), "0.5");
+    EXPECT_EQ(page.meanResult->text(), "25");
+    // An unusable text is shared as it is; each page names the fault itself.
+    otherN->setText(QStringLiteral("0"));
+    EXPECT_EQ(page.nField->text(), "0");
+    EXPECT_EQ(page.nNote->text(), "n muss mindestens 1 sein");
+
+    // The window opens on the page shown last, with the focus in its first field.
+    window.pages->setCurrentWidget(other);
+    window.Opening();
+    EXPECT_TRUE(otherN->hasFocus());
+    EXPECT_EQ(page.nField->text(), "100");
+    EXPECT_EQ(page.meanResult->text(), "30");
+    EXPECT_EQ(resets, 2);
+}
+
+// Within a menu or a window, no two entries share an access letter: Alt and the letter
+// reaches one of them.
+void ExpectDistinctAccessLetters(const QStringList& texts, const QString& where) {
+    QMap<QKeySequence, QString> seen;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            continue;
+        EXPECT_FALSE(seen.contains(key))
+            << where.toStdString() << ": " << text.toStdString() << " and " << seen.value(key).toStdString();
+        seen.insert(key, text);
+    }
+}
+
+TEST_F(MainFormTest, EveryMenuGivesEachEntryItsOwnAccessLetter) {
+    EXPECT_EQ(form->BinomialRangesAction->text(), "Binomialverteilung: Bereiche, &Tests, Intervalle");
+    QStringList bar;
+    for (QAction* item : form->MainMenu1->actions()) {
+        bar << item->text();
+        if (!item->menu())
+            continue;
+        QStringList entries;
+        for (QAction* entry : item->menu()->actions())
+            entries << entry->text();
+        ExpectDistinctAccessLetters(entries, item->text());
+    }
+    ExpectDistinctAccessLetters(bar, QStringLiteral("Menüleiste"));
+}
+
+TEST_F(BinomialRangeWindowTest, EveryAccessLetterOfTheWindowIsItsOwn) {
+    Open();
+    QStringList texts;
+    for (int tab = 0; tab < window.pages->count(); ++tab)
+        texts << window.pages->tabText(tab);
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy())
+            texts << label->text();
+    ExpectDistinctAccessLetters(texts, window.windowTitle());
 }
 
 // The window as the program wires it to the main window's F11.
 TEST_F(MainFormTest, F11OpensTheRangesWithTheNFieldAndTheSelectedColumn) {
     BinomialRangeWindow window(BinomialStartOf(*form), form.get());
     ConnectBinomialRanges(*form, window);
-    EXPECT_EQ(form->BinomialRangesAction->text(), "Binomialverteilung: &Bereiche und Diagramm");
     QTest::mouseClick(form->StringGrid1->viewport(), Qt::LeftButton, {},
                       form->StringGrid1->CellRect(6, 4).center()); // the column of 1/6
     TypeN(QStringLiteral("37"));
     QStringList seen;
+    const BinomialRangePage& page = *window.rangePage;
     OnNextModal([&](QWidget*) {
         // The opening computes once the window is on screen.
-        const auto close = std::make_shared<std::function<void(QDeadlineTimer)>>();
-        *close = [&, close](QDeadlineTimer deadline) {
-            if (window.betweenResult->text().isEmpty() && !deadline.hasExpired()) {
-                QTimer::singleShot(5, &window, [close, deadline] { (*close)(deadline); });
-                return;
-            }
-            seen = {window.nField->text(), window.pField->text(), window.aField->text(),
-                    window.bField->text()};
-            ClickButton(&window, QStringLiteral("&Beenden"));
-        };
-        (*close)(QDeadlineTimer(5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.betweenResult->text().isEmpty(); }));
+        seen = {page.nField->text(), page.pField->text(), page.aField->text(), page.bField->text()};
+        ClickButton(&window, QStringLiteral("&Beenden"));
     });
     QTest::keyClick(form->SpinEdit1, Qt::Key_F11);
     QTest::qWait(50);

@@ -3,6 +3,8 @@
 
 #include "platform/stringgrid.h"
 
+#include "core/table.h"
+
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace stochalon {
@@ -177,6 +180,29 @@ TEST_F(StringGridTest, TheSelectedCellIsHighlightedWithAndWithoutTheFocus) {
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(shade(4, 4), grid.palette().color(QPalette::Highlight));
+}
+
+// The label column at 4 decimals, the narrowest: five-digit row labels show every digit and
+// keep a pixel of background before the line, as the shorter ones do.
+TEST_F(StringGridTest, EveryRowLabelShowsWholeWithAPixelToSpare) {
+    const int width = grid.DefaultColWidth();
+    const QColor background = grid.palette().color(QPalette::Button);
+    for (const std::int32_t k : {7, 999, 1000, 9999, 10000, 14888, 15999}) {
+        const std::string label = RowLabel(k, width);
+        grid.SetCell(0, 1, label);
+        const QImage cell = grid.viewport()->grab(grid.CellRect(0, 1)).toImage();
+        int inkLeft = cell.width();
+        int inkRight = -1;
+        for (int x = 0; x < cell.width(); ++x)
+            for (int y = 0; y < cell.height(); ++y)
+                if (cell.pixelColor(x, y) != background) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        const int digitsWidth = grid.fontMetrics().tightBoundingRect(QString::number(k)).width();
+        EXPECT_LE(inkRight, width - 2) << label;
+        EXPECT_NEAR(inkRight - inkLeft + 1, digitsWidth, 1) << label;
+    }
 }
 
 } // namespace

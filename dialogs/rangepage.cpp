@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/rangepage.h"
+
+#include "core/keyfilters.h"
+#include "core/numbertext.h"
+#include "dialogs/binomialchart.h"
+#include "dialogs/sharedinputs.h"
+#include "platform/application.h"
+#include "platform/fieldfilter.h"
+#include "platform/guard.h"
+#include "platform/messageboxes.h"
+#include "platform/placement.h"
+#include "platform/staleresult.h"
+#include "platform/uifont.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace stochalon {
+namespace {
+
+constexpr int kResultWidth = 290;
+constexpr int kLabelGap = 12;
+const QColor kProblemColor{0xc0, 0x00, 0x00};
+const QColor kRangeColor{0x50, 0x50, 0x50};
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A whole number of a field; nothing after naming the fault in `problem`.
+std::optional<std::int64_t> ReadWhole(const QLineEdit* field, const char* name,
+                                      std::optional<std::string>& problem) {
+    const std::string text = field->text().toStdString();
+    const auto parsed = ParseInteger64(text);
+    if (parsed.ok())
+        return parsed.value;
+    problem = std::string(name) + (text.empty() ? " fehlt" : " ist keine ganze Zahl");
+    return std::nullopt;
+}
+
+// A decimal number of a field (the key filter has turned "," into "."), as ReadWhole.
+std::optional<Extended> ReadDecimal(const QLineEdit* field, const char* name,
+                                    std::optional<std::string>& problem) {
+    const std::string text = field->text().toStdString();
+    const auto parsed = ParseReal(text);
+    if (parsed.ok() && !text.empty())
+        return parsed.value;
+    problem = std::string(name) + (text.empty() ? " fehlt" : " ist keine Zahl");
+    return std::nullopt;
+}
+
+// The fields read and judged: a text that is no number names that fault, a number the
+// fault RangeInputProblems finds.
+struct Reading {
+    RangeInputs inputs;
+    RangeProblems problems;
+};
+
+Reading Read(const BinomialRangePage& page) {
+    RangeProblems unreadable;
+    const auto n = ReadWhole(page.nField, "n", unreadable.n);
+    const auto p = ReadDecimal(page.pField, "p", unreadable.p);
+    const auto a = ReadWhole(page.aField, "a", unreadable.a);
+    const auto b = ReadWhole(page.bField, "b", unreadable.b);
+    const auto alpha = ReadDecimal(page.alphaField, "α", unreadable.alpha);
+    // Stand-ins for unreadable texts that raise no fault of their own: an unreadable n
+    // leaves a and b unjudged, an unreadable b is not compared with a.
+    Reading reading{
+        {n.value_or(0), p.value_or(0.5L), a.value_or(0), b.value_or(a.value_or(0)), alpha.value_or(0.5L)},
+        {}};
+    reading.problems = RangeInputProblems(reading.inputs);
+    for (const auto& [own, judged] :
+         {std::pair{&unreadable.n, &reading.problems.n}, std::pair{&unreadable.p, &reading.problems.p},
+          std::pair{&unreadable.a, &reading.problems.a}, std::pair{&unreadable.b, &reading.problems.b},
+          std::pair{&unreadable.alpha, &reading.problems.alpha}})
+        if (*own)
+            *judged = *own;
+    return reading;
+}
+
+// The note beside a field: its range, or in red why its text cannot be used.
+void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range) {
+    note->setText(problem ? Text(*problem) : QString::fromUtf8(range));
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::WindowText, problem ? kProblemColor : kRangeColor);
+    note->setPalette(palette);
+}
+
+// A result on one line: a region of two sides with their probabilities at 15 digits is
+// the widest, and its digits are the point of it.
+QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
+    grid->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
+    auto* result = new QLabel;
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(result, row, 1);
+    return result;
+}
+
+// The width of the widest region text, both sides at their widest numbers.
+int WidestRegionWidth(const QLabel* label) {
+    return label->fontMetrics().horizontalAdvance(
+        QStringLiteral("X ≤ 16000 oder X ≥ 16000 (P = 8,88888888888888e-8888 + 8,88888888888888e-8888)"));
+}
+
+} // namespace
+
+BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* parent) : QWidget(parent) {
+    auto* left = new QVBoxLayout;
+    left->addLayout(CreateInputs());
+    left->addSpacing(16);
+    left->addLayout(CreateResults());
+    left->addStretch(1);
+
+    auto* content = new QHBoxLayout(this);
+    content->addLayout(left);
+    content->addLayout(CreateChart(), 1);
+
+    setFocusProxy(nField);
+    Connect(shared);
+}
+
+QGridLayout* BinomialRangePage::CreateInputs() {
+    const QFont font = UiFont(kFormFontPixels);
+    auto* inputs = new QGridLayout;
+    const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
+                              QLineEdit*& field, QLabel*& note) {
+        inputs->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
+        field = PlacedField(this, maxLength, {}, font);
+        field->setFixedWidth(row == 1 || row == 4 ? 170 : 80);
+        SetFieldFilter(field, filter);
+        inputs->addWidget(field, row, 1, Qt::AlignLeft);
+        note = new QLabel;
+        note->setMinimumWidth(220);
+        inputs->addWidget(note, row, 2);
+    };
+    addField(0, "n =", 5, DigitFilter, nField, nNote);
+    addField(1, "p =", 21, DecimalFilter, pField, pNote);
+    addField(2, "a =", 5, DigitFilter, aField, aNote);
+    addField(3, "b =", 5, DigitFilter, bField, bNote);
+    addField(4, "α =", 21, DecimalFilter, alphaField, alphaNote);
+    pField->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
+    alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
+    alphaField->setText(QStringLiteral("0.05"));
+    inputs->setColumnStretch(2, 1);
+    return inputs;
+}
+
+QLayout* BinomialRangePage::CreateResults() {
+    // One grid for the probabilities and the regions, so that their values share a column
+    // wide enough for the widest region.
+    auto* results = new QGridLayout;
+    results->setHorizontalSpacing(kLabelGap);
+    betweenResult = ResultLabel(results, 0, "P(a ≤ X ≤ b) =");
+    atMostResult = ResultLabel(results, 1, "P(X ≤ b) =");
+    atLeastResult = ResultLabel(results, 2, "P(X ≥ a) =");
+    exactlyResult = ResultLabel(results, 3, "P(X = a) =");
+    meanResult = ResultLabel(results, 4, "μ = n·p =");
+    sigmaResult = ResultLabel(results, 5, "σ = √(n·p·(1−p)) =");
+    results->setRowMinimumHeight(6, 16);
+    results->addWidget(new QLabel(QStringLiteral("Ablehnungsbereiche zum Signifikanzniveau α:")), 7, 0, 1, 2);
+    leftRegion = ResultLabel(results, 8, "linksseitig:");
+    rightRegion = ResultLabel(results, 9, "rechtsseitig:");
+    twoSidedRegion = ResultLabel(results, 10, "beidseitig:");
+    twoSidedRegion->setToolTip(QStringLiteral("je α/2 auf jeder Seite"));
+    results->setColumnMinimumWidth(1, std::max(kResultWidth, WidestRegionWidth(twoSidedRegion)));
+    results->setColumnStretch(1, 1);
+    return results;
+}
+
+QLayout* BinomialRangePage::CreateChart() {
+    chart = new BinomialChart(this);
+    cumulativeBox = new QCheckBox(QStringLiteral("&Verteilungsfunktion F(k) zeigen"));
+    regionChoice = new QComboBox;
+    regionChoice->addItems({QStringLiteral("beidseitig"), QStringLiteral("linksseitig"),
+                            QStringLiteral("rechtsseitig"), QStringLiteral("keiner")});
+    auto* regionChoiceLabel = new QLabel(QStringLiteral("&Ablehnungsbereich im Diagramm:"));
+    regionChoiceLabel->setBuddy(regionChoice);
+    auto* options = new QHBoxLayout;
+    options->addWidget(cumulativeBox);
+    options->addStretch(1);
+    options->addWidget(regionChoiceLabel);
+    options->addWidget(regionChoice);
+
+    saveButton = new QPushButton(QStringLiteral("Diagramm &speichern…"));
+    copyButton = new QPushButton(QStringLiteral("Diagramm &kopieren"));
+    auto* buttons = new QHBoxLayout;
+    // Enter in a field presses no button: the results follow the typing already.
+    for (QPushButton* button : {saveButton, copyButton}) {
+        button->setAutoDefault(false);
+        button->setMinimumHeight(34);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(chart, 1);
+    column->addLayout(options);
+    column->addLayout(buttons);
+    return column;
+}
+
+void BinomialRangePage::Connect(SharedBinomialInputs& shared) {
+    shared.Share(nField, pField);
+    connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { StartFromMoments(); }));
+    for (QLineEdit* field : {nField, pField, aField, bField, alphaField})
+        connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+    connect(regionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
+    connect(cumulativeBox, &QCheckBox::toggled, this, [this](bool on) { chart->SetCumulativeVisible(on); });
+    connect(saveButton, &QPushButton::clicked, this, Guarded([this] { SaveChart(); }));
+    connect(copyButton, &QPushButton::clicked, this, Guarded([this] { CopyChart(); }));
+}
+
+void BinomialRangePage::StartFromMoments() {
+    const Reading reading = Read(*this);
+    if (!reading.problems.n && !reading.problems.p) {
+        // The interval μ ± σ, rounded to whole k, to begin with.
+        const auto n = static_cast<std::uint32_t>(reading.inputs.n);
+        const auto [mean, sigma] = ComputeBinomialMoments(n, reading.inputs.p);
+        const QSignalBlocker blockA(aField), blockB(bField);
+        aField->setText(QString::number(std::max<Extended>(0, std::round(mean - sigma)), 'f', 0));
+        bField->setText(QString::number(std::min<Extended>(n, std::round(mean + sigma)), 'f', 0));
+    }
+    Recompute();
+}
+
+void BinomialRangePage::Recompute() {
+    const Reading reading = Read(*this);
+    const RangeProblems& problems = reading.problems;
+    const RangeInputs& in = reading.inputs;
+    ShowNote(nNote, problems.n, "(1 ≤ n ≤ 16000)");
+    ShowNote(pNote, problems.p, "(0 < p < 1)");
+    ShowNote(aNote, problems.a, "(0 ≤ a ≤ b)");
+    ShowNote(bNote, problems.b, "(a ≤ b ≤ n)");
+    ShowNote(alphaNote, problems.alpha, "(0 < α < 1)");
+
+    const char separator = Application::Instance().DecimalSeparator();
+    const auto text = [separator](Extended x) { return Text(GeneralText(x, separator)); };
+    const auto n = static_cast<std::uint32_t>(in.n);
+    const RangeResultsComputable computable = ComputableRangeResults(problems);
+
+    std::optional<BinomialInterval> interval;
+    if (computable.interval)
+        interval = ComputeBinomialInterval(n, in.p, static_cast<std::uint32_t>(in.a),
+                                           static_cast<std::uint32_t>(in.b));
+    ShowResult(betweenResult, interval ? text(interval->between) : std::optional<QString>());
+    ShowResult(atMostResult, interval ? text(interval->atMost) : std::optional<QString>());
+    ShowResult(atLeastResult, interval ? text(interval->atLeast) : std::optional<QString>());
+    ShowResult(exactlyResult, interval ? text(interval->exactly) : std::optional<QString>());
+
+    std::optional<BinomialMoments> moments;
+    if (computable.moments)
+        moments = ComputeBinomialMoments(n, in.p);
+    ShowResult(meanResult, moments ? text(moments->mean) : std::optional<QString>());
+    ShowResult(sigmaResult, moments ? text(moments->sigma) : std::optional<QString>());
+
+    std::optional<RejectionRegions> regions;
+    if (computable.regions)
+        regions = ComputeRejectionRegions(n, in.p, in.alpha);
+    const auto regionTexts = regions ? std::optional(RegionTexts(*regions, separator)) : std::nullopt;
+    ShowResult(leftRegion, regionTexts ? Text(regionTexts->left) : std::optional<QString>());
+    ShowResult(rightRegion, regionTexts ? Text(regionTexts->right) : std::optional<QString>());
+    ShowResult(twoSidedRegion, regionTexts ? Text(regionTexts->twoSided) : std::optional<QString>());
+
+    ShowChart(in, problems, regions);
+}
+
+void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& problems,
+                                  const std::optional<RejectionRegions>& regions) {
+    const RangeResultsComputable computable = ComputableRangeResults(problems);
+    // A stale chart is neither saved nor copied.
+    saveButton->setEnabled(computable.moments);
+    copyButton->setEnabled(computable.moments);
+    if (!computable.moments) {
+        chart->ShowUnusable(QStringLiteral("Kein Diagramm: %1")
+                                .arg(Text(*FirstRangeProblem(problems, {.n = true, .p = true}))));
+        return;
+    }
+    const auto n = static_cast<std::uint32_t>(in.n);
+    ChartMarks marks;
+    marks.mean = ComputeBinomialMoments(n, in.p).mean;
+    if (computable.interval)
+        marks.interval = BarRange{static_cast<std::uint32_t>(in.a), static_cast<std::uint32_t>(in.b)};
+    std::optional<MarkedRegion> marked;
+    const auto choice = static_cast<ChartRegion>(regionChoice->currentIndex());
+    if (regions && choice != ChartRegion::None) {
+        marked = MarkedRegion{regionChoice->currentText().toStdString(), in.alpha, {}, {}};
+        if (choice == ChartRegion::TwoSided) {
+            marked->low = regions->twoSidedLeft;
+            marked->high = regions->twoSidedRight;
+        } else if (choice == ChartRegion::Left) {
+            marked->low = regions->left;
+        } else {
+            marked->high = regions->right;
+        }
+        if (marked->low)
+            marks.rejection.push_back(BarRange{0, marked->low->bound});
+        if (marked->high)
+            marks.rejection.push_back(BarRange{marked->high->bound, n});
+    }
+    const char separator = Application::Instance().DecimalSeparator();
+    chart->Show(BinomialBars(n, in.p, VisibleBars(n, in.p)), marks,
+                Text(RangeChartTitle(n, in.p, marks.interval, marked, separator)), separator);
+}
+
+void BinomialRangePage::SaveChart() {
+    QString filter;
+    QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Diagramm speichern"), QStringLiteral("binomialverteilung.png"),
+        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
+    if (fileName.isEmpty())
+        return;
+    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+        !fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        fileName += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (!chart->SaveTo(fileName))
+        ErrorBox(QStringLiteral("Das Diagramm konnte nicht als „%1“ gespeichert werden.").arg(fileName));
+}
+
+void BinomialRangePage::CopyChart() {
+    QGuiApplication::clipboard()->setImage(chart->Image());
+}
+
+} // namespace stochalon

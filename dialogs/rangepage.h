@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// The page "Bereiche" of the binomial window: P(a ≤ X ≤ b) and its tails, μ and σ, the
+// rejection regions at level α, and the chart. Every change of a field computes again; a
+// field that cannot be used names its fault beside it, the results that depend on it show
+// "–", and the chart, without usable n and p, is dimmed with a note.
+
+#include "core/binomialrange.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace stochalon {
+
+class BinomialChart;
+class SharedBinomialInputs;
+
+class BinomialRangePage : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Joins its n and p to `shared`; at each of its resets takes a and b as μ ± σ.
+    explicit BinomialRangePage(SharedBinomialInputs& shared, QWidget* parent = nullptr);
+
+    QLineEdit* nField;
+    QLineEdit* pField;
+    QLineEdit* aField;
+    QLineEdit* bField;
+    QLineEdit* alphaField;
+    // Beside each field: its permitted range, or why its text cannot be used.
+    QLabel* nNote;
+    QLabel* pNote;
+    QLabel* aNote;
+    QLabel* bNote;
+    QLabel* alphaNote;
+
+    QLabel* betweenResult; // P(a ≤ X ≤ b)
+    QLabel* atMostResult;  // P(X ≤ b)
+    QLabel* atLeastResult; // P(X ≥ a)
+    QLabel* exactlyResult; // P(X = a)
+    QLabel* meanResult;    // μ
+    QLabel* sigmaResult;   // σ
+    QLabel* leftRegion;
+    QLabel* rightRegion;
+    QLabel* twoSidedRegion;
+
+    BinomialChart* chart;
+    QCheckBox* cumulativeBox;
+    QComboBox* regionChoice; // which rejection region the chart marks
+    QPushButton* saveButton;
+    QPushButton* copyButton;
+
+    // The choices of regionChoice, in its order.
+    enum class ChartRegion { TwoSided, Left, Right, None };
+
+    // Sets a and b to μ ± σ of the fields' n and p, and computes.
+    void StartFromMoments();
+    // Reads the fields and shows what they allow.
+    void Recompute();
+    void SaveChart();
+    void CopyChart();
+
+  private:
+    QGridLayout* CreateInputs();
+    QLayout* CreateResults();
+    QLayout* CreateChart();
+    void Connect(SharedBinomialInputs& shared);
+    // The chart's marks and title for the results that could be computed.
+    void ShowChart(const RangeInputs& in, const RangeProblems& problems,
+                   const std::optional<RejectionRegions>& regions);
+};
+
+} // namespace stochalon

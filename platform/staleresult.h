@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// Results that follow the typing: a result whose inputs are not all usable shows "–"
+// instead of a number, so that no label keeps a value beside inputs it no longer belongs
+// to. Every result label of the windows that compute as the user types is set through
+// ShowResult.
+
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+
+namespace stochalon {
+
+// What a stale result shows.
+inline const QString kStaleResult = QStringLiteral("–");
+
+// `text` when the result could be computed from the current inputs, else kStaleResult.
+void ShowResult(QLabel* label, const std::optional<QString>& text);
+
+} // namespace stochalon
