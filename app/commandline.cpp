@@ -18,8 +18,10 @@ namespace {
 
 // The sub-commands in the order the usage lists them.
 constexpr const cli::Subcommand* kSubcommands[] = {
-    &cli::kTableCommand,  &cli::kBinomialCommand, &cli::kPoissonCommand,         &cli::kHypergeometricCommand,
-    &cli::kNormalCommand, &cli::kIntervalCommand, &cli::kRejectionRegionCommand,
+    &cli::kTableCommand,           &cli::kBinomialCommand,      &cli::kPoissonCommand,
+    &cli::kHypergeometricCommand,  &cli::kNormalCommand,        &cli::kIntervalCommand,
+    &cli::kRejectionRegionCommand, &cli::kMinimumTrialsCommand, &cli::kMaximumTrialsCommand,
+    &cli::kQuantileCommand,        &cli::kSigmaIntervalCommand, &cli::kConfidenceIntervalCommand,
 };
 
 // The number of characters, not bytes, of a UTF-8 text: what a terminal's columns count.

@@ -18,6 +18,10 @@ class QTabWidget;
 namespace stochalon {
 
 class BinomialRangePage;
+class ConfidenceIntervalPage;
+class MinimumTrialsPage;
+class QuantilePage;
+class SigmaIntervalPage;
 class BitBtn;
 class SharedBinomialInputs;
 
@@ -35,12 +39,20 @@ class BinomialRangeWindow : public FixedDialog {
     SharedBinomialInputs* sharedInputs;
     QTabWidget* pages;
     BinomialRangePage* rangePage;
+    // The school questions, after "Bereiche": σ-intervals, quantiles, the smallest n, the
+    // confidence interval for p.
+    SigmaIntervalPage* sigmaPage;
+    QuantilePage* quantilePage;
+    MinimumTrialsPage* trialsPage;
+    ConfidenceIntervalPage* confidencePage;
     BitBtn* closeButton;
 
     // Copies n and p from the main window into every page, which compute from them.
     void Opening();
 
   private:
+    void AddQuestionPages();
+
     std::function<BinomialStart()> startValues_;
 };
 

@@ -41,5 +41,10 @@ extern const Subcommand kHypergeometricCommand;
 extern const Subcommand kNormalCommand;
 extern const Subcommand kIntervalCommand;
 extern const Subcommand kRejectionRegionCommand;
+extern const Subcommand kMinimumTrialsCommand;
+extern const Subcommand kMaximumTrialsCommand;
+extern const Subcommand kQuantileCommand;
+extern const Subcommand kSigmaIntervalCommand;
+extern const Subcommand kConfidenceIntervalCommand;
 
 } // namespace stochalon::cli
