@@ -18,8 +18,11 @@ namespace {
 
 // The sub-commands in the order the usage lists them.
 constexpr const cli::Subcommand* kSubcommands[] = {
-    &cli::kTableCommand,  &cli::kBinomialCommand, &cli::kPoissonCommand,         &cli::kHypergeometricCommand,
-    &cli::kNormalCommand, &cli::kIntervalCommand, &cli::kRejectionRegionCommand, &cli::kHypothesisTestCommand,
+    &cli::kTableCommand,           &cli::kBinomialCommand,      &cli::kPoissonCommand,
+    &cli::kHypergeometricCommand,  &cli::kNormalCommand,        &cli::kIntervalCommand,
+    &cli::kRejectionRegionCommand, &cli::kMinimumTrialsCommand, &cli::kMaximumTrialsCommand,
+    &cli::kQuantileCommand,        &cli::kSigmaIntervalCommand, &cli::kConfidenceIntervalCommand,
+    &cli::kHypothesisTestCommand,
 };
 
 // The number of characters, not bytes, of a UTF-8 text: what a terminal's columns count.
@@ -144,7 +147,9 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
         }
         if (name == "--version") {
             cli::RequireArgumentCount(args, 1);
-            out << "stochalon " STOCHALON_VERSION "\n";
+            out << "stochalon " STOCHALON_VERSION
+                   "\nCopyright (C) 2026 The Stochalon authors\nLizenz: GPL-3.0-or-later (GNU General Public "
+                   "License, Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n";
             return kExitOk;
         }
         if (!command)

@@ -23,8 +23,10 @@ inline constexpr int kExitUsage = 2;
 // What the command line does through Qt, handed in by the program's entry, so that this
 // library stays free of Qt.
 struct CommandLineServices {
-    // Writes the table as a PDF file; false when the file could not be written.
-    std::function<bool(const TableSheet& sheet, char decimalSeparator, const std::string& path)>
+    // Writes the table as a PDF file ("-": to the standard output); the message why it could
+    // not be written, or nothing.
+    std::function<std::optional<std::string>(const TableSheet& sheet, char decimalSeparator,
+                                             const std::string& path)>
         writeTablePdf;
 };
 

@@ -6,6 +6,8 @@
 #include "core/keyfilters.h"
 #include "core/state.h"
 #include "core/table.h"
+#include "dialogs/about.h"
+#include "dialogs/guide.h"
 #include "platform/application.h"
 #include "platform/busycursor.h"
 #include "platform/guard.h"
@@ -157,6 +159,18 @@ void TForm1::CreateMenu() {
     Berechnungbeenden1->setEnabled(false);
 
     Optionen1 = MainMenu1->addAction(QStringLiteral("&Optionen"));
+
+    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
+    QAction* guide = help->addAction(QStringLiteral("&Kurzanleitung"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(guide, &QAction::triggered, this, [this] {
+        GuideWindow window(this);
+        ShowModal(window);
+    });
+    connect(help->addAction(QStringLiteral("Ü&ber Stochalon")), &QAction::triggered, this, [this] {
+        AboutBox box(this);
+        ShowModal(box);
+    });
 }
 
 void TForm1::CreateToolBar() {

@@ -10,8 +10,12 @@
 #include "core/tablesheet.h"
 #include "platform/application.h"
 #include "platform/busycursor.h"
+#include "platform/dialogactivation.h"
+#include "platform/exportprogress.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
+#include "platform/safefile.h"
+#include "platform/savedialog.h"
 #include "platform/stringgrid.h"
 #include "print/tablepages.h"
 #include "print/tablepdf.h"
@@ -19,16 +23,18 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace stochalon {
 namespace {
@@ -41,17 +47,11 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Through a temporary file that replaces `path` only when complete: a failed save leaves
-// no half file, and an older file stays as it was.
-bool SaveText(const QString& path, const std::string& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+// The name every copy of the table proposes for its file (save dialogs, the print dialog's
+// print to a file, the printer's document name): safe on every file system, without blanks,
+// colons or "≤".
+QString TableFileBaseName(std::int32_t n) {
+    return QStringLiteral("Binomialtabelle_n%1").arg(n);
 }
 
 // A file the table is saved to: the dialog's caption, the file type and its suffix.
@@ -64,39 +64,43 @@ struct FileKind {
 constexpr FileKind kCsvFile{"Tabelle speichern unter", "CSV-Dateien (*.csv)", "csv"};
 constexpr FileKind kPdfFile{"Als PDF speichern", "PDF-Dateien (*.pdf)", "pdf"};
 
-// Asks for the file, proposing a name after the table; empty when cancelled. The dialog
-// is gone when this returns, so that a message box that follows belongs to the window.
-QString AskSavePath(QWidget* window, std::int32_t n, const FileKind& kind) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString suffix = QString::fromLatin1(kind.suffix);
-    const QString name = QStringLiteral("Binomialtabelle n=%1.%2").arg(n).arg(suffix);
-    QFileDialog dialog(window, QString::fromUtf8(kind.caption), QDir(folder).filePath(name),
-                       QString::fromUtf8(kind.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    ReturnActivationAfterDialog(window);
-    if (!accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-// Asks for the file and writes it with `write` under the hourglass; a file that could not
-// be written is reported.
-void SaveTable(QWidget* window, QWidget* grid, std::int32_t n, const FileKind& kind,
-               const std::function<bool(const QString& path)>& write) {
-    const QString path = AskSavePath(window, n, kind);
+// Asks for the file and writes it with `write`, which returns the failure message or
+// nothing; a failure is reported.
+void SaveTable(QWidget* window, std::int32_t n, const FileKind& kind,
+               const std::function<std::optional<QString>(const QString& path)>& write) {
+    const QString path = AskSaveFileName(window, QString::fromUtf8(kind.caption),
+                                         TableFileBaseName(n) + u'.' + QLatin1String(kind.suffix),
+                                         QString::fromUtf8(kind.filter));
     if (path.isEmpty())
         return;
-    bool written = false;
-    {
-        const BusyCursor hourglass{window, grid};
-        written = write(path);
-    }
-    if (!written)
-        ErrorBox(FromUtf8(FileNotWrittenMessage(QDir::toNativeSeparators(path).toStdString())));
+    if (const std::optional<QString> failure = write(path))
+        ErrorBox(*failure);
+}
+
+// The preview draws on a recording of its own while it makes its pages.
+bool IsPreview(QPrinter& printer) {
+    return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+// True when the print dialog chose to print into a PDF file rather than on a printer. The
+// preview's printer names the file too, but draws on its recording.
+bool PrintsToFile(QPrinter& printer) {
+    return !IsPreview(printer) && printer.outputFormat() == QPrinter::PdfFormat &&
+           !printer.outputFileName().isEmpty();
+}
+
+// The preview at 85 % of the screen's available height and about as wide as a landscape
+// page at that height, with the page fitted to the width, so that its text reads. Its zoom
+// box keeps Qt's "93.7%": the preview writes the factor with a point and reads a typed one
+// back the same way, so a comma there would not be understood.
+void SizePreview(QPrintPreviewDialog& preview, QWidget* window) {
+    const QRect available = window->screen()->availableGeometry();
+    const int height = available.height() * 17 / 20;
+    const int width = std::min(available.width() * 9 / 10, height * 3 / 2);
+    preview.resize(width, height);
+    preview.move(available.center() - QPoint(width / 2, height / 2));
+    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
 }
 
 } // namespace
@@ -151,8 +155,11 @@ void TForm1::Tabellekopieren1Click() {
 }
 
 void TForm1::Tabellespeichernunter1Click() {
-    SaveTable(this, StringGrid1, TableN, kCsvFile, [this](const QString& path) {
-        return SaveText(path, CsvText(ShownTable(), CsvFormatFor(UserSeparator())));
+    SaveTable(this, TableN, kCsvFile, [this](const QString& path) {
+        const QByteArray text =
+            QByteArray::fromStdString(CsvText(ShownTable(), CsvFormatFor(UserSeparator())));
+        const BusyCursor hourglass{this, StringGrid1};
+        return SaveSafely(path, [&text](QIODevice& device) { return WriteAll(device, text); });
     });
 }
 
@@ -160,19 +167,59 @@ void TForm1::Drucken1Click() {
     const TableSheet sheet = ShownTable();
     const char separator = UserSeparator();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(FromUtf8(SheetTitle(sheet.n)));
+    printer.setDocName(TableFileBaseName(sheet.n));
+    // Without a printer the print dialog offers only the PDF file; it proposes this one.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(
+            QDir(SaveFolder()).filePath(TableFileBaseName(sheet.n) + QStringLiteral(".pdf")));
     PrepareTablePages(printer, sheet, separator);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Druckvorschau"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-            [&](QPrinter* target) { RenderTablePages(*target, sheet, separator); });
-    preview.exec();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        RunHandler([&] {
+            if (PrintsToFile(*target)) {
+                // Into the file as a whole or not at all, as every save of the program.
+                std::optional<QString> failure;
+                {
+                    ExportProgress progress(&preview, QStringLiteral("Drucken"));
+                    failure = SaveTablePdf(
+                        sheet, separator, target->outputFileName(),
+                        [&progress](int done, int total) { return progress.Update(done, total); }, target);
+                }
+                if (failure)
+                    ErrorBox(*failure);
+                return;
+            }
+            const bool previewing = IsPreview(*target);
+            ExportProgress progress(&preview,
+                                    previewing ? QStringLiteral("Druckvorschau") : QStringLiteral("Drucken"));
+            RenderTablePages(*target, sheet, separator, [&](int done, int total) {
+                if (progress.Update(done, total))
+                    return true;
+                if (!previewing)
+                    target->abort();
+                return false;
+            });
+            // A preview stopped half-way is of no use: it closes.
+            if (progress.Stopped() && previewing)
+                QTimer::singleShot(0, &preview, &QDialog::reject);
+        });
+    });
+    SizePreview(preview, this);
+    {
+        const DialogActivationReturn activation;
+        preview.exec();
+    }
     ReturnActivationAfterDialog(this);
 }
 
 void TForm1::AlsPDFspeichern1Click() {
-    SaveTable(this, StringGrid1, TableN, kPdfFile,
-              [this](const QString& path) { return WriteTablePdf(ShownTable(), UserSeparator(), path); });
+    SaveTable(this, TableN, kPdfFile, [this](const QString& path) {
+        const TableSheet sheet = ShownTable();
+        ExportProgress progress(this, QStringLiteral("Als PDF speichern"));
+        return SaveTablePdf(sheet, UserSeparator(), path,
+                            [&progress](int done, int total) { return progress.Update(done, total); });
+    });
 }
 
 } // namespace stochalon

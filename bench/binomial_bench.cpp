@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "core/binomial.h"
+#include "core/rowcoefficients.h"
+#include "core/table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,20 @@ void BM_SingleBinomial(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SingleBinomial)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The same for the n of the table shown, as when the dialog opens from the main window: the
+// coefficients come from the table run.
+void BM_SingleBinomialOfTheTablesN(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    for (std::int32_t k = 0; k <= n; ++k)
+        TableRowCoefficients().Of(n, k);
+    for (auto _ : state) {
+        ComputeBinomial(2, 0.5L, 1);
+        benchmark::DoNotOptimize(
+            ComputeBinomial(static_cast<std::uint32_t>(n), 0.5L, static_cast<std::uint32_t>(n)));
+    }
+}
+BENCHMARK(BM_SingleBinomialOfTheTablesN)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stochalon

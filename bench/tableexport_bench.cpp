@@ -30,7 +30,7 @@ void BM_TablePdf(benchmark::State& state) {
     const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf"));
     for (auto _ : state) {
-        if (!WriteTablePdf(sheet, ',', path))
+        if (SaveTablePdf(sheet, ',', path))
             state.SkipWithError("the PDF was not written");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * kSheetColumns);

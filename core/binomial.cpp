@@ -7,20 +7,29 @@
 #include "core/numbertext.h"
 #include "core/rowcoefficients.h"
 #include "core/state.h"
+#include "core/table.h"
 
 namespace stochalon {
 namespace {
 
-// The coefficients of the last n asked for, kept apart from the table's, which a table
-// run may still need when this dialog opens in the middle of it.
+// The coefficients of the last n asked for that is not the table's, kept apart from the
+// table's, which a table run may still need when this dialog opens in the middle of it.
 RowCoefficients sumCoefficients;
+
+// The dialog mostly opens with the n of the table shown, whose coefficients the table run
+// has computed already: those serve, the same values by the same steps.
+RowCoefficients& CoefficientsOf(std::int32_t n) {
+    RowCoefficients& table = TableRowCoefficients();
+    return table.Holds(n) ? table : sumCoefficients;
+}
 
 // BinomialTerm(n, k, p) with its coefficient from the store: the same steps on the same
 // coefficient, so the same bits, and LastCoefficient set first as the kernel sets it.
 // RowTerm reads the coefficient from RowCoefficient; the table run's own value is put
 // back before anything else can read it, also when a fault ends the sum.
 Extended StoredTerm(std::uint32_t n, std::uint32_t k, Extended p) {
-    LastCoefficient = sumCoefficients.Of(checked::Narrow<std::int32_t>(n), checked::Narrow<std::int32_t>(k));
+    const auto signedN = checked::Narrow<std::int32_t>(n);
+    LastCoefficient = CoefficientsOf(signedN).Of(signedN, checked::Narrow<std::int32_t>(k));
     struct KeptRowCoefficient {
         Extended kept = RowCoefficient;
         ~KeptRowCoefficient() { RowCoefficient = kept; }

@@ -24,6 +24,8 @@ class RowCoefficients {
     Extended Of(std::int32_t n, std::int32_t k);
     // Drops what is kept.
     void Forget() { n_ = -1; }
+    // Whether the rows kept are those of n.
+    bool Holds(std::int32_t n) const { return n == n_; }
 
   private:
     void Compute(std::int32_t m);

@@ -45,6 +45,10 @@ std::string RowLabel(std::int32_t k, int columnWidth) {
     return label + digits;
 }
 
+RowCoefficients& TableRowCoefficients() {
+    return rowCoefficients;
+}
+
 void StartRow(std::int32_t k) {
     if (k == 0) {
         rowCoefficients.Forget();

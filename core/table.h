@@ -28,6 +28,11 @@ std::string RowLabel(std::int32_t k, int columnWidth);
 // new table, which reuses nothing from the last one.
 void StartRow(std::int32_t k);
 
+class RowCoefficients;
+// The coefficients of the table's rows, kept for the n of the last table run; the binomial
+// dialog reads them when it computes for the same n.
+RowCoefficients& TableRowCoefficients();
+
 // Computes F(TableN, p_c, k) for grid column c, stores it in CumulativeTable[c][k + 1]
 // and returns it. Rows must be started in ascending k.
 Extended ComputeCell(std::int32_t k, int column);

@@ -120,10 +120,4 @@ std::string CsvText(const TableSheet& sheet, CsvFormat format) {
     return DelimitedText(sheet, format.fieldSeparator, format.decimalSeparator);
 }
 
-std::string FileNotWrittenMessage(const std::string& path) {
-    return "Die Datei „" + path +
-           "“ konnte nicht geschrieben werden. Bitte prüfen Sie, ob der Ordner "
-           "existiert und Sie darin schreiben dürfen.";
-}
-
 } // namespace stochalon

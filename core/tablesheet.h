@@ -63,7 +63,4 @@ CsvFormat CsvFormatFor(char userDecimalSeparator);
 
 std::string CsvText(const TableSheet& sheet, CsvFormat format);
 
-// The message when the table could not be written to the file at `path`.
-std::string FileNotWrittenMessage(const std::string& path);
-
 } // namespace stochalon

@@ -3,11 +3,12 @@
 
 #include "dialogs/binomialchart.h"
 
+#include "core/numbertext.h"
+#include "platform/safefile.h"
 #include "platform/uifont.h"
 
 #include <QAreaSeries>
 #include <QChart>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -303,21 +304,20 @@ QImage BinomialChart::Image() {
     return grab().toImage();
 }
 
-bool BinomialChart::SaveTo(const QString& fileName) {
-    if (!fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return Image().save(fileName, "PNG");
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size());
-    svg.setViewBox(rect());
-    svg.setTitle(chart()->title());
-    QPainter painter(&svg);
-    render(&painter);
-    painter.end();
-    return file.error() == QFileDevice::NoError;
+std::optional<QString> BinomialChart::SaveTo(const QString& fileName) {
+    const bool svg = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    return SaveSafely(fileName, [&](QIODevice& device) {
+        if (!svg)
+            return Image().save(&device, "PNG");
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setSize(size());
+        generator.setViewBox(rect());
+        generator.setTitle(chart()->title());
+        QPainter painter(&generator);
+        render(&painter);
+        return painter.end();
+    });
 }
 
 } // namespace stochalon

@@ -54,9 +54,9 @@ class BinomialChart : public QChartView {
 
     // The chart as an image, as it is on screen.
     QImage Image();
-    // Saves the chart as SVG when the file name ends in ".svg", else as PNG; false when
-    // the file could not be written.
-    bool SaveTo(const QString& fileName);
+    // Saves the chart as SVG when the file name ends in ".svg", else as PNG, as a whole or
+    // not at all: the message why it could not be saved, or nothing.
+    std::optional<QString> SaveTo(const QString& fileName);
 
     static QColor ColorOf(BarGroup group);
     // The k whose bars are drawn in the colour of `group`, and the height of the bar of k.

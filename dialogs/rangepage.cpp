@@ -11,6 +11,7 @@
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
+#include "platform/savedialog.h"
 #include "platform/placement.h"
 #include "platform/staleresult.h"
 #include "platform/uifont.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -319,17 +319,13 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
 }
 
 void BinomialRangePage::SaveChart() {
-    QString filter;
-    QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Diagramm speichern"), QStringLiteral("binomialverteilung.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
+    const QString fileName =
+        AskSaveFileName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("binomialverteilung.png"),
+                        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
     if (fileName.isEmpty())
         return;
-    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        fileName += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!chart->SaveTo(fileName))
-        ErrorBox(QStringLiteral("Das Diagramm konnte nicht als „%1“ gespeichert werden.").arg(fileName));
+    if (const std::optional<QString> failure = chart->SaveTo(fileName))
+        ErrorBox(*failure);
 }
 
 void BinomialRangePage::CopyChart() {

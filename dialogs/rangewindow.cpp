@@ -5,10 +5,15 @@
 
 #include "core/numbertext.h"
 #include "core/state.h"
+#include "dialogs/confidenceintervalpage.h"
 #include "dialogs/hypothesistestpage.h"
+#include "dialogs/minimumtrialspage.h"
+#include "dialogs/quantilepage.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/sharedinputs.h"
+#include "dialogs/sigmaintervalpage.h"
 #include "platform/bitbtn.h"
+#include "platform/guard.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -38,6 +43,7 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     AddPage(rangePage, QStringLiteral("Be&reiche"));
     testPage = new HypothesisTestPage(*sharedInputs);
     AddPage(testPage, QStringLiteral("&Hypothesentest"));
+    AddQuestionPages();
 
     closeButton = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
     closeButton->setAutoDefault(false);
@@ -56,6 +62,24 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
 
 void BinomialRangeWindow::AddPage(QWidget* page, const QString& title) {
     pages->addTab(page, title);
+}
+
+void BinomialRangeWindow::AddQuestionPages() {
+    // A page computes at every change of its own fields; n and p set by the opening come
+    // with their signals blocked and are computed at Reset.
+    const auto add = [this](QuestionPage* page, const QString& title, QLineEdit* n, QLineEdit* p) {
+        AddPage(page, title);
+        sharedInputs->Share(n, p);
+        connect(sharedInputs, &SharedBinomialInputs::Reset, page, Guarded([page] { page->Recompute(); }));
+    };
+    sigmaPage = new SigmaIntervalPage;
+    add(sigmaPage, QStringLiteral("σ-Um&gebung"), sigmaPage->n.field, sigmaPage->p.field);
+    quantilePage = new QuantilePage;
+    add(quantilePage, QStringLiteral("&Quantile"), quantilePage->n.field, quantilePage->p.field);
+    trialsPage = new MinimumTrialsPage;
+    add(trialsPage, QStringLiteral("Mi&ndestens"), nullptr, trialsPage->p.field);
+    confidencePage = new ConfidenceIntervalPage;
+    add(confidencePage, QStringLiteral("Konfidenz&intervall"), confidencePage->n.field, nullptr);
 }
 
 void BinomialRangeWindow::Opening() {

@@ -18,6 +18,10 @@ class QTabWidget;
 namespace stochalon {
 
 class BinomialRangePage;
+class ConfidenceIntervalPage;
+class MinimumTrialsPage;
+class QuantilePage;
+class SigmaIntervalPage;
 class BitBtn;
 class HypothesisTestPage;
 class SharedBinomialInputs;
@@ -36,6 +40,12 @@ class BinomialRangeWindow : public FixedDialog {
     SharedBinomialInputs* sharedInputs;
     QTabWidget* pages;
     BinomialRangePage* rangePage;
+    // The school questions, after "Bereiche": σ-intervals, quantiles, the smallest n, the
+    // confidence interval for p.
+    SigmaIntervalPage* sigmaPage;
+    QuantilePage* quantilePage;
+    MinimumTrialsPage* trialsPage;
+    ConfidenceIntervalPage* confidencePage;
     HypothesisTestPage* testPage;
     BitBtn* closeButton;
 
@@ -43,6 +53,8 @@ class BinomialRangeWindow : public FixedDialog {
     void Opening();
 
   private:
+    void AddQuestionPages();
+
     std::function<BinomialStart()> startValues_;
 };
 

@@ -23,8 +23,10 @@ void Join(std::vector<QLineEdit*>& fields, QLineEdit* field, QObject* context) {
 } // namespace
 
 void SharedBinomialInputs::Share(QLineEdit* nField, QLineEdit* pField) {
-    Join(nFields_, nField, this);
-    Join(pFields_, pField, this);
+    if (nField != nullptr)
+        Join(nFields_, nField, this);
+    if (pField != nullptr)
+        Join(pFields_, pField, this);
 }
 
 void SharedBinomialInputs::Set(const QString& n, const QString& p) {

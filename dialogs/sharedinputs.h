@@ -22,7 +22,8 @@ class SharedBinomialInputs : public QObject {
   public:
     using QObject::QObject;
 
-    // Joins a page's n and p fields to those of the pages shared before.
+    // Joins a page's n and p fields to those of the pages shared before; a page without
+    // one of them passes nullptr.
     void Share(QLineEdit* nField, QLineEdit* pField);
 
     // Puts n and p into every page's fields at once, as the window's opening does, and

@@ -7,13 +7,20 @@
 #include "platform/uifont.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace stochalon {
 namespace {
@@ -66,27 +73,111 @@ int CeilDiv(int a, int b) {
     return (a + b - 1) / b;
 }
 
-// A font of the table with its measures on the device. The widths of the texts drawn are
-// kept: most cells of a large table read alike (0.0000, 1.0000), and measuring a text
-// costs as much as drawing it.
+// A font of the table with its glyphs on the device. The table's texts are drawn as glyph
+// runs from glyphs looked up once per character: shaping every cell's text anew took most
+// of a large PDF's time, and the table's texts (digits, separators, a few letters) need no
+// shaping.
 class TableText {
   public:
-    TableText(const QFont& font, const QPaintDevice& device) : font_(font), metrics_(font, &device) {}
+    TableText(const QFont& font, const QPaintDevice& device)
+        : font_(font, &device), metrics_(font_, &device), raw_(QRawFont::fromFont(font_)) {}
 
     const QFont& Font() const { return font_; }
     const QFontMetricsF& Metrics() const { return metrics_; }
+    const QRawFont& Raw() const { return raw_; }
 
-    qreal Advance(const QString& text) {
-        auto found = advances_.constFind(text);
-        if (found == advances_.constEnd())
-            found = advances_.insert(text, metrics_.horizontalAdvance(text));
+    struct Glyph {
+        quint32 index = 0;
+        qreal advance = 0;
+    };
+
+    const Glyph& GlyphOf(QChar character) {
+        const char16_t code = character.unicode();
+        if (code < ascii_.size()) {
+            std::optional<Glyph>& glyph = ascii_[code];
+            if (!glyph)
+                glyph = LookUp(character);
+            return *glyph;
+        }
+        auto found = others_.constFind(code);
+        if (found == others_.constEnd())
+            found = others_.insert(code, LookUp(character));
         return *found;
     }
 
+    qreal Advance(QStringView text) {
+        qreal width = 0;
+        for (const QChar character : text)
+            width += GlyphOf(character).advance;
+        return width;
+    }
+
   private:
+    Glyph LookUp(QChar character) const {
+        const QList<quint32> indexes = raw_.glyphIndexesForString(QString(character));
+        if (indexes.isEmpty())
+            return {};
+        return {indexes.constFirst(),
+                raw_.advancesForGlyphIndexes(indexes, QRawFont::UseDesignMetrics).constFirst().x()};
+    }
+
     QFont font_;
     QFontMetricsF metrics_;
-    QHash<QString, qreal> advances_;
+    QRawFont raw_;
+    // Digits and separators, the bulk of the table, by their code; the rest by a hash.
+    std::array<std::optional<Glyph>, 128> ascii_;
+    QHash<char16_t, Glyph> others_;
+};
+
+// The texts of one line in one font, drawn at once. A PDF (file or printer) takes them as
+// one glyph run; other devices (the print preview's recording) keep the texts themselves,
+// since they would draw bare glyphs as outlines.
+class TextLine {
+  public:
+    TextLine(TableText& font, bool asGlyphs) : font_(font), asGlyphs_(asGlyphs) {
+        run_.setRawFont(font.Raw());
+    }
+
+    // Adds `text` ending at `right` (device units).
+    void AddRight(QStringView text, qreal right) {
+        qreal x = right - font_.Advance(text);
+        if (!asGlyphs_) {
+            texts_.push_back({text.toString(), x});
+            return;
+        }
+        for (const QChar character : text) {
+            const TableText::Glyph& glyph = font_.GlyphOf(character);
+            glyphs_.append(glyph.index);
+            positions_.append(QPointF(x, 0));
+            x += glyph.advance;
+        }
+    }
+
+    // Draws the texts added since the last time on `baseline` (device units).
+    void Draw(QPainter& painter, qreal baseline) {
+        if (!asGlyphs_) {
+            painter.setFont(font_.Font());
+            for (const auto& [text, x] : texts_)
+                painter.drawText(QPointF(x, baseline), text);
+            texts_.clear();
+            return;
+        }
+        if (glyphs_.isEmpty())
+            return;
+        run_.setGlyphIndexes(glyphs_);
+        run_.setPositions(positions_);
+        painter.drawGlyphRun(QPointF(0, baseline), run_);
+        glyphs_.resize(0);
+        positions_.resize(0);
+    }
+
+  private:
+    TableText& font_;
+    const bool asGlyphs_;
+    QGlyphRun run_;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
+    std::vector<std::pair<QString, qreal>> texts_;
 };
 
 // Draws single pages of one table laid out for one device.
@@ -98,7 +189,8 @@ class PagePainter {
           widths_(MeasureColumns(sheet, decimalSeparator)), scaleX_(device.logicalDpiX() / 72.0),
           scaleY_(device.logicalDpiY() / 72.0), area_(area), plain_(TableFont(layout.points), device),
           bold_(TableFont(layout.points, true), device), title_(TableFont(layout.points * kTitleScale, true)),
-          line_(layout.points * kLineSpacing) {}
+          line_(layout.points * kLineSpacing),
+          asGlyphs_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {}
 
     void Draw(int page) {
         const int block = (page - 1) / layout_.columnGroups;
@@ -120,11 +212,12 @@ class PagePainter {
         painter_.drawText(Point(left, line_ * kTitleScale), QString::fromStdString(SheetTitle(sheet_.n)));
 
         qreal top = kTitleLines * line_;
-        painter_.setFont(bold_.Font());
-        DrawRight(bold_, QStringLiteral("k"), kRight, top);
+        TextLine header(bold_, asGlyphs_);
+        header.AddRight(u"k", kRight * scaleX_);
         for (int column = firstColumn; column <= lastColumn; ++column)
-            DrawRight(bold_, LocalText(sheet_.titles[static_cast<std::size_t>(column - 1)], separator_),
-                      columnRight(column), top);
+            header.AddRight(LocalText(sheet_.titles[static_cast<std::size_t>(column - 1)], separator_),
+                            columnRight(column) * scaleX_);
+        header.Draw(painter_, Baseline(bold_, top));
         const qreal rule = top + kHeaderLines * line_ - 0.2 * line_;
         const qreal bottom = rule + (endK - firstK) * line_ + 0.2 * line_;
         Rule(left, rule, left + tableWidth, rule, 0.6);
@@ -132,31 +225,39 @@ class PagePainter {
         Rule(kRuleX, top, kRuleX, bottom, 0.6);
 
         top = rule + 0.2 * line_;
-        painter_.setFont(plain_.Font());
+        TextLine row(plain_, asGlyphs_);
+        QString text;
         for (std::int32_t k = firstK; k < endK; ++k, top += line_) {
-            DrawRight(plain_, QString::number(k), kRight, top);
+            text.setNum(k);
+            row.AddRight(text, kRight * scaleX_);
             for (int column = firstColumn; column <= lastColumn; ++column) {
                 const std::string& cell = sheet_.Cell(k, column);
-                if (!cell.empty())
-                    DrawRight(plain_, LocalText(cell, separator_), columnRight(column), top);
+                if (cell.empty())
+                    continue;
+                text.resize(0);
+                for (const char character : cell)
+                    text.append(QLatin1Char(character == '.' ? separator_ : character));
+                row.AddRight(text, columnRight(column) * scaleX_);
             }
+            row.Draw(painter_, Baseline(plain_, top));
             if ((k + 1) % kRowsPerBand == 0 && k + 1 < endK)
                 Rule(left, top + line_, left + tableWidth, top + line_, 0.25, Qt::gray);
         }
 
         const QString footer = QStringLiteral("Seite %1 von %2").arg(page).arg(layout_.PageCount());
-        const qreal footerTop = area_.height() - line_;
-        DrawRight(plain_, footer, (area_.width() + plain_.Advance(footer) / scaleX_) / 2, footerTop);
+        TextLine foot(plain_, asGlyphs_);
+        foot.AddRight(footer, (area_.width() * scaleX_ + plain_.Advance(footer)) / 2);
+        foot.Draw(painter_, Baseline(plain_, area_.height() - line_));
     }
 
   private:
     QPointF Point(qreal xPoints, qreal yPoints) const { return {xPoints * scaleX_, yPoints * scaleY_}; }
 
-    // Draws `text` right-aligned at `right` in the row whose top is at `top` (points).
-    void DrawRight(TableText& font, const QString& text, qreal right, qreal top) {
+    // The baseline (device units) of text in `font` centred in the row whose top is at `top`
+    // (points).
+    qreal Baseline(const TableText& font, qreal top) const {
         const QFontMetricsF& metrics = font.Metrics();
-        const qreal baseline = top * scaleY_ + (line_ * scaleY_ + metrics.ascent() - metrics.descent()) / 2;
-        painter_.drawText(QPointF(right * scaleX_ - font.Advance(text), baseline), text);
+        return top * scaleY_ + (line_ * scaleY_ + metrics.ascent() - metrics.descent()) / 2;
     }
 
     void Rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal widthPoints, QColor colour = Qt::black) {
@@ -178,6 +279,7 @@ class PagePainter {
     TableText bold_;
     const QFont title_;
     const qreal line_; // row height in points
+    const bool asGlyphs_;
 };
 
 } // namespace
@@ -222,22 +324,26 @@ void PrepareTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char 
     device.setPageOrientation(TableOrientation(sheet, decimalSeparator, device.pageLayout()));
 }
 
-bool RenderTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char decimalSeparator) {
+bool RenderTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char decimalSeparator,
+                      const PageProgress& progress) {
     const QSizeF area = device.pageLayout().paintRect(QPageLayout::Point).size();
     const TablePageLayout layout = LayOutTablePages(sheet, decimalSeparator, area);
     const QPageRanges ranges = device.pageRanges();
+    std::vector<int> pagesToDraw;
+    for (int page = 1; page <= layout.PageCount(); ++page)
+        if (ranges.isEmpty() || ranges.contains(page))
+            pagesToDraw.push_back(page);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     PagePainter pages(painter, device, sheet, decimalSeparator, layout, area);
-    bool first = true;
-    for (int page = 1; page <= layout.PageCount(); ++page) {
-        if (!ranges.isEmpty() && !ranges.contains(page))
-            continue;
-        if (!first && !device.newPage())
+    const int total = static_cast<int>(pagesToDraw.size());
+    for (int done = 0; done < total; ++done) {
+        if (progress && !progress(done, total))
             return false;
-        first = false;
-        pages.Draw(page);
+        if (done > 0 && !device.newPage())
+            return false;
+        pages.Draw(pagesToDraw[static_cast<std::size_t>(done)]);
     }
     return painter.end();
 }

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QSizeF>
 
+#include <functional>
+
 class QPagedPaintDevice;
 
 namespace stochalon {
@@ -43,9 +45,14 @@ QPageLayout::Orientation TableOrientation(const TableSheet& sheet, char decimalS
 // Gives `device` the table's margins and orientation; page size and the rest stay.
 void PrepareTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char decimalSeparator);
 
+// Told before each page is drawn how many of the pages to draw are done and how many there
+// are; false stops the drawing.
+using PageProgress = std::function<bool(int done, int total)>;
+
 // Draws the pages of the table on `device`, laid out for its page layout; where the device
-// names page ranges (the print dialog's choice), only those pages. False when the device
-// cannot be painted on.
-bool RenderTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char decimalSeparator);
+// names page ranges (the print dialog's choice), only those pages. False when `progress`
+// stopped it or the device cannot be painted on.
+bool RenderTablePages(QPagedPaintDevice& device, const TableSheet& sheet, char decimalSeparator,
+                      const PageProgress& progress = {});
 
 } // namespace stochalon

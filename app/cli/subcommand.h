@@ -41,6 +41,11 @@ extern const Subcommand kHypergeometricCommand;
 extern const Subcommand kNormalCommand;
 extern const Subcommand kIntervalCommand;
 extern const Subcommand kRejectionRegionCommand;
+extern const Subcommand kMinimumTrialsCommand;
+extern const Subcommand kMaximumTrialsCommand;
+extern const Subcommand kQuantileCommand;
+extern const Subcommand kSigmaIntervalCommand;
+extern const Subcommand kConfidenceIntervalCommand;
 extern const Subcommand kHypothesisTestCommand;
 
 } // namespace stochalon::cli

@@ -51,8 +51,10 @@ int PrintTable(const Invocation& call) {
     const TableSheet sheet = ComputeTableSheet(n);
     if (pdfPath) {
         const auto& writePdf = call.services.writeTablePdf;
-        if (!writePdf || !writePdf(sheet, call.decimalSeparator, *pdfPath))
-            throw BadInput{FileNotWrittenMessage(*pdfPath)};
+        if (!writePdf)
+            throw BadInput{"PDF-Dateien kann das Programm hier nicht schreiben."};
+        if (const auto failure = writePdf(sheet, call.decimalSeparator, *pdfPath))
+            throw BadInput{*failure};
         return kExitOk;
     }
     call.out << TabSeparatedText(sheet, '.');
@@ -65,7 +67,8 @@ const Subcommand kTableCommand{"tabelle", "N [--nachkommastellen D] [--ohne-eins
                                "Tabelle von F(n,p,k) für n = N (2 bis 16000),\n"
                                "D Nachkommastellen (4 bis 9, ohne Angabe 4),\n"
                                "--ohne-einsen: Zellen mit dem Wert 1 bleiben leer,\n"
-                               "--pdf: die Tabelle druckfertig in die PDF-Datei DATEI",
+                               "--pdf: die Tabelle druckfertig in die PDF-Datei DATEI\n"
+                               "(„-“: auf die Standardausgabe)",
                                PrintTable};
 
 } // namespace stochalon::cli

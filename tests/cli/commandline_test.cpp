@@ -273,7 +273,7 @@ TEST(CommandLine, TablePdfGoesToTheWriter) {
                 pathSeen = path;
                 cellSeen = sheet.Cell(0, 1);
                 separatorSeen = separator;
-                return written;
+                return written ? std::nullopt : std::optional<std::string>("Kein Platz.");
             }};
         std::ostringstream out, err;
         const int status = RunCommandLine({"tabelle", "100", "--pdf", "t.pdf", "--nachkommastellen", "5"},
@@ -283,7 +283,7 @@ TEST(CommandLine, TablePdfGoesToTheWriter) {
         EXPECT_EQ(separatorSeen, ',');
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(status, written ? kExitOk : kExitBadInput);
-        EXPECT_EQ(err.str(), written ? "" : FileNotWrittenMessage("t.pdf") + "\n");
+        EXPECT_EQ(err.str(), written ? "" : "Kein Platz.\n");
     }
 }
 
@@ -436,6 +436,52 @@ TEST(CommandLineExecutable, WritesThePdfWithoutADisplay) {
     // Nobody, root included, creates files in /proc.
     EXPECT_EQ(RunExecutable("tabelle 10 --pdf /proc/tabelle.pdf").status, kExitBadInput);
     EXPECT_NE(access("/proc/tabelle.pdf", F_OK), 0);
+    rmdir(folder);
+}
+
+// "-" is the standard output; anything but a regular file or a new name is left alone,
+// and a name that is not UTF-8 is refused rather than changed (the tests run as root:
+// mknod makes a copy of /dev/null).
+TEST(CommandLineExecutable, ThePdfGoesOnlyToARegularFileOrTheStandardOutput) {
+    const Outcome piped = RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " tabelle 10 --pdf - | head -c 5");
+    EXPECT_EQ(piped.out, "%PDF-");
+    const Outcome full = RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " tabelle 10 --pdf - 2>&1 >/dev/full");
+    EXPECT_EQ(full.status, kExitBadInput);
+    EXPECT_EQ(full.out, "Die PDF-Datei konnte nicht auf die Standardausgabe geschrieben werden: Auf dem "
+                        "Datenträger ist kein Platz mehr frei.\n");
+
+    char folder[] = "/tmp/stochalon-cli-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    const struct {
+        const char* make; // shell command that makes the target, or ""
+        const char* name;
+        const char* type; // as find -printf %y shows it afterwards
+        const char* message;
+    } cases[] = {
+        {"mkfifo", "fifo.pdf", "p", "keine gewöhnliche Datei"},
+        {"mknod -m 600 {} c 1 3 && true", "null.pdf", "c", "keine gewöhnliche Datei"},
+        {"",
+         "tab\xff"
+         "elle.pdf",
+         "", "tab\\xFFelle.pdf“ ist kein gültiger UTF-8-Text"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir + "/" + c.name;
+        if (*c.make) {
+            std::string make = c.make;
+            const auto at = make.find("{}");
+            make = at == std::string::npos ? make + " '" + path + "'" : make.replace(at, 2, "'" + path + "'");
+            ASSERT_EQ(std::system(make.c_str()), 0) << make;
+        }
+        const Outcome run =
+            RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " tabelle 10 --pdf $(printf '" + path + "') 2>&1");
+        EXPECT_EQ(run.status, kExitBadInput) << c.name;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_EQ(RunShell("find " + dir + " -mindepth 1 -printf '%y'").out, c.type) << c.name;
+        if (*c.make)
+            std::remove(path.c_str());
+    }
     rmdir(folder);
 }
 

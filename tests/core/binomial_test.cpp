@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "core/binomial.h"
+#include "core/rowcoefficients.h"
+#include "core/table.h"
 
 #include "core/kernels.h"
 #include "core/state.h"
@@ -96,12 +98,23 @@ TEST(ComputeBinomial, StoredCoefficientsGiveTheKernelsBits) {
         {37, 0.9L, 0},
         {16000, 0.5L, 7999}, // one row short of the middle: the last coefficient is not yet kept
     };
-    for (const auto& c : cases) {
-        const BinomialValues values = ComputeBinomial(c.n, c.p, c.k);
-        EXPECT_TRUE(SameBits(*values.cumulative, SumOfTerms(c.n, c.p, c.k))) << c.n << " " << c.k;
-        EXPECT_TRUE(SameBits(*values.single, BinomialTerm(c.n, c.k, c.p))) << c.n << " " << c.k;
-        EXPECT_TRUE(SameBits(*values.coefficient, LastCoefficient)) << c.n << " " << c.k;
+    // Once from the dialog's own store, once from the table's, as a stopped table run of the
+    // same n leaves it: its first rows known, the rest computed on demand.
+    for (const bool fromTheTable : {false, true}) {
+        for (const auto& c : cases) {
+            const auto n = static_cast<std::int32_t>(c.n);
+            TableRowCoefficients().Forget();
+            if (fromTheTable)
+                for (std::int32_t k = 0; k <= n / 4; ++k)
+                    TableRowCoefficients().Of(n, k);
+            const BinomialValues values = ComputeBinomial(c.n, c.p, c.k);
+            const auto where = ::testing::Message() << c.n << " " << c.k << (fromTheTable ? " table" : "");
+            EXPECT_TRUE(SameBits(*values.cumulative, SumOfTerms(c.n, c.p, c.k))) << where;
+            EXPECT_TRUE(SameBits(*values.single, BinomialTerm(c.n, c.k, c.p))) << where;
+            EXPECT_TRUE(SameBits(*values.coefficient, LastCoefficient)) << where;
+        }
     }
+    TableRowCoefficients().Forget();
 }
 
 // The texts printed before the coefficients were kept, captured from that program.

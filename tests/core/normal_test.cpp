@@ -76,8 +76,9 @@ TEST(IntegrateNormal, SimpsonsRuleAndTheDistributionFunction) {
         const Extended phi = Number(c.phi);
         EXPECT_LE(std::fabs(value - simpson), 1e-15L * simpson) << ::testing::PrintToString(c.in);
         // At least the 6 correct digits the coarsest accepted grid promises for |x − μ| ≤ 6σ.
-        if (std::fabs(c.in.x - c.in.mu) <= 6 * std::fabs(c.in.sigma))
+        if (std::fabs(c.in.x - c.in.mu) <= 6 * std::fabs(c.in.sigma)) {
             EXPECT_LE(std::fabs(value - phi), 5e-7L * phi) << ::testing::PrintToString(c.in);
+        }
     }
 }
 

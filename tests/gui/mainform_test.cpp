@@ -119,7 +119,7 @@ TEST_F(MainFormTest, TheMenuHasItsCommandsKeysAndStates) {
     for (QAction* action : form->MainMenu1->actions())
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"&Datei", "&Neu berechnen (F5)", "&Einzelwertberechnung",
-                                "&Berechnung beenden (Esc)", "&Optionen"}));
+                                "&Berechnung beenden (Esc)", "&Optionen", "&Hilfe"}));
 }
 
 TEST_F(MainFormTest, BackspaceIsSwallowedWhileDeleteStillEdits) {

@@ -340,7 +340,7 @@ TEST_F(BinomialRangeWindowTest, TheChartIsSavedAsSvgOrPngAndCopied) {
     AnswerNextBox(seen, QStringLiteral("OK"));
     QTest::mouseClick(page.saveButton, Qt::LeftButton);
     EXPECT_EQ(seen.caption, "Fehler");
-    EXPECT_TRUE(seen.text.startsWith("Das Diagramm konnte nicht als")) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.endsWith("/fehlt“ gibt es nicht.")) << seen.text.toStdString();
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page.copyButton, Qt::LeftButton);

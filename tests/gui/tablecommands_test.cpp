@@ -18,12 +18,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -154,27 +161,89 @@ TEST_F(TableCommandsTest, SavesTheTableAsCsv) {
     EXPECT_EQ(lines[3].split(field).size(), 22);
 }
 
-TEST_F(TableCommandsTest, AFailedSaveLeavesNoFileAndSaysSo) {
+TEST_F(TableCommandsTest, AFailedSaveLeavesNoFileAndNamesTheCause) {
+    // A FIFO stands where the CSV would go; the dialog asks before replacing it.
+    const QString fifo = QDir(folder.path()).filePath(QStringLiteral("fifo.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString notRegular =
+        QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein "
+                       "Gerät, eine Pipe oder ein Socket; so etwas wird nicht überschrieben");
     // Nobody, root included, creates files in /proc.
+    const QString inProc = QStringLiteral("Im Ordner „/proc“ lassen sich keine Dateien anlegen");
     const struct {
         QAction* command;
-        const char* path;
-    } cases[] = {{form->Tabellespeichernunter1, "/proc/tabelle.csv"},
-                 {form->AlsPDFspeichern1, "/proc/tabelle.pdf"}};
+        QString path;
+        QString cause;
+    } cases[] = {{form->Tabellespeichernunter1, QStringLiteral("/proc/tabelle.csv"), inProc},
+                 {form->AlsPDFspeichern1, QStringLiteral("/proc/tabelle.pdf"), inProc},
+                 {form->Tabellespeichernunter1, fifo, notRegular}};
     for (const auto& c : cases) {
-        const QString path = QString::fromLatin1(c.path);
         BoxSeen seen;
-        SaveThrough(c.command, path, [&] { AnswerNextBox(seen, QStringLiteral("OK")); });
+        SaveThrough(c.command, c.path, [&] {
+            if (!QFileInfo::exists(c.path)) {
+                AnswerNextBox(seen, QStringLiteral("OK"));
+                return;
+            }
+            OnNextModal([&seen](QWidget* modal) {
+                auto* replace = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(replace, nullptr);
+                AnswerNextBox(seen, QStringLiteral("OK"));
+                replace->button(QMessageBox::Yes)->click();
+            });
+        });
         EXPECT_EQ(seen.caption, QStringLiteral("Fehler"));
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
         EXPECT_EQ(seen.text,
-                  QString::fromUtf8("Die Datei „%1“ konnte nicht geschrieben werden. Bitte prüfen Sie, "
-                                    "ob der Ordner existiert und Sie darin schreiben dürfen.")
-                      .arg(path));
-        EXPECT_FALSE(QFile::exists(path));
-        EXPECT_TRUE(QDir(QStringLiteral("/proc")).entryList({QStringLiteral("tabelle*")}).isEmpty());
+                  QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2.").arg(c.path, c.cause));
         WaitUntilActive();
     }
+    EXPECT_TRUE(QDir(QStringLiteral("/proc")).entryList({QStringLiteral("tabelle*")}).isEmpty());
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo::exists(fifo));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{QStringLiteral("fifo.csv")});
+}
+
+// The PDF of a large table and its print preview: the progress shows over a window that
+// takes no other command, and "Abbrechen" stops; a stopped PDF leaves no file, a stopped
+// preview closes.
+TEST_F(TableCommandsTest, ALongExportShowsItsPagesAndStopsAtAbbrechen) {
+    Decimals = 9;
+    TypeN(QStringLiteral("4000"));
+    PressF5();
+    struct Seen {
+        QString caption;
+        QString label;
+        bool blocksTheWindow = false;
+    };
+    const auto stopAtTheProgress = [](Seen& seen) {
+        OnNextModal([&seen](QWidget* modal) {
+            auto* progress = qobject_cast<QProgressDialog*>(modal);
+            ASSERT_NE(progress, nullptr) << modal->metaObject()->className();
+            seen.caption = progress->windowTitle();
+            seen.label = progress->labelText();
+            seen.blocksTheWindow = progress->windowModality() == Qt::ApplicationModal;
+            ClickButton(progress, QStringLiteral("Abbrechen"));
+        });
+    };
+    static const QRegularExpression page(QStringLiteral("^Seite \\d+ von (\\d+)$"));
+
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf"));
+    Seen pdf;
+    SaveThrough(form->AlsPDFspeichern1, path, [&] { stopAtTheProgress(pdf); });
+    EXPECT_EQ(pdf.caption, QStringLiteral("Als PDF speichern"));
+    EXPECT_TRUE(pdf.blocksTheWindow);
+    const QRegularExpressionMatch pdfPage = page.match(pdf.label);
+    ASSERT_TRUE(pdfPage.hasMatch()) << pdf.label.toStdString();
+    EXPECT_GT(pdfPage.captured(1).toInt(), 100);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    WaitUntilActive();
+
+    Seen preview;
+    stopAtTheProgress(preview);
+    form->Drucken1->trigger(); // returns when the preview has closed
+    EXPECT_EQ(preview.caption, QStringLiteral("Druckvorschau"));
+    EXPECT_TRUE(page.match(preview.label).hasMatch()) << preview.label.toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(TableCommandsTest, SavesThePdfOfTheShownTable) {
@@ -204,12 +273,16 @@ TEST_F(TableCommandsTest, PrintShowsAPreviewOfTheTablePages) {
     int previewPages = -1;
     int expectedPages = 0;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int height = 0;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     OnNextModal([&](QWidget* modal) {
         auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
         ASSERT_NE(preview, nullptr);
         auto* pages = preview->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(pages, nullptr);
         previewPages = pages->pageCount();
+        zoom = pages->zoomMode();
+        height = preview->frameGeometry().height();
         const QPageLayout layout = preview->printer()->pageLayout();
         orientation = layout.orientation();
         expectedPages = LayOutTablePages(ComputeTableSheet(100), separator.toLatin1(),
@@ -222,6 +295,63 @@ TEST_F(TableCommandsTest, PrintShowsAPreviewOfTheTablePages) {
     EXPECT_EQ(previewPages, expectedPages);
     // 21 columns of four decimals do not fit across a portrait page at a readable size.
     EXPECT_EQ(orientation, QPageLayout::Landscape);
+    // Large enough to read, the page as wide as the preview.
+    EXPECT_GE(height, form->screen()->availableGeometry().height() * 8 / 10);
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitToWidth);
+}
+
+// The print dialog's print to a PDF file goes through the same safe save as "Als PDF
+// speichern…": a pipe under the name stays a pipe, and the message says why.
+TEST_F(TableCommandsTest, PrintingToAFileIsASafeSave) {
+    const QString fifo = QDir(folder.path()).filePath(QStringLiteral("druck.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("gedruckt.pdf"));
+    BoxSeen seen;
+    QString docName;
+    OnNextModal([&](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(preview, nullptr);
+        docName = preview->printer()->docName();
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        // What the preview does after its print dialog chose a file.
+        preview->printer()->setOutputFileName(fifo);
+        AnswerNextBox(seen, QStringLiteral("OK"));
+        pages->print();
+        preview->printer()->setOutputFileName(path);
+        pages->print();
+        preview->reject();
+    });
+    form->Drucken1->trigger();
+    EXPECT_EQ(docName, QStringLiteral("Binomialtabelle_n100"));
+    EXPECT_TRUE(
+        seen.text.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Unter diesem "
+                                            "Namen steht keine gewöhnliche Datei")
+                                 .arg(fifo)))
+        << seen.text.toStdString();
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(PdfText(path, 1, 1).contains(QStringLiteral("Seite 1 von")));
+}
+
+// Every file of the table proposes one name, safe on every file system, and every save
+// dialog starts where the last file was saved.
+TEST_F(TableCommandsTest, FilesAreNamedAfterTheTableAndDialogsStartAtTheLastFolder) {
+    SaveThrough(form->Tabellespeichernunter1, QDir(folder.path()).filePath(QStringLiteral("tabelle.csv")));
+    for (QAction* command : {form->Tabellespeichernunter1, form->AlsPDFspeichern1}) {
+        QString proposed;
+        QString start;
+        OnNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            start = dialog->directory().absolutePath();
+            proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            dialog->reject();
+        });
+        command->trigger();
+        EXPECT_EQ(start, QDir(folder.path()).absolutePath());
+        EXPECT_EQ(proposed, command == form->AlsPDFspeichern1 ? QStringLiteral("Binomialtabelle_n100.pdf")
+                                                              : QStringLiteral("Binomialtabelle_n100.csv"));
+        WaitUntilActive();
+    }
 }
 
 // The German test run: Qt's own dialogs, as the entry loads their translations, in German.

@@ -92,7 +92,7 @@ TEST_F(TablePagesTest, ThePrintDialogsPageRangeChoosesThePages) {
 
 TEST_F(TablePagesTest, WideTablesShareTheirColumnsOverPagesSideBySide) {
     const TableSheet sheet = Sheet(100, 9);
-    ASSERT_TRUE(WriteTablePdf(sheet, ',', path));
+    ASSERT_EQ(SaveTablePdf(sheet, ',', path), std::nullopt);
     const int pages = PdfPageCount(path);
     ASSERT_EQ(pages % 2, 0);
     const QString left = PdfText(path, 1, 1);
@@ -117,7 +117,7 @@ TEST_F(TablePagesTest, WideTablesShareTheirColumnsOverPagesSideBySide) {
 
 TEST_F(TablePagesTest, TheLargestTableFillsItsPages) {
     const TableSheet sheet = Sheet(16000, 4);
-    ASSERT_TRUE(WriteTablePdf(sheet, '.', path));
+    ASSERT_EQ(SaveTablePdf(sheet, '.', path), std::nullopt);
     const int pages = PdfPageCount(path);
     const int rowsPerPage = static_cast<int>(TableRows(PdfText(path, 1, 1)).size());
     ASSERT_GT(rowsPerPage, 0);

@@ -10,7 +10,9 @@ set(INSTALLED_FILES
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/man/man1/stochalon.1)
+    share/man/man1/stochalon.1.gz
+    share/doc/stochalon/copyright
+    share/doc/stochalon/changelog.gz)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND INSTALLED_FILES share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -31,10 +33,17 @@ function(expect_match regex text what)
   endif()
 endfunction()
 
-# The installed program starts and names its version.
+# The installed program starts and names its version and licence.
 function(expect_runs program)
   run(out ${program} --version)
-  expect_match("^stochalon ${VERSION}\n$" "${out}" "${program} --version")
+  expect_match("^stochalon ${VERSION}\nCopyright \\(C\\) [^\n]+\nLizenz: GPL-3\\.0-or-later [^\n]+\n$"
+               "${out}" "${program} --version")
+endfunction()
+
+# The text of a gzipped file.
+function(read_gzipped file output_variable)
+  run(text ${GZIP} --decompress --stdout ${file})
+  set(${output_variable} "${text}" PARENT_SCOPE)
 endfunction()
 
 # Starts WORK_DIR afresh.

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "app/cli/questionlines.h"
+
+#include "core/confidenceinterval.h"
+
+#include <algorithm>
+
+namespace stochalon::cli {
+namespace {
+
+int PrintConfidenceIntervals(const Invocation& call) {
+    const auto& args = call.args;
+    // GAMMA may be left out.
+    RequireArgumentCount(args, std::clamp<std::size_t>(args.size(), 3, 4));
+    ConfidenceInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.k = WholeNumberArgument("K", args[2]);
+    inputs.gamma = args.size() == 4 ? RealArgument("GAMMA", args[3]) : kDefaultConfidence;
+    const ConfidenceProblems problems = ConfidenceInputProblems(inputs);
+    RequireNoProblem({problems.n, problems.k, problems.gamma});
+    return PrintLines(
+        call, ConfidenceLines(ComputeConfidenceIntervals(static_cast<std::uint32_t>(inputs.n),
+                                                         static_cast<std::uint32_t>(inputs.k), inputs.gamma),
+                              call.decimalSeparator));
+}
+
+} // namespace
+
+const Subcommand kConfidenceIntervalCommand{"konfidenzintervall", "N K [GAMMA]",
+                                            "Konfidenzintervalle für p aus K Treffern bei N\n"
+                                            "Versuchen zum Niveau GAMMA (Vorgabe 0,95):\n"
+                                            "Clopper-Pearson (exakt) und Wilson",
+                                            PrintConfidenceIntervals};
+
+} // namespace stochalon::cli

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "app/cli/binomialinputs.h"
+#include "app/cli/questionlines.h"
+
+#include "core/sigmainterval.h"
+
+namespace stochalon::cli {
+namespace {
+
+int PrintSigmaIntervals(const Invocation& call) {
+    const auto& args = call.args;
+    RequireArgumentCount(args, 3);
+    RangeInputs inputs;
+    inputs.n = WholeNumberArgument("N", args[1]);
+    inputs.p = RealArgument("P", args[2]);
+    RequireValidRange(inputs, {.n = true, .p = true});
+    return PrintLines(call, SigmaLines(ComputeSigmaIntervals(static_cast<std::uint32_t>(inputs.n), inputs.p),
+                                       call.decimalSeparator));
+}
+
+} // namespace
+
+const Subcommand kSigmaIntervalCommand{"sigmaumgebung", "N P",
+                                       "μ, σ und die σ-Umgebungen μ ± cσ für c = 1; 2; 3;\n"
+                                       "1,64; 1,96; 2,58 mit ihren Wahrscheinlichkeiten",
+                                       PrintSigmaIntervals};
+
+} // namespace stochalon::cli

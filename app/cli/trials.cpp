@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "app/cli/questionlines.h"
+
+#include "core/minimumtrials.h"
+
+namespace stochalon::cli {
+namespace {
+
+int PrintTrials(const Invocation& call, TrialsQuestion question) {
+    const auto& args = call.args;
+    RequireArgumentCount(args, 4);
+    TrialsInputs inputs;
+    inputs.p = RealArgument("P", args[1]);
+    inputs.k = WholeNumberArgument("K", args[2]);
+    inputs.beta = RealArgument("BETA", args[3]);
+    const TrialsProblems problems = TrialsInputProblems(question, inputs);
+    RequireNoProblem({problems.p, problems.k, problems.beta});
+    const auto k = static_cast<std::uint32_t>(inputs.k);
+    return PrintLines(call, TrialsLines(question, k, FindTrials(question, inputs.p, k, inputs.beta),
+                                        call.decimalSeparator));
+}
+
+} // namespace
+
+const Subcommand kMinimumTrialsCommand{
+    "mindestens", "P K BETA",
+    "das kleinste n mit P(X ≥ K) ≥ BETA, n bis\n"
+    "10000000 (0 < P < 1, K ≥ 1, 0 < BETA ≤ 1)",
+    [](const Invocation& call) { return PrintTrials(call, TrialsQuestion::AtLeast); }};
+
+const Subcommand kMaximumTrialsCommand{
+    "hoechstens", "P K BETA", "das größte n mit P(X ≤ K) ≥ BETA (K ≥ 0)",
+    [](const Invocation& call) { return PrintTrials(call, TrialsQuestion::AtMost); }};
+
+} // namespace stochalon::cli

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// "Wie oft muss man mindestens …?": the smallest number of trials n with P(X ≥ k) ≥ β, and
+// its counterpart for "höchstens", the largest n with P(X ≤ k) ≥ β. P(X ≥ k) grows with n
+// and P(X ≤ k) falls, so both are found exactly by bisection over n up to ten million.
+
+#include "core/checked.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stochalon {
+
+inline constexpr std::uint32_t kMaxTrials = 10'000'000;
+
+enum class TrialsQuestion {
+    AtLeast, // mindestens k Treffer: the smallest n with P(X ≥ k) ≥ β
+    AtMost,  // höchstens k Treffer: the largest n with P(X ≤ k) ≥ β
+};
+
+// The inputs as read from fields or arguments.
+struct TrialsInputs {
+    Extended p = 0;
+    std::int64_t k = 0;
+    Extended beta = 0;
+};
+struct TrialsProblems {
+    std::optional<std::string> p, k, beta;
+};
+// 0 < p < 1, 0 < β ≤ 1; k from 1 ("mindestens") or 0 ("höchstens") to ten million.
+TrialsProblems TrialsInputProblems(TrialsQuestion question, const TrialsInputs& inputs);
+
+struct TrialsAnswer {
+    enum class Outcome {
+        Found,
+        Impossible,  // β = 1 for "mindestens": P(X ≥ k) stays below 1 for every n
+        BeyondSearch // the answer lies beyond kMaxTrials; n is kMaxTrials
+    };
+    Outcome outcome = Outcome::Found;
+    std::uint32_t n = 0;
+    Extended atN = 0;         // P(X ≥ k) or P(X ≤ k) for n
+    Extended atNeighbour = 0; // the same for n − 1 ("mindestens") or n + 1 ("höchstens")
+};
+// For valid inputs.
+TrialsAnswer FindTrials(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta);
+
+// The answer as the window and the command line write it: "n = 13",
+// "P(X ≥ 1) = 0,906… für n = 13", "P(X ≥ 1) = 0,887… für n = 12"; or a sentence.
+std::vector<std::string> TrialsLines(TrialsQuestion question, std::uint32_t k, const TrialsAnswer& answer,
+                                     char decimalSeparator);
+
+// P(X ≥ k) ("mindestens") or P(X ≤ k) ("höchstens") at up to `count` (≥ 2) whole n spread
+// evenly from 0 to `last`: the curve on which the search walks.
+struct TrialsPoint {
+    std::uint32_t n = 0;
+    Extended probability = 0;
+};
+std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::uint32_t k, std::uint32_t last,
+                                     std::uint32_t count);
+
+} // namespace stochalon

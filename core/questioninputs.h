@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// Why a number of the school questions (smallest n, quantiles, σ-intervals, confidence
+// intervals) cannot be used, in a few German words, as the range window words its notes.
+
+#include "core/checked.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stochalon {
+
+// A probability or level named `name` between 0 and 1; each end allowed or not.
+struct UnitBounds {
+    bool zeroAllowed = false;
+    bool oneAllowed = false;
+};
+std::optional<std::string> UnitProblem(std::string_view name, Extended x, UnitBounds bounds);
+
+// A whole number named `name` from `lo` to `hi`; `hiName` is how the message names the upper
+// end ("n", or the number itself when empty).
+std::optional<std::string> WholeProblem(std::string_view name, std::int64_t x, std::int64_t lo,
+                                        std::int64_t hi, std::string_view hiName = {});
+
+} // namespace stochalon

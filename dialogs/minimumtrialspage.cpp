@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/minimumtrialspage.h"
+
+#include "core/keyfilters.h"
+#include "core/minimumtrials.h"
+#include "dialogs/trialschart.h"
+#include "platform/guard.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace stochalon {
+
+MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
+    : QuestionPage(
+          QStringLiteral("Wie viele Versuche braucht man, damit das Ereignis mit einer Wahrscheinlichkeit "
+                         "von mindestens β eintritt?"),
+          parent),
+      atLeastChoice(
+          new QRadioButton(QStringLiteral("&mindestens k Treffer: das kleinste n mit P(X ≥ k) ≥ β"))),
+      atMostChoice(new QRadioButton(QStringLiteral("hö&chstens k Treffer: das größte n mit P(X ≤ k) ≥ β"))),
+      p(AddPField()), k(AddField("k", "", 8, DigitFilter, "1")),
+      beta(AddField("β", "(0 < β ≤ 1)", 21, DecimalFilter, "0.9")), chart(new TrialsChart(this)) {
+    atLeastChoice->setChecked(true);
+    layout_->insertWidget(1, atLeastChoice);
+    layout_->insertWidget(2, atMostChoice);
+    AddAnswer(3);
+    AddChart(chart);
+    connect(atLeastChoice, &QRadioButton::toggled, this, Guarded([this] { Recompute(); }));
+    Recompute();
+}
+
+void MinimumTrialsPage::Recompute() {
+    const TrialsQuestion question =
+        atLeastChoice->isChecked() ? TrialsQuestion::AtLeast : TrialsQuestion::AtMost;
+    k.range = question == TrialsQuestion::AtLeast ? "(1 ≤ k ≤ 10000000)" : "(0 ≤ k ≤ 10000000)";
+    TrialsProblems own;
+    const auto pValue = ReadDecimal(p, own.p);
+    const auto kValue = ReadWhole(k, own.k);
+    const auto betaValue = ReadDecimal(beta, own.beta);
+    // Stand-ins for unreadable texts that raise no fault of their own.
+    const TrialsInputs inputs{pValue.value_or(0.5L), kValue.value_or(1), betaValue.value_or(0.5L)};
+    const TrialsProblems judged = TrialsInputProblems(question, inputs);
+    if (!ShowNotes({{p, own.p, judged.p}, {k, own.k, judged.k}, {beta, own.beta, judged.beta}}))
+        return ShowStaleAnswer();
+    const auto hits = static_cast<std::uint32_t>(inputs.k);
+    const TrialsAnswer found = FindTrials(question, inputs.p, hits, inputs.beta);
+    ShowAnswer(TrialsLines(question, hits, found, DecimalSeparator()));
+    chart->Show(question, inputs.p, hits, inputs.beta, found, DecimalSeparator());
+}
+
+} // namespace stochalon

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/questionpage.h"
+
+#include "core/keyfilters.h"
+#include "core/numbertext.h"
+#include "platform/application.h"
+#include "platform/guard.h"
+#include "platform/placement.h"
+#include "platform/uifont.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QVBoxLayout>
+
+#include <string_view>
+
+namespace stochalon {
+namespace {
+
+const QColor kProblemColor{0xc0, 0x00, 0x00};
+const QColor kRangeColor{0x50, 0x50, 0x50};
+constexpr int kResultWidth = 560;
+
+// The number of a field as `parse` reads it; nothing after naming the fault in `problem`.
+template <typename Parse>
+auto Read(const QuestionField& input, std::optional<std::string>& problem, Parse parse,
+          std::string_view fault) -> std::optional<decltype(parse(std::string_view()).value)> {
+    const std::string text = input.field->text().toStdString();
+    const auto parsed = parse(text);
+    if (parsed.ok() && !text.empty())
+        return parsed.value;
+    problem = std::string(input.name) + (text.empty() ? std::string(" fehlt") : " ist " + std::string(fault));
+    return std::nullopt;
+}
+
+void SetEditedText(QLineEdit* field, const QString& text) {
+    // setText emits textChanged (the page computes) but not textEdited (no echo to the others).
+    if (field != nullptr && field->text() != text)
+        field->setText(text);
+}
+
+} // namespace
+
+QuestionPage::QuestionPage(const QString& question, QWidget* parent)
+    : QWidget(parent), layout_(new QVBoxLayout), fields_(new QGridLayout) {
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(layout_);
+    auto* title = new QLabel(question);
+    title->setWordWrap(true);
+    layout_->addWidget(title);
+    layout_->addSpacing(8);
+    layout_->addLayout(fields_);
+    fields_->setColumnStretch(2, 1);
+}
+
+QuestionField QuestionPage::AddField(const char* name, const char* range, int maxLength,
+                                     CharacterFilter filter, const char* text) {
+    const int row = fields_->rowCount();
+    QuestionField input{PlacedField(this, maxLength, {}, UiFont(kFormFontPixels)), new QLabel, name, range};
+    fields_->addWidget(new QLabel(QString::fromUtf8(name) + QStringLiteral(" =")), row, 0);
+    input.field->setFixedWidth(filter == DigitFilter ? 90 : 170);
+    input.field->setText(QString::fromUtf8(text));
+    SetFieldFilter(input.field, filter);
+    fields_->addWidget(input.field, row, 1, Qt::AlignLeft);
+    input.note->setMinimumWidth(260);
+    fields_->addWidget(input.note, row, 2);
+    connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+    // The first field takes the focus when the page is opened.
+    if (focusProxy() == nullptr)
+        setFocusProxy(input.field);
+    return input;
+}
+
+QuestionField QuestionPage::AddNField() {
+    const QuestionField n = AddField("n", "(1 ≤ n ≤ 16000)", 5, DigitFilter, "100");
+    nField_ = n.field;
+    connect(n.field, &QLineEdit::textEdited, this, &QuestionPage::nEdited);
+    return n;
+}
+
+QuestionField QuestionPage::AddPField() {
+    const QuestionField p = AddField("p", "(0 < p < 1)", 21, DecimalFilter, "0.5");
+    pField_ = p.field;
+    connect(p.field, &QLineEdit::textEdited, this, &QuestionPage::pEdited);
+    return p;
+}
+
+void QuestionPage::AddAnswer(int lines) {
+    layout_->addSpacing(16);
+    for (int i = 0; i < lines; ++i) {
+        auto* label = new QLabel;
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setMinimumWidth(kResultWidth);
+        label->setWordWrap(true);
+        layout_->addWidget(label);
+        answer.push_back(label);
+    }
+    layout_->addStretch(1);
+}
+
+void QuestionPage::SetN(const QString& text) {
+    SetEditedText(nField_, text);
+}
+
+void QuestionPage::SetP(const QString& text) {
+    SetEditedText(pField_, text);
+}
+
+std::optional<std::int64_t> QuestionPage::ReadWhole(const QuestionField& input,
+                                                    std::optional<std::string>& problem) {
+    return Read(input, problem, ParseInteger64, "keine ganze Zahl");
+}
+
+std::optional<Extended> QuestionPage::ReadDecimal(const QuestionField& input,
+                                                  std::optional<std::string>& problem) {
+    return Read(input, problem, ParseReal, "keine Zahl");
+}
+
+bool QuestionPage::ShowNotes(std::initializer_list<NoteOf> notes) {
+    bool usable = true;
+    for (const NoteOf& note : notes) {
+        const auto& problem = note.own ? note.own : note.judged;
+        note.input.note->setText(problem ? QString::fromStdString(*problem)
+                                         : QString::fromUtf8(note.input.range));
+        QPalette palette = note.input.note->palette();
+        palette.setColor(QPalette::WindowText, problem ? kProblemColor : kRangeColor);
+        note.input.note->setPalette(palette);
+        usable = usable && !problem;
+    }
+    return usable;
+}
+
+void QuestionPage::ShowAnswer(const std::vector<std::string>& lines) {
+    if (chart_ != nullptr)
+        chart_->show();
+    for (std::size_t i = 0; i < answer.size(); ++i) {
+        answer[i]->setEnabled(true);
+        answer[i]->setText(i < lines.size() ? QString::fromStdString(lines[i]) : QString());
+    }
+}
+
+void QuestionPage::ShowStaleAnswer() {
+    if (chart_ != nullptr)
+        chart_->hide();
+    // A disabled label draws its text in the palette's disabled colour; one dash stands for the
+    // whole answer.
+    for (QLabel* label : answer) {
+        label->setEnabled(false);
+        label->setText(label == answer.front() ? QStringLiteral("–") : QString());
+    }
+}
+
+void QuestionPage::AddChart(QWidget* chart) {
+    QSizePolicy policy = chart->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    chart->setSizePolicy(policy);
+    static_cast<QHBoxLayout*>(layout())->addWidget(chart, 1);
+    chart_ = chart;
+}
+
+char QuestionPage::DecimalSeparator() const {
+    return Application::Instance().DecimalSeparator();
+}
+
+} // namespace stochalon

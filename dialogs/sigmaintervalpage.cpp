@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/sigmaintervalpage.h"
+
+#include "core/binomialrange.h"
+#include "core/keyfilters.h"
+#include "core/numbertext.h"
+#include "core/sigmainterval.h"
+#include "dialogs/binomialchart.h"
+#include "platform/guard.h"
+
+#include <QAreaSeries>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace stochalon {
+namespace {
+
+// The rule the chart marks at first: μ ± 1,96σ, the 95 % interval.
+constexpr int kFirstMarkedRule = 4;
+
+} // namespace
+
+SigmaIntervalPage::SigmaIntervalPage(QWidget* parent)
+    : QuestionPage(QStringLiteral("Welche Trefferzahlen liegen höchstens c·σ vom Erwartungswert μ entfernt, "
+                                  "und wie wahrscheinlich sind sie?"),
+                   parent),
+      n(AddNField()), p(AddPField()), chartChoice(new QComboBox), chart(new BinomialChart(this)) {
+    // μ, σ, a line for each rule and the rules' condition.
+    AddAnswer(3 + static_cast<int>(std::size(kSigmaRules)));
+    auto* choiceLabel = new QLabel(QStringLiteral("Im &Diagramm markiert:"));
+    choiceLabel->setBuddy(chartChoice);
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(choiceLabel);
+    choiceRow->addWidget(chartChoice);
+    choiceRow->addStretch(1);
+    layout_->insertLayout(layout_->count() - 1, choiceRow);
+    AddChart(chart);
+    // The choices' texts follow the decimal separator, so they are written at every change.
+    chartChoice->addItems(QStringList(static_cast<int>(std::size(kSigmaRules)), QString()));
+    chartChoice->setCurrentIndex(kFirstMarkedRule);
+    connect(chartChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
+    Recompute();
+}
+
+void SigmaIntervalPage::Recompute() {
+    const char separator = DecimalSeparator();
+    for (std::size_t i = 0; i < std::size(kSigmaRules); ++i)
+        chartChoice->setItemText(
+            static_cast<int>(i),
+            QString::fromStdString("μ ± " + SigmaMultipleText(kSigmaRules[i].hundredths, separator)));
+    RangeProblems own;
+    const auto nValue = ReadWhole(n, own.n);
+    const auto pValue = ReadDecimal(p, own.p);
+    const RangeInputs inputs{nValue.value_or(1), pValue.value_or(0.5L), 0, 0, 0.5L};
+    const RangeProblems judged = RangeInputProblems(inputs);
+    if (!ShowNotes({{n, own.n, judged.n}, {p, own.p, judged.p}}))
+        return ShowStaleAnswer();
+    const auto trials = static_cast<std::uint32_t>(inputs.n);
+    const SigmaIntervals intervals = ComputeSigmaIntervals(trials, inputs.p);
+    ShowAnswer(SigmaLines(intervals, separator));
+
+    const SigmaInterval& marked =
+        intervals.intervals.at(static_cast<std::size_t>(chartChoice->currentIndex()));
+    chart->intervalLegend->setName(chartChoice->currentText());
+    chart->Show(
+        BinomialBars(trials, inputs.p, VisibleBars(trials, inputs.p)), {marked.range, {}, intervals.mean},
+        QStringLiteral("Binomialverteilung mit n = %1 und p = %2\n%3")
+            .arg(trials)
+            .arg(QString::fromStdString(GeneralText(inputs.p, separator)), chartChoice->currentText()),
+        separator);
+}
+
+} // namespace stochalon

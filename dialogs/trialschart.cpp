@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/trialschart.h"
+
+#include "core/numbertext.h"
+#include "platform/uifont.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace stochalon {
+namespace {
+
+// Enough points for a smooth curve at any width of the window; each is one tail.
+constexpr std::uint32_t kCurvePoints = 241;
+
+// The axes' numbers with the user's separator and without grouping ("10000", not "10.000").
+QLocale AxisLocale(char decimalSeparator) {
+    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString Number(Extended x, char decimalSeparator) {
+    return QString::fromStdString(GeneralText(x, decimalSeparator));
+}
+
+} // namespace
+
+TrialsChart::TrialsChart(QWidget* parent)
+    : QChartView(parent), curve(new QLineSeries), levelLine(new QLineSeries), answerPoint(new QScatterSeries),
+      trialsAxis(new QValueAxis), probabilityAxis(new QValueAxis) {
+    setRenderHint(QPainter::Antialiasing);
+    auto* chart = new QChart;
+    setChart(chart);
+    chart->setTitleFont(UiFont(kFormFontPixels + 1));
+    chart->setLocalizeNumbers(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(UiFont(kSmallFontPixels));
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    trialsAxis->setTitleText(QStringLiteral("n (Anzahl der Versuche)"));
+    trialsAxis->setLabelFormat(QStringLiteral("%.0f"));
+    probabilityAxis->setRange(0, 1);
+    probabilityAxis->setTickCount(6);
+    probabilityAxis->setLabelFormat(QStringLiteral("%.1f"));
+    for (QValueAxis* axis : {trialsAxis, probabilityAxis}) {
+        axis->setTitleFont(UiFont(kSmallFontPixels));
+        axis->setLabelsFont(UiFont(kSmallFontPixels));
+    }
+    chart->addAxis(trialsAxis, Qt::AlignBottom);
+    chart->addAxis(probabilityAxis, Qt::AlignLeft);
+
+    curve->setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 2));
+    levelLine->setPen(QPen(QColor(0x80, 0x80, 0x80), 1.5, Qt::DashLine));
+    answerPoint->setColor(QColor(0xc0, 0x30, 0x20));
+    answerPoint->setMarkerSize(11);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{curve, levelLine, answerPoint}) {
+        chart->addSeries(series);
+        series->attachAxis(trialsAxis);
+        series->attachAxis(probabilityAxis);
+    }
+}
+
+void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta,
+                       const TrialsAnswer& answer, char decimalSeparator) {
+    chart()->setLocale(AxisLocale(decimalSeparator));
+    const bool atLeast = question == TrialsQuestion::AtLeast;
+    const QString event = (atLeast ? QStringLiteral("P(X ≥ %1)") : QStringLiteral("P(X ≤ %1)")).arg(k);
+    chart()->setTitle(
+        QStringLiteral("%1 in Abhängigkeit von n für p = %2").arg(event, Number(p, decimalSeparator)));
+    curve->setName(event);
+    levelLine->setName(QStringLiteral("β = ") + Number(beta, decimalSeparator));
+
+    const bool found = answer.outcome == TrialsAnswer::Outcome::Found;
+    // Twice the answer shows the curve on both sides of it, at least a few trials beyond k;
+    // the curve runs on to the axis' round end.
+    trialsAxis->setRange(0, found ? std::max(2.0 * answer.n, k + 10.0) : std::max<double>(answer.n, k + 10));
+    trialsAxis->applyNiceNumbers();
+    const auto last = static_cast<std::uint32_t>(std::min<double>(trialsAxis->max(), kMaxTrials));
+    QList<QPointF> points;
+    for (const TrialsPoint& point : TrialsCurve(question, p, k, last, kCurvePoints))
+        points << QPointF(point.n, static_cast<double>(point.probability));
+    curve->replace(points);
+    levelLine->replace({QPointF(0, static_cast<double>(beta)), QPointF(last, static_cast<double>(beta))});
+    answerPoint->clear();
+    if (found) {
+        answerPoint->append(answer.n, static_cast<double>(answer.atN));
+        answerPoint->setName(QStringLiteral("n = %1").arg(answer.n));
+    }
+    answerPoint->setVisible(found);
+}
+
+} // namespace stochalon

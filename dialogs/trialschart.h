@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// The chart of the "Mindestens" page: P(X ≥ k) (or P(X ≤ k)) over the number of trials n,
+// the level β as a line, and the answer n marked on the curve.
+
+#include "core/minimumtrials.h"
+
+#include <QChartView>
+
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace stochalon {
+
+class TrialsChart : public QChartView {
+    Q_OBJECT
+
+  public:
+    explicit TrialsChart(QWidget* parent = nullptr);
+
+    // Draws the curve from n = 0 to about twice the answer (to the search's end when it
+    // found none), for valid inputs and the answer found for them.
+    void Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta, const TrialsAnswer& answer,
+              char decimalSeparator);
+
+    QLineSeries* curve;
+    QLineSeries* levelLine;
+    QScatterSeries* answerPoint; // empty when no n was found
+    QValueAxis* trialsAxis;
+    QValueAxis* probabilityAxis;
+};
+
+} // namespace stochalon

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+// The pages of the school questions, each on its own, driven by typing and clicking.
+
+#include "dialogs/binomialchart.h"
+#include "dialogs/confidenceintervalpage.h"
+#include "dialogs/minimumtrialspage.h"
+#include "dialogs/quantilepage.h"
+#include "dialogs/rangepage.h"
+#include "dialogs/rangewindow.h"
+#include "dialogs/sigmaintervalpage.h"
+#include "dialogs/trialschart.h"
+#include "tests/gui/localnumber.h"
+#include "tests/gui/modal.h"
+
+#include <QAreaSeries>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace stochalon::test {
+namespace {
+
+// Replaces a field's text by typing: select all, delete, type.
+void Type(const QuestionField& input, const char* text) {
+    input.field->setFocus();
+    QTest::keyClick(input.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(input.field, Qt::Key_Delete);
+    QTest::keyClicks(input.field, QString::fromUtf8(text));
+}
+
+// The answer's lines as the page shows them; the numbers written with ".".
+QStringList Lines(const QuestionPage& page) {
+    QStringList lines;
+    for (const QLabel* label : page.answer)
+        if (!label->text().isEmpty())
+            lines << label->text();
+    return lines;
+}
+
+QStringList LocalLines(std::initializer_list<const char*> lines) {
+    QStringList local;
+    for (const char* line : lines)
+        local << Local(line);
+    return local;
+}
+
+// The answer is stale: one dash, drawn disabled.
+::testing::AssertionResult Stale(const QuestionPage& page) {
+    if (Lines(page) == QStringList{QStringLiteral("–")} && !page.answer.front()->isEnabled())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Lines(page).join(u'|').toStdString();
+}
+
+template <typename Page> class QuestionPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+    Page page;
+};
+
+using MinimumTrialsPageTest = QuestionPageTest<MinimumTrialsPage>;
+using QuantilePageTest = QuestionPageTest<QuantilePage>;
+using SigmaIntervalPageTest = QuestionPageTest<SigmaIntervalPage>;
+using ConfidenceIntervalPageTest = QuestionPageTest<ConfidenceIntervalPage>;
+
+TEST_F(MinimumTrialsPageTest, FindsTheSmallestAndTheLargestN) {
+    Type(page.p, "0,16666666666666667"); // the comma becomes a point
+    EXPECT_EQ(page.p.field->text(), "0.16666666666666667");
+    EXPECT_EQ(Lines(page), LocalLines({"n = 13", "P(X ≥ 1) = 0.906536121012821 für n = 13",
+                                       "P(X ≥ 1) = 0.887843345215385 für n = 12"}));
+    QTest::mouseClick(page.atMostChoice, Qt::LeftButton, {}, QPoint(8, page.atMostChoice->height() / 2));
+    ASSERT_TRUE(page.atMostChoice->isChecked());
+    Type(page.k, "0");
+    Type(page.beta, "0.5");
+    EXPECT_EQ(Lines(page), LocalLines({"n = 3", "P(X ≤ 0) = 0.578703703703704 für n = 3",
+                                       "P(X ≤ 0) = 0.482253086419753 für n = 4"}));
+    EXPECT_EQ(page.k.note->text(), "(0 ≤ k ≤ 10000000)");
+}
+
+TEST_F(MinimumTrialsPageTest, TheChartMarksTheAnswerOnTheCurve) {
+    Type(page.p, "0.16666666666666667");
+    // n = 13: the curve from n = 0 past 26 to the axis' round end at 40, a point for each n.
+    const QList<QPointF> curve = page.chart->curve->points();
+    ASSERT_EQ(curve.size(), 41);
+    EXPECT_EQ(page.chart->curve->name(), "P(X ≥ 1)");
+    EXPECT_EQ(curve.front(), QPointF(0, 0));
+    EXPECT_NEAR(curve[13].y(), 0.906536121012821, 1e-15);
+    EXPECT_EQ(page.chart->answerPoint->points(), QList<QPointF>{curve[13]});
+    EXPECT_EQ(page.chart->answerPoint->name(), "n = 13");
+    EXPECT_EQ(page.chart->levelLine->points().front().y(), 0.9);
+    Type(page.beta, "2");
+    EXPECT_FALSE(page.chart->isVisible());
+    Type(page.beta, "1"); // no n at all: the curve without a mark
+    EXPECT_TRUE(page.chart->isVisible());
+    EXPECT_FALSE(page.chart->answerPoint->isVisible());
+}
+
+TEST_F(MinimumTrialsPageTest, SaysSoWhenNoNExistsAndNamesUnusableFields) {
+    Type(page.beta, "1");
+    EXPECT_EQ(Lines(page),
+              QStringList{"Kein n erfüllt P(X ≥ 1) ≥ 1: für jedes n bleibt P(X ≥ 1) kleiner als 1."});
+    Type(page.k, "0");
+    EXPECT_EQ(page.k.note->text(), "k muss mindestens 1 sein");
+    EXPECT_TRUE(Stale(page));
+    Type(page.k, "");
+    EXPECT_EQ(page.k.note->text(), "k fehlt");
+    Type(page.k, "2");
+    Type(page.p, "1.");
+    EXPECT_EQ(page.p.note->text(), "p muss kleiner als 1 sein");
+    EXPECT_EQ(page.k.note->text(), "(1 ≤ k ≤ 10000000)");
+    EXPECT_TRUE(Stale(page));
+}
+
+TEST_F(QuantilePageTest, BothQuantilesFollowTheTyping) {
+    Type(page.p, "0.3");
+    Type(page.q, "0.5");
+    EXPECT_EQ(Lines(page), LocalLines({"k = 30 (kleinstes k mit F(k) ≥ q)", "F(30) = 0.54912360076879",
+                                       "F(29) = 0.462339736015362", "k = 30 (größtes k mit P(X ≥ k) ≥ q)",
+                                       "P(X ≥ 30) = 0.537660263984638", "P(X ≥ 31) = 0.45087639923121"}));
+    Type(page.n, "16001");
+    EXPECT_EQ(page.n.note->text(), "n darf höchstens 16000 sein");
+    EXPECT_TRUE(Stale(page));
+    Type(page.n, "100");
+    Type(page.q, "1.5");
+    EXPECT_EQ(page.q.note->text(), "q darf höchstens 1 sein");
+    EXPECT_EQ(page.n.note->text(), "(1 ≤ n ≤ 16000)");
+    EXPECT_TRUE(Stale(page));
+}
+
+TEST_F(SigmaIntervalPageTest, IntervalsRulesAndTheirCondition) {
+    Type(page.n, "16000");
+    Type(page.p, "0.02");
+    const QStringList lines = Lines(page);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], "μ = 320");
+    EXPECT_EQ(lines[6], Local("μ ± 1.96σ: 286 ≤ X ≤ 354, P = 0.948698269948877; σ-Regel: 95 %"));
+    EXPECT_EQ(lines[8], "σ > 3: Die σ-Regeln sind brauchbare Näherungen.");
+    Type(page.p, "");
+    EXPECT_EQ(page.p.note->text(), "p fehlt");
+    EXPECT_TRUE(Stale(page));
+    EXPECT_FALSE(page.chart->isVisible());
+}
+
+TEST_F(SigmaIntervalPageTest, TheChartMarksTheChosenInterval) {
+    Type(page.n, "16000");
+    Type(page.p, "0.02");
+    const auto range = [](std::uint32_t first, std::uint32_t last) {
+        std::vector<std::uint32_t> ks;
+        for (std::uint32_t k = first; k <= last; ++k)
+            ks.push_back(k);
+        return ks;
+    };
+    EXPECT_TRUE(page.chart->isVisible());
+    EXPECT_EQ(page.chartChoice->currentText(), Local("μ ± 1.96σ"));
+    EXPECT_EQ(page.chart->BarsIn(BarGroup::Interval), range(286, 354));
+    // The first choice, μ ± 1σ, by keyboard.
+    page.chartChoice->setFocus();
+    QTest::keyClick(page.chartChoice, Qt::Key_Home);
+    EXPECT_EQ(page.chart->BarsIn(BarGroup::Interval), range(303, 337));
+    EXPECT_EQ(page.chart->intervalLegend->name(), "μ ± 1σ");
+}
+
+TEST_F(ConfidenceIntervalPageTest, BothIntervalsAndTheirEnds) {
+    EXPECT_EQ(Lines(page),
+              LocalLines({"Clopper-Pearson: [0.168779738099342 ; 0.346552495758808]",
+                          "Wilson: [0.175452113622877 ; 0.343044635480616]", "c = 1.95996398454005"}));
+    Type(page.k, "0");
+    EXPECT_EQ(Lines(page), LocalLines({"Clopper-Pearson: [0 ; 0.0362166926451764]",
+                                       "Wilson: [0 ; 0.0369934982069857]", "c = 1.95996398454005"}));
+    Type(page.k, "101");
+    EXPECT_EQ(page.k.note->text(), "k darf höchstens n sein");
+    EXPECT_TRUE(Stale(page));
+    Type(page.gamma, "1");
+    EXPECT_EQ(page.gamma.note->text(), "γ muss kleiner als 1 sein");
+}
+
+// n and p come from the other pages without an echo; what the user types goes to them.
+TEST_F(QuantilePageTest, SharesNAndP) {
+    QSignalSpy nEdits(&page, &QuestionPage::nEdited);
+    QSignalSpy pEdits(&page, &QuestionPage::pEdited);
+    page.SetN(QStringLiteral("10"));
+    page.SetP(QStringLiteral("0.5"));
+    Type(page.q, "0.5");
+    EXPECT_EQ(page.n.field->text(), "10");
+    EXPECT_EQ(Lines(page).front(), "k = 5 (kleinstes k mit F(k) ≥ q)");
+    EXPECT_EQ(nEdits.count(), 0);
+    EXPECT_EQ(pEdits.count(), 0);
+    Type(page.n, "12");
+    ASSERT_FALSE(nEdits.isEmpty());
+    EXPECT_EQ(nEdits.last().at(0).toString(), "12");
+    EXPECT_EQ(Lines(page).front(), "k = 6 (kleinstes k mit F(k) ≥ q)");
+    Type(page.p, "0,25");
+    ASSERT_FALSE(pEdits.isEmpty());
+    EXPECT_EQ(pEdits.last().at(0).toString(), "0.25");
+}
+
+TEST_F(ConfidenceIntervalPageTest, TakesNButHasNoP) {
+    page.SetP(QStringLiteral("0.3")); // nothing to set
+    page.SetN(QStringLiteral("20"));
+    EXPECT_EQ(page.k.note->text(), "k darf höchstens n sein");
+    EXPECT_TRUE(Stale(page));
+}
+
+// In the binomial window the pages follow the main window's n and p at the opening and
+// each other's typing.
+TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
+    BinomialRangeWindow window([] { return BinomialStart{100, 8, 1}; }); // n = 100, p = 0.30
+    ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->nField));
+    EXPECT_EQ(window.pages->count(), 5);
+    EXPECT_EQ(window.quantilePage->n.field->text(), "100");
+    EXPECT_EQ(window.trialsPage->p.field->text(), "0.3");
+    EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 30");
+    EXPECT_EQ(Lines(*window.confidencePage).size(), 3);
+
+    window.pages->setCurrentWidget(window.quantilePage);
+    Type(window.quantilePage->n, "16000");
+    Type(window.quantilePage->p, "0.02");
+    EXPECT_EQ(window.rangePage->nField->text(), "16000");
+    EXPECT_EQ(window.confidencePage->n.field->text(), "16000");
+    EXPECT_EQ(window.trialsPage->p.field->text(), "0.02");
+    EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 320");
+    window.done(1);
+}
+
+} // namespace
+} // namespace stochalon::test
