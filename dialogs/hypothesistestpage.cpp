@@ -134,7 +134,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     curveChoice = new QComboBox;
     curveChoice->addItems(
         {QStringLiteral("Operationscharakteristik β(p)"), QStringLiteral("Gütefunktion 1 − β(p)")});
-    auto* curveLabel = new QLabel(QStringLiteral("&Darstellung:"));
+    auto* curveLabel = new QLabel(QStringLiteral("Dars&tellung:"));
     curveLabel->setBuddy(curveChoice);
     aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
     aroundP0Box->setToolTip(

@@ -40,13 +40,13 @@ class BinomialRangeWindow : public FixedDialog {
     SharedBinomialInputs* sharedInputs;
     QTabWidget* pages;
     BinomialRangePage* rangePage;
+    HypothesisTestPage* testPage; // the significance test, after "Bereiche"
     // The school questions, after "Bereiche": σ-intervals, quantiles, the smallest n, the
     // confidence interval for p.
     SigmaIntervalPage* sigmaPage;
     QuantilePage* quantilePage;
     MinimumTrialsPage* trialsPage;
     ConfidenceIntervalPage* confidencePage;
-    HypothesisTestPage* testPage;
     BitBtn* closeButton;
 
     // Copies n and p from the main window into every page, which compute from them.

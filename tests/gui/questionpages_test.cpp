@@ -218,7 +218,7 @@ TEST_F(ConfidenceIntervalPageTest, TakesNButHasNoP) {
 TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
     BinomialRangeWindow window([] { return BinomialStart{100, 8, 1}; }); // n = 100, p = 0.30
     ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->nField));
-    EXPECT_EQ(window.pages->count(), 5);
+    EXPECT_EQ(window.pages->count(), 6);
     EXPECT_EQ(window.quantilePage->n.field->text(), "100");
     EXPECT_EQ(window.trialsPage->p.field->text(), "0.3");
     EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 30");
