@@ -31,9 +31,10 @@ BENCHMARK(BM_HypothesisTestLargestN)
     ->Arg(static_cast<int>(TestSide::TwoSided))
     ->Unit(benchmark::kMillisecond);
 
-// One typed digit of p₀ on the test page of the real window at n = 16000, until the page,
-// chart included, has been drawn again: the answer the user waits for. p is shared, so the
-// ranges page behind it computes as well.
+// One typed digit on the test page of the real window at n = 16000, until the page, chart
+// included, has been drawn again: the answer the user waits for. Argument 0 types α, which
+// only this page reads; argument 1 types p₀, which is the window's shared p, so that every
+// page that shows p computes as well.
 void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
     BinomialRangeWindow window([] { return BinomialStart{16000, 8, 1}; }); // p = 0,3
     window.show();
@@ -42,17 +43,20 @@ void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
     window.pages->setCurrentWidget(&page);
     page.p1Field->setText(QStringLiteral("0.31"));
     QCoreApplication::processEvents();
+    const bool typeP0 = state.range(0) == 1;
+    QLineEdit* field = typeP0 ? page.p0Field : page.alphaField;
+    const QString texts[] = {typeP0 ? QStringLiteral("0.29") : QStringLiteral("0.01"), field->text()};
     bool other = false;
     for (auto _ : state) {
-        // p₀ alternates between 0.3 and 0.29: the regions, the errors and the curve change.
-        page.p0Field->setText(other ? QStringLiteral("0.3") : QStringLiteral("0.29"));
+        // The regions, the errors and the curve change at every step.
+        field->setText(texts[other]);
         other = !other;
         window.repaint();
         page.chart->viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_HypothesisTestPageTypingLargestN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HypothesisTestPageTypingLargestN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stochalon
