@@ -7,6 +7,7 @@
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"
+#include "platform/bitbtn.h"
 #include "platform/staleresult.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
@@ -439,17 +440,23 @@ TEST_F(MainFormTest, EveryMenuGivesEachEntryItsOwnAccessLetter) {
     ExpectDistinctAccessLetters(bar, QStringLiteral("Menüleiste"));
 }
 
+// Alt and a letter reaches one control of the page shown: the tabs and "&Beenden" are on
+// every page, each page's own controls only on it.
 TEST_F(BinomialRangeWindowTest, EveryAccessLetterOfTheWindowIsItsOwn) {
     Open();
-    QStringList texts;
+    QStringList common{window.closeButton->text()};
     for (int tab = 0; tab < window.pages->count(); ++tab)
-        texts << window.pages->tabText(tab);
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts << button->text();
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy())
-            texts << label->text();
-    ExpectDistinctAccessLetters(texts, window.windowTitle());
+        common << window.pages->tabText(tab);
+    for (int tab = 0; tab < window.pages->count(); ++tab) {
+        QStringList texts = common;
+        QWidget* page = window.pages->widget(tab);
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->buddy())
+                texts << label->text();
+        ExpectDistinctAccessLetters(texts, window.pages->tabText(tab));
+    }
 }
 
 // The window as the program wires it to the main window's F11.
