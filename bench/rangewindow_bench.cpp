@@ -27,7 +27,9 @@ void BM_RangesLargestN(benchmark::State& state) {
 BENCHMARK(BM_RangesLargestN)->Arg(50)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One typed digit in the real window at n = 16000, until the window, chart included, has
-// been drawn again: the answer the user waits for.
+// been drawn again: the answer the user waits for. The field alternates between two texts:
+// α between 0.05 and 0.01 (the regions, their texts and the chart's marks change), or n
+// between 16000 and 1600 (every result and all of the chart's bars change).
 void BM_RangeWindowTypingLargestN(benchmark::State& state) {
     BinomialRangeWindow window([] { return BinomialStart{16000, 11, 1}; });
     window.show();
@@ -35,17 +37,19 @@ void BM_RangeWindowTypingLargestN(benchmark::State& state) {
     BinomialRangePage& page = *window.rangePage;
     page.chart->SetCumulativeVisible(true);
     QCoreApplication::processEvents();
+    const bool typingN = state.range(0) == 1;
+    QLineEdit* field = typingN ? page.nField : page.alphaField;
+    const QString texts[] = {typingN ? QStringLiteral("1600") : QStringLiteral("0.01"), field->text()};
     bool other = false;
     for (auto _ : state) {
-        // α alternates between 0.05 and 0.01: the regions, their texts and the chart change.
-        page.alphaField->setText(other ? QStringLiteral("0.05") : QStringLiteral("0.01"));
+        field->setText(texts[other]);
         other = !other;
         window.repaint();
         page.chart->viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_RangeWindowTypingLargestN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeWindowTypingLargestN)->ArgName("n")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace stochalon

@@ -257,14 +257,12 @@ std::string RangeChartTitle(std::uint32_t n, Extended p, const std::optional<Bar
                             const std::optional<MarkedRegion>& region, char decimalSeparator) {
     std::string title =
         "Binomialverteilung mit n = " + std::to_string(n) + " und p = " + GeneralText(p, decimalSeparator);
-    std::string marks;
     if (interval)
-        marks = "a = " + std::to_string(interval->first) + ", b = " + std::to_string(interval->last);
+        title += "\na = " + std::to_string(interval->first) + ", b = " + std::to_string(interval->last);
     if (region)
-        marks += (marks.empty() ? "" : "; ") +
-                 ("α = " + GeneralText(region->alpha, decimalSeparator) + ", Ablehnungsbereich " +
-                  region->side + ": " + RegionBoundsText(region->low, region->high));
-    return marks.empty() ? title : title + "\n" + marks;
+        title += "\nα = " + GeneralText(region->alpha, decimalSeparator) + ", Ablehnungsbereich " +
+                 region->side + ": " + RegionBoundsText(region->low, region->high);
+    return title;
 }
 
 } // namespace stochalon

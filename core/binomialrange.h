@@ -131,8 +131,8 @@ struct MarkedRegion {
     std::optional<TailRegion> low, high;
 };
 // The chart's title, so that a copied or saved chart names what it shows: the
-// distribution on the first line, then what is marked of a, b, α and the region:
-// "Binomialverteilung mit n = 100 und p = 0,3\na = 25, b = 35; α = 0,05, Ablehnungsbereich
+// distribution, then a line for each of the interval and the region that are marked:
+// "Binomialverteilung mit n = 100 und p = 0,3\na = 25, b = 35\nα = 0,05, Ablehnungsbereich
 // beidseitig: X ≤ 20 oder X ≥ 40".
 std::string RangeChartTitle(std::uint32_t n, Extended p, const std::optional<BarRange>& interval,
                             const std::optional<MarkedRegion>& region, char decimalSeparator);

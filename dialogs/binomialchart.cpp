@@ -138,8 +138,6 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
     chart->setTitleFont(UiFont(kFormFontPixels + 1));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(UiFont(kSmallFontPixels));
-    // μ and F(k) appear in the legend as their lines, the bars as squares.
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     kAxis = Axis(QStringLiteral("k (Anzahl der Treffer)"), "%.0f");
@@ -166,7 +164,10 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
     chart->addSeries(meanLine);
     meanLine->attachAxis(kAxis);
     meanLine->attachAxis(probabilityAxis);
-    meanLine->setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+    // Dashes short enough that the legend's short line shows two of them.
+    QPen meanPen(Qt::black, 1.5, Qt::CustomDashLine);
+    meanPen.setDashPattern({3, 2});
+    meanLine->setPen(meanPen);
 
     cumulativeLine = new QLineSeries;
     cumulativeLine->setName(QStringLiteral("F(k)"));
@@ -175,6 +176,12 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
     cumulativeLine->attachAxis(cumulativeAxis);
     cumulativeLine->setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1.5));
     cumulativeLine->setVisible(false);
+    // μ and F(k) appear in the legend as their lines, the bars as squares.
+    for (QLineSeries* line : {meanLine, cumulativeLine})
+        for (QLegendMarker* marker : chart->legend()->markers(line)) {
+            marker->setShape(QLegend::MarkerShapeFromSeries);
+            marker->setPen(line->pen());
+        }
 
     bars_ = new BarsItem(chart, meanLine);
 

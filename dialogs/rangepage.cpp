@@ -249,52 +249,64 @@ void BinomialRangePage::Recompute() {
     ShowNote(bNote, problems.b, "(a ≤ b ≤ n)");
     ShowNote(alphaNote, problems.alpha, "(0 < α < 1)");
 
+    // Everything is computed before anything is shown, and a fault on the way leaves every
+    // result stale: no label keeps a value of the inputs before.
+    const RangeResultsComputable computable = ComputableRangeResults(problems);
+    const auto n = static_cast<std::uint32_t>(in.n);
+    ComputedResults results;
+    try {
+        if (computable.interval)
+            results.interval = ComputeBinomialInterval(n, in.p, static_cast<std::uint32_t>(in.a),
+                                                       static_cast<std::uint32_t>(in.b));
+        if (computable.moments) {
+            results.moments = ComputeBinomialMoments(n, in.p);
+            results.bars = BinomialBars(n, in.p, VisibleBars(n, in.p));
+        }
+        if (computable.regions)
+            results.regions = ComputeRejectionRegions(n, in.p, in.alpha);
+    } catch (...) {
+        ShowResults({});
+        ShowChart(in, problems, {});
+        throw;
+    }
+    ShowResults(results);
+    ShowChart(in, problems, results);
+}
+
+void BinomialRangePage::ShowResults(const ComputedResults& results) {
     const char separator = Application::Instance().DecimalSeparator();
     const auto text = [separator](Extended x) { return Text(GeneralText(x, separator)); };
-    const auto n = static_cast<std::uint32_t>(in.n);
-    const RangeResultsComputable computable = ComputableRangeResults(problems);
-
-    std::optional<BinomialInterval> interval;
-    if (computable.interval)
-        interval = ComputeBinomialInterval(n, in.p, static_cast<std::uint32_t>(in.a),
-                                           static_cast<std::uint32_t>(in.b));
+    const auto& interval = results.interval;
     ShowResult(betweenResult, interval ? text(interval->between) : std::optional<QString>());
     ShowResult(atMostResult, interval ? text(interval->atMost) : std::optional<QString>());
     ShowResult(atLeastResult, interval ? text(interval->atLeast) : std::optional<QString>());
     ShowResult(exactlyResult, interval ? text(interval->exactly) : std::optional<QString>());
-
-    std::optional<BinomialMoments> moments;
-    if (computable.moments)
-        moments = ComputeBinomialMoments(n, in.p);
+    const auto& moments = results.moments;
     ShowResult(meanResult, moments ? text(moments->mean) : std::optional<QString>());
     ShowResult(sigmaResult, moments ? text(moments->sigma) : std::optional<QString>());
-
-    std::optional<RejectionRegions> regions;
-    if (computable.regions)
-        regions = ComputeRejectionRegions(n, in.p, in.alpha);
-    const auto regionTexts = regions ? std::optional(RegionTexts(*regions, separator)) : std::nullopt;
+    const auto regionTexts =
+        results.regions ? std::optional(RegionTexts(*results.regions, separator)) : std::nullopt;
     ShowResult(leftRegion, regionTexts ? Text(regionTexts->left) : std::optional<QString>());
     ShowResult(rightRegion, regionTexts ? Text(regionTexts->right) : std::optional<QString>());
     ShowResult(twoSidedRegion, regionTexts ? Text(regionTexts->twoSided) : std::optional<QString>());
-
-    ShowChart(in, problems, regions);
 }
 
 void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& problems,
-                                  const std::optional<RejectionRegions>& regions) {
-    const RangeResultsComputable computable = ComputableRangeResults(problems);
+                                  const ComputedResults& results) {
+    const std::optional<RejectionRegions>& regions = results.regions;
     // A stale chart is neither saved nor copied.
-    saveButton->setEnabled(computable.moments);
-    copyButton->setEnabled(computable.moments);
-    if (!computable.moments) {
-        chart->ShowUnusable(QStringLiteral("Kein Diagramm: %1")
-                                .arg(Text(*FirstRangeProblem(problems, {.n = true, .p = true}))));
+    saveButton->setEnabled(results.moments.has_value());
+    copyButton->setEnabled(results.moments.has_value());
+    if (!results.moments) {
+        const auto problem = FirstRangeProblem(problems, {.n = true, .p = true});
+        chart->ShowUnusable(QStringLiteral("Kein Diagramm") +
+                            (problem ? QStringLiteral(": ") + Text(*problem) : QString()));
         return;
     }
     const auto n = static_cast<std::uint32_t>(in.n);
     ChartMarks marks;
-    marks.mean = ComputeBinomialMoments(n, in.p).mean;
-    if (computable.interval)
+    marks.mean = results.moments->mean;
+    if (results.interval)
         marks.interval = BarRange{static_cast<std::uint32_t>(in.a), static_cast<std::uint32_t>(in.b)};
     std::optional<MarkedRegion> marked;
     const auto choice = static_cast<ChartRegion>(regionChoice->currentIndex());
@@ -314,8 +326,8 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
             marks.rejection.push_back(BarRange{marked->high->bound, n});
     }
     const char separator = Application::Instance().DecimalSeparator();
-    chart->Show(BinomialBars(n, in.p, VisibleBars(n, in.p)), marks,
-                Text(RangeChartTitle(n, in.p, marks.interval, marked, separator)), separator);
+    chart->Show(results.bars, marks, Text(RangeChartTitle(n, in.p, marks.interval, marked, separator)),
+                separator);
 }
 
 void BinomialRangePage::SaveChart() {

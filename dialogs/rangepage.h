@@ -70,13 +70,21 @@ class BinomialRangePage : public QWidget {
     void CopyChart();
 
   private:
+    // What Recompute computed; nothing where an input it needs is not usable.
+    struct ComputedResults {
+        std::optional<BinomialInterval> interval;
+        std::optional<BinomialMoments> moments;
+        std::vector<Bar> bars; // with the moments
+        std::optional<RejectionRegions> regions;
+    };
+
     QGridLayout* CreateInputs();
     QLayout* CreateResults();
     QLayout* CreateChart();
     void Connect(SharedBinomialInputs& shared);
+    void ShowResults(const ComputedResults& results);
     // The chart's marks and title for the results that could be computed.
-    void ShowChart(const RangeInputs& in, const RangeProblems& problems,
-                   const std::optional<RejectionRegions>& regions);
+    void ShowChart(const RangeInputs& in, const RangeProblems& problems, const ComputedResults& results);
 };
 
 } // namespace stochalon

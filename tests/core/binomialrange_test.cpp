@@ -223,7 +223,7 @@ TEST(RangeChartTitle, NamesTheDistributionAndWhatIsMarked) {
         const char* title;
     } cases[] = {
         {BarRange{25, 35}, MarkedRegion{"beidseitig", 0.05L, low, high},
-         "Binomialverteilung mit n = 100 und p = 0,5\na = 25, b = 35; α = 0,05, Ablehnungsbereich "
+         "Binomialverteilung mit n = 100 und p = 0,5\na = 25, b = 35\nα = 0,05, Ablehnungsbereich "
          "beidseitig: "
          "X ≤ 39 oder X ≥ 61"},
         {std::nullopt, MarkedRegion{"rechtsseitig", 0.05L, std::nullopt, high},

@@ -7,6 +7,7 @@
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"
+#include "platform/bitbtn.h"
 #include "platform/staleresult.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
@@ -239,7 +240,7 @@ TEST_F(BinomialRangeWindowTest, NothingStaysAtAValuePassedOnTheWay) {
 TEST_F(BinomialRangeWindowTest, TheChartsTitleNamesWhatItShows) {
     Open({10, 11, 1}); // n = 10, p = 0,5, a = 3, b = 7
     const auto title = [this] { return page.chart->chart()->title(); };
-    EXPECT_EQ(title(), Local("Binomialverteilung mit n = 10 und p = 0.5<br>a = 3, b = 7; α = 0.05, "
+    EXPECT_EQ(title(), Local("Binomialverteilung mit n = 10 und p = 0.5<br>a = 3, b = 7<br>α = 0.05, "
                              "Ablehnungsbereich beidseitig: X ≤ 1 oder X ≥ 9"));
     page.regionChoice->setCurrentIndex(static_cast<int>(BinomialRangePage::ChartRegion::Right));
     EXPECT_TRUE(title().endsWith(Local("α = 0.05, Ablehnungsbereich rechtsseitig: X ≥ 9")));
@@ -301,6 +302,34 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_DOUBLE_EQ(chart.cumulativeLine->points().back().y(), 1.0);
 }
 
+// Grid lines from the left axis only, μ as a dashed line in the legend, the widest region
+// on one line, and each value clear of its label.
+TEST_F(BinomialRangeWindowTest, TheChartAndTheResultsReadCleanly) {
+    Open({16000, 11, 1});
+    BinomialChart& chart = *page.chart;
+    QTest::mouseClick(page.cumulativeBox, Qt::LeftButton, {}, QPoint(5, page.cumulativeBox->height() / 2));
+    ASSERT_TRUE(chart.cumulativeAxis->isVisible());
+    EXPECT_TRUE(chart.probabilityAxis->isGridLineVisible());
+    EXPECT_FALSE(chart.cumulativeAxis->isGridLineVisible());
+    QLegendMarker* mean = chart.chart()->legend()->markers(chart.meanLine).front();
+    EXPECT_EQ(mean->shape(), QLegend::MarkerShapeFromSeries);
+    EXPECT_EQ(mean->pen(), chart.meanLine->pen());
+    EXPECT_NE(mean->pen().style(), Qt::SolidLine);
+    EXPECT_NE(chart.chart()->legend()->markers(chart.otherLegend).front()->shape(),
+              QLegend::MarkerShapeFromSeries);
+
+    Type(page.alphaField, "0.0000000001"); // both sides' probabilities with an exponent
+    ASSERT_TRUE(page.twoSidedRegion->text().contains("E-11")) << page.twoSidedRegion->text().toStdString();
+    EXPECT_FALSE(page.twoSidedRegion->wordWrap());
+    EXPECT_GE(page.twoSidedRegion->width(), page.twoSidedRegion->sizeHint().width());
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->text() != QStringLiteral("σ = √(n·p·(1−p)) ="))
+            continue;
+        const int labelEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_GE(page.sigmaResult->x() - labelEnd, 8);
+    }
+}
+
 TEST_F(BinomialRangeWindowTest, LargeNShowsSixSigmaAroundTheMean) {
     Open({16000, 11, 1});
     BinomialChart& chart = *page.chart;
@@ -326,7 +355,7 @@ TEST_F(BinomialRangeWindowTest, TheChartIsSavedAsSvgOrPngAndCopied) {
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("<svg"));
     EXPECT_TRUE(content.contains("Binomialverteilung mit n = 100"));
-    EXPECT_TRUE(content.contains("a = 25, b = 35; α = "));
+    EXPECT_TRUE(content.contains("a = 25, b = 35"));
 
     const QString png = dir.filePath(QStringLiteral("verteilung"));
     ChooseFileNext(png);
@@ -411,17 +440,23 @@ TEST_F(MainFormTest, EveryMenuGivesEachEntryItsOwnAccessLetter) {
     ExpectDistinctAccessLetters(bar, QStringLiteral("Menüleiste"));
 }
 
+// Alt and a letter reaches one control of the page shown: the tabs and "&Beenden" are on
+// every page, each page's own controls only on it.
 TEST_F(BinomialRangeWindowTest, EveryAccessLetterOfTheWindowIsItsOwn) {
     Open();
-    QStringList texts;
+    QStringList common{window.closeButton->text()};
     for (int tab = 0; tab < window.pages->count(); ++tab)
-        texts << window.pages->tabText(tab);
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts << button->text();
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy())
-            texts << label->text();
-    ExpectDistinctAccessLetters(texts, window.windowTitle());
+        common << window.pages->tabText(tab);
+    for (int tab = 0; tab < window.pages->count(); ++tab) {
+        QStringList texts = common;
+        QWidget* page = window.pages->widget(tab);
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->buddy())
+                texts << label->text();
+        ExpectDistinctAccessLetters(texts, window.pages->tabText(tab));
+    }
 }
 
 // The window as the program wires it to the main window's F11.
