@@ -5,66 +5,39 @@
 
 #include "core/arithmetic_fault.h"
 #include "core/binomial.h"
+#include "core/binomialtails.h"
+#include "core/boosterrors.h"
+#include "core/monotonesearch.h"
 #include "core/numbertext.h"
 
 #include <boost/math/distributions/binomial.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace stochalon {
 namespace {
 
-namespace policies = boost::math::policies;
-
-// Boost's errors as exceptions, whatever a build defines as its defaults, so that no
-// domain or overflow error passes as a plausible value. A result below the extended
-// range is 0, as everywhere in the program.
-using RangePolicy = policies::policy<
-    policies::domain_error<policies::throw_on_error>, policies::pole_error<policies::throw_on_error>,
-    policies::overflow_error<policies::throw_on_error>, policies::evaluation_error<policies::throw_on_error>,
-    policies::rounding_error<policies::throw_on_error>,
-    policies::indeterminate_result_error<policies::throw_on_error>,
-    policies::underflow_error<policies::ignore_error>, policies::denorm_error<policies::ignore_error>>;
-using Distribution = boost::math::binomial_distribution<Extended, RangePolicy>;
-
-// Runs a computation of Boost.Math; its errors become the program's arithmetic faults,
-// which the error display shows in German. The library's own floating-point flags (an
-// intermediate it handles itself) are cleared, so that they are not taken for a fault of
-// the checked arithmetic that follows.
-template <typename Computation> auto FromBoost(Computation computation) {
-    try {
-        auto result = computation();
-        checked::ClearFloatFaults();
-        return result;
-    } catch (const std::overflow_error&) {
-        throw ArithmeticFault(FaultKind::FloatOverflow);
-    } catch (const std::exception&) {
-        // Domain, pole, evaluation and rounding errors: the operation has no valid result.
-        throw ArithmeticFault(FaultKind::FloatInvalid);
-    }
-}
+using Distribution = boost::math::binomial_distribution<Extended, BoostFaultPolicy>;
 
 // P(X ≤ k), P(X > k) and P(X = k), each with its own digits.
 class Binomial {
   public:
     Binomial(std::uint32_t n, Extended p)
-        : n_(n), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
+        : n_(n), tails_(n, p), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
 
+    // A k beyond n is no value of X: a fault, not a probability, as the library reports it.
     Extended AtMost(std::uint32_t k) const {
-        return FromBoost([&] { return cdf(distribution_, static_cast<Extended>(k)); });
+        if (k > n_)
+            throw ArithmeticFault(FaultKind::FloatInvalid);
+        return tails_.AtMost(k);
     }
-    Extended Above(std::uint32_t k) const {
-        if (k >= n_)
-            return 0;
-        return FromBoost([&] { return cdf(complement(distribution_, static_cast<Extended>(k))); });
-    }
+    Extended Above(std::uint32_t k) const { return k >= n_ ? 0 : tails_.AtLeast(k + 1); }
     Extended Exactly(std::uint32_t k) const {
         return FromBoost([&] { return pdf(distribution_, static_cast<Extended>(k)); });
     }
     // P(X ≥ k).
-    Extended AtLeast(std::uint32_t k) const { return k == 0 ? 1 : Above(k - 1); }
+    Extended AtLeast(std::uint32_t k) const { return tails_.AtLeast(k); }
 
     // P(a ≤ X ≤ b) as the difference of the two tails on the side where they are small,
     // so that a range far out in either tail keeps its digits.
@@ -79,24 +52,9 @@ class Binomial {
 
   private:
     std::uint32_t n_;
+    BinomialTails tails_;
     Distribution distribution_;
 };
-
-// The largest k in lo … hi with `holds(k)`, where `holds` is true up to some k and false
-// beyond; nothing when it is false already at lo.
-template <typename Predicate>
-std::optional<std::uint32_t> LastHolding(std::uint32_t lo, std::uint32_t hi, Predicate holds) {
-    if (!holds(lo))
-        return std::nullopt;
-    while (lo < hi) {
-        const std::uint32_t mid = lo + (hi - lo + 1) / 2;
-        if (holds(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    return lo;
-}
 
 std::optional<TailRegion> LeftRegion(const Binomial& x, std::uint32_t n, Extended level) {
     const auto bound = LastHolding(0, n, [&](std::uint32_t k) { return x.AtMost(k) <= level; });
@@ -186,12 +144,12 @@ BinomialInterval ComputeBinomialInterval(std::uint32_t n, Extended p, std::uint3
 
 Extended BinomialAtMost(std::uint32_t n, Extended p, std::uint32_t k) {
     checked::ClearFloatFaults();
-    return Binomial(n, p).AtMost(k);
+    return BinomialTails(n, p).AtMost(k);
 }
 
 Extended BinomialAtLeast(std::uint32_t n, Extended p, std::uint32_t k) {
     checked::ClearFloatFaults();
-    return Binomial(n, p).AtLeast(k);
+    return BinomialTails(n, p).AtLeast(k);
 }
 
 RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended alpha) {

@@ -29,4 +29,14 @@ std::optional<std::uint32_t> FirstHolding(std::uint32_t lo, std::uint32_t hi, Pr
     return lo;
 }
 
+// The largest x in lo … hi (lo ≤ hi) with `holds(x)`, where `holds` is true up to some x and
+// false beyond; nothing when it is false already at lo.
+template <typename Predicate>
+std::optional<std::uint32_t> LastHolding(std::uint32_t lo, std::uint32_t hi, Predicate holds) {
+    if (!holds(lo))
+        return std::nullopt;
+    const auto firstFailing = FirstHolding(lo, hi, [&](std::uint32_t x) { return !holds(x); });
+    return firstFailing ? *firstFailing - 1 : hi;
+}
+
 } // namespace stochalon
