@@ -33,8 +33,8 @@ BENCHMARK(BM_HypothesisTestLargestN)
 
 // One typed digit on the test page of the real window at n = 16000, until the page, chart
 // included, has been drawn again: the answer the user waits for. Argument 0 types α, which
-// only this page reads; argument 1 types p₀, which is the window's shared p, so that every
-// page that shows p computes as well.
+// only this page reads; argument 1 types p₀, which is the window's shared p: the other
+// pages take the text, and compute only when shown.
 void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
     BinomialRangeWindow window([] { return BinomialStart{16000, 8, 1}; }); // p = 0,3
     window.show();

@@ -161,7 +161,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
 
     for (QLineEdit* field : {nField, p0Field, alphaField, p1Field})
         connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
-    shared.Share(nField, p0Field);
+    shared.Share(nField, p0Field, [this] { Recompute(); });
     connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { Recompute(); }));
     setFocusProxy(nField);
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));

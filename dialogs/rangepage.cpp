@@ -11,8 +11,8 @@
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
-#include "platform/savedialog.h"
 #include "platform/placement.h"
+#include "platform/savedialog.h"
 #include "platform/staleresult.h"
 #include "platform/uifont.h"
 
@@ -216,7 +216,7 @@ QLayout* BinomialRangePage::CreateChart() {
 }
 
 void BinomialRangePage::Connect(SharedBinomialInputs& shared) {
-    shared.Share(nField, pField);
+    shared.Share(nField, pField, [this] { Recompute(); });
     connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { StartFromMoments(); }));
     for (QLineEdit* field : {nField, pField, aField, bField, alphaField})
         connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
