@@ -7,14 +7,13 @@
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/notedfield.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
-#include "platform/placement.h"
 #include "platform/staleresult.h"
-#include "platform/uifont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,25 +34,9 @@ namespace stochalon {
 namespace {
 
 constexpr int kResultWidth = 170;
-const QColor kProblemColor{0xc0, 0x00, 0x00};
-const QColor kRemarkColor{0x9a, 0x5b, 0x00};
-const QColor kRangeColor{0x50, 0x50, 0x50};
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-void ShowNote(QLabel* note, const QString& text, const QColor& colour) {
-    note->setText(text);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    note->setPalette(palette);
-}
-
-// The range of a field, or in red why its text cannot be used.
-void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range) {
-    ShowNote(note, problem ? Text(*problem) : QString::fromUtf8(range),
-             problem ? kProblemColor : kRangeColor);
 }
 
 QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
@@ -77,19 +60,13 @@ TestSide SideOf(const HypothesisTestPage& page) {
 } // namespace
 
 HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent) : QWidget(parent) {
-    const QFont font = UiFont(kFormFontPixels);
-
     auto* inputs = new QGridLayout;
     const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
                               QLineEdit*& field, QLabel*& note) {
-        inputs->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
-        field = PlacedField(this, maxLength, {}, font);
-        field->setFixedWidth(row == 0 ? 80 : 170);
-        SetFieldFilter(field, filter);
-        inputs->addWidget(field, row, 1, Qt::AlignLeft);
-        note = new QLabel;
-        note->setMinimumWidth(200);
-        inputs->addWidget(note, row, 2);
+        const NotedField noted = AddNotedField(this, inputs, row, QString::fromUtf8(name), maxLength, filter,
+                                               {filter == DigitFilter ? 80 : 170, 200});
+        field = noted.field;
+        note = noted.note;
     };
     addField(0, "n =", 5, DigitFilter, nField, nNote);
     addField(1, "p₀ =", 21, DecimalFilter, p0Field, p0Note);
@@ -186,7 +163,7 @@ void HypothesisTestPage::Recompute() {
     const auto remark =
         testUsable && p1Usable ? OutsideAlternativeRemark(in.side, in.p0, *in.p1) : std::nullopt;
     if (remark)
-        ShowNote(p1Note, Text(*remark), kRemarkColor);
+        ShowRemark(p1Note, Text(*remark));
     else
         ShowNote(p1Note, problems.p1, "(0 ≤ p₁ ≤ 1; leer: ohne)");
     // Nothing belongs to these inputs until it has been computed from them, a fault on the

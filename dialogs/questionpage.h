@@ -10,6 +10,7 @@
 // stands beside inputs it does not belong to. Every change of a field computes again.
 
 #include "core/checked.h"
+#include "dialogs/notedfield.h"
 #include "platform/fieldfilter.h"
 
 #include <QWidget>
@@ -26,10 +27,8 @@ class QVBoxLayout;
 
 namespace stochalon {
 
-// A field of a page with its note.
-struct QuestionField {
-    QLineEdit* field = nullptr;
-    QLabel* note = nullptr;
+// A field of a page with its note, and what the note says of it.
+struct QuestionField : NotedField {
     const char* name = "";  // as notes and messages name it: "n", "p", "β"
     const char* range = ""; // the note while the text is usable: "(1 ≤ n ≤ 16000)"
 };
