@@ -6,23 +6,20 @@
 #include "core/hypothesistest.h"
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
+#include "dialogs/chartview.h"
 #include "dialogs/hypothesistestpagechart.h"
 #include "dialogs/notedfield.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
-#include "platform/messageboxes.h"
 #include "platform/staleresult.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,8 +141,9 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
     connect(curveChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(aroundP0Box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
-    connect(saveButton, &QPushButton::clicked, this, Guarded([this] { SaveChart(); }));
-    connect(copyButton, &QPushButton::clicked, this, Guarded([this] { CopyChart(); }));
+    connect(saveButton, &QPushButton::clicked, this,
+            Guarded([this] { AskAndSaveChart(chart, QStringLiteral("operationscharakteristik.png")); }));
+    connect(copyButton, &QPushButton::clicked, this, [this] { CopyChart(chart); });
     Recompute();
 }
 
@@ -191,24 +189,6 @@ void HypothesisTestPage::Recompute() {
                  static_cast<HypothesisTestChart::Curve>(curveChoice->currentIndex()),
                  aroundP0Box->isChecked()},
                 separator);
-}
-
-void HypothesisTestPage::SaveChart() {
-    QString filter;
-    QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Diagramm speichern"), QStringLiteral("operationscharakteristik.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
-    if (fileName.isEmpty())
-        return;
-    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        fileName += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!chart->SaveTo(fileName))
-        ErrorBox(QStringLiteral("Das Diagramm konnte nicht als „%1“ gespeichert werden.").arg(fileName));
-}
-
-void HypothesisTestPage::CopyChart() {
-    QGuiApplication::clipboard()->setImage(chart->Image());
 }
 
 } // namespace stochalon

@@ -6,20 +6,17 @@
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/chartview.h"
 #include "dialogs/notedfield.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
-#include "platform/messageboxes.h"
-#include "platform/savedialog.h"
 #include "platform/staleresult.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,8 +180,9 @@ void BinomialRangePage::Connect(SharedBinomialInputs& shared) {
         connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     connect(regionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(cumulativeBox, &QCheckBox::toggled, this, [this](bool on) { chart->SetCumulativeVisible(on); });
-    connect(saveButton, &QPushButton::clicked, this, Guarded([this] { SaveChart(); }));
-    connect(copyButton, &QPushButton::clicked, this, Guarded([this] { CopyChart(); }));
+    connect(saveButton, &QPushButton::clicked, this,
+            Guarded([this] { AskAndSaveChart(chart, QStringLiteral("binomialverteilung.png")); }));
+    connect(copyButton, &QPushButton::clicked, this, [this] { CopyChart(chart); });
 }
 
 void BinomialRangePage::StartFromMoments() {
@@ -289,20 +287,6 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
     const char separator = Application::Instance().DecimalSeparator();
     chart->Show(results.bars, marks, Text(RangeChartTitle(n, in.p, marks.interval, marked, separator)),
                 separator);
-}
-
-void BinomialRangePage::SaveChart() {
-    const QString fileName =
-        AskSaveFileName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("binomialverteilung.png"),
-                        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
-    if (fileName.isEmpty())
-        return;
-    if (const std::optional<QString> failure = chart->SaveTo(fileName))
-        ErrorBox(*failure);
-}
-
-void BinomialRangePage::CopyChart() {
-    QGuiApplication::clipboard()->setImage(chart->Image());
 }
 
 } // namespace stochalon

@@ -204,7 +204,10 @@ TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("<svg"));
-    EXPECT_TRUE(content.contains("Operationscharakteristik"));
+    // The title's two lines are markup on screen; the file's title is plain text.
+    EXPECT_TRUE(content.contains(
+        "<title>Operationscharakteristik für n = 100, p₀ = 0.5 Ablehnungsbereich: {0, …, 39} "
+        "∪ {61, …, 100}</title>"));
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page.copyButton, Qt::LeftButton);

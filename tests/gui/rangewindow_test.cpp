@@ -3,6 +3,7 @@
 
 #include "app/dialogwiring.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/chartview.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"
@@ -264,7 +265,7 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_TRUE(chart.chart()->legend()->markers(chart.intervalLegend).front()->isVisible());
     EXPECT_FALSE(chart.chart()->legend()->markers(chart.bothLegend).front()->isVisible());
     // Drawn: the bar of k = 3 in the interval's colour, that of k = 9 in the region's.
-    const QImage image = chart.Image();
+    const QImage image = ChartImage(&chart);
     const auto colourAt = [&](double k, double p) {
         return image.pixelColor(chart.mapFromScene(chart.chart()->mapToPosition({k, p}, chart.meanLine)));
     };
