@@ -58,22 +58,16 @@ TestSide SideOf(const HypothesisTestPage& page) {
 
 HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent) : QWidget(parent) {
     auto* inputs = new QGridLayout;
-    const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
-                              QLineEdit*& field, QLabel*& note) {
-        const NotedField noted = AddNotedField(this, inputs, row, QString::fromUtf8(name), maxLength, filter,
-                                               {filter == DigitFilter ? 80 : 170, 200});
-        field = noted.field;
-        note = noted.note;
-    };
-    addField(0, "n =", 5, DigitFilter, nField, nNote);
-    addField(1, "p₀ =", 21, DecimalFilter, p0Field, p0Note);
-    addField(2, "α =", 21, DecimalFilter, alphaField, alphaNote);
-    addField(3, "p₁ =", 21, DecimalFilter, p1Field, p1Note);
+    AddNotedField(this, inputs, QStringLiteral("n ="), 5, DigitFilter, nField, nNote);
+    AddNotedField(this, inputs, QStringLiteral("p₀ ="), 21, DecimalFilter, p0Field, p0Note);
+    AddNotedField(this, inputs, QStringLiteral("α ="), 21, DecimalFilter, alphaField, alphaNote);
+    AddNotedField(this, inputs, QStringLiteral("p₁ ="), 21, DecimalFilter, p1Field, p1Note);
     p0Field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
     alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     p1Field->setToolTip(
         QStringLiteral("Wahre Wahrscheinlichkeit für den Fehler 2. Art; leer: nicht gefragt"));
     alphaField->setText(QStringLiteral("0.05"));
+    inputs->setColumnMinimumWidth(2, 200);
     inputs->setColumnStretch(2, 1);
 
     auto* sides = new QGroupBox(QStringLiteral("Gegenhypothese"));

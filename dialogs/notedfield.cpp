@@ -3,6 +3,7 @@
 
 #include "dialogs/notedfield.h"
 
+#include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "platform/placement.h"
 #include "platform/uifont.h"
@@ -42,16 +43,16 @@ auto Read(const QLineEdit* field, const char* name, std::optional<std::string>& 
 
 } // namespace
 
-NotedField AddNotedField(QWidget* page, QGridLayout* grid, int row, const QString& label, int maxLength,
-                         CharacterFilter filter, NotedFieldWidths widths) {
-    const NotedField noted{PlacedField(page, maxLength, {}, UiFont(kFormFontPixels)), new QLabel};
+void AddNotedField(QWidget* page, QGridLayout* grid, const QString& label, int maxLength,
+                   CharacterFilter filter, QLineEdit*& field, QLabel*& note) {
+    const int row = grid->rowCount();
+    field = PlacedField(page, maxLength, {}, UiFont(kFormFontPixels));
+    note = new QLabel;
     grid->addWidget(new QLabel(label), row, 0);
-    noted.field->setFixedWidth(widths.field);
-    SetFieldFilter(noted.field, filter);
-    grid->addWidget(noted.field, row, 1, Qt::AlignLeft);
-    noted.note->setMinimumWidth(widths.note);
-    grid->addWidget(noted.note, row, 2);
-    return noted;
+    field->setFixedWidth(filter == DigitFilter ? 90 : 170);
+    SetFieldFilter(field, filter);
+    grid->addWidget(field, row, 1, Qt::AlignLeft);
+    grid->addWidget(note, row, 2);
 }
 
 void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range) {

@@ -23,21 +23,11 @@ class QWidget;
 
 namespace stochalon {
 
-struct NotedField {
-    QLineEdit* field = nullptr;
-    QLabel* note = nullptr;
-};
-
-// The widths of a field and of its note.
-struct NotedFieldWidths {
-    int field;
-    int note;
-};
-
-// Adds the row `label`, field (at most `maxLength` characters, keys through `filter`) and
-// note to `grid` at `row`; the field belongs to `page`.
-NotedField AddNotedField(QWidget* page, QGridLayout* grid, int row, const QString& label, int maxLength,
-                         CharacterFilter filter, NotedFieldWidths widths);
+// Adds the row `label`, `field` (at most `maxLength` characters, keys through `filter`,
+// narrow for whole numbers) and `note` below the rows of `grid`, whose third column holds
+// the notes; the field belongs to `page`.
+void AddNotedField(QWidget* page, QGridLayout* grid, const QString& label, int maxLength,
+                   CharacterFilter filter, QLineEdit*& field, QLabel*& note);
 
 // Shows `range`, or `problem` in red.
 void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range);

@@ -35,16 +35,15 @@ QuestionPage::QuestionPage(const QString& question, QWidget* parent)
     layout_->addWidget(title);
     layout_->addSpacing(8);
     layout_->addLayout(fields_);
+    fields_->setColumnMinimumWidth(2, 260);
     fields_->setColumnStretch(2, 1);
 }
 
 QuestionField QuestionPage::AddField(const char* name, const char* range, int maxLength,
                                      CharacterFilter filter, const char* text) {
-    const int row = fields_->rowCount();
-    const QuestionField input{AddNotedField(this, fields_, row,
-                                            QString::fromUtf8(name) + QStringLiteral(" ="), maxLength, filter,
-                                            {filter == DigitFilter ? 90 : 170, 260}),
-                              name, range};
+    QuestionField input{nullptr, nullptr, name, range};
+    AddNotedField(this, fields_, QString::fromUtf8(name) + QStringLiteral(" ="), maxLength, filter,
+                  input.field, input.note);
     input.field->setText(QString::fromUtf8(text));
     connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     // The first field takes the focus when the page is opened.

@@ -28,7 +28,9 @@ class QVBoxLayout;
 namespace stochalon {
 
 // A field of a page with its note, and what the note says of it.
-struct QuestionField : NotedField {
+struct QuestionField {
+    QLineEdit* field = nullptr;
+    QLabel* note = nullptr;
     const char* name = "";  // as notes and messages name it: "n", "p", "β"
     const char* range = ""; // the note while the text is usable: "(1 ≤ n ≤ 16000)"
 };

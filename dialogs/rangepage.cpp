@@ -100,21 +100,15 @@ BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* pare
 
 QGridLayout* BinomialRangePage::CreateInputs() {
     auto* inputs = new QGridLayout;
-    const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
-                              QLineEdit*& field, QLabel*& note) {
-        const NotedField noted = AddNotedField(this, inputs, row, QString::fromUtf8(name), maxLength, filter,
-                                               {filter == DigitFilter ? 80 : 170, 220});
-        field = noted.field;
-        note = noted.note;
-    };
-    addField(0, "n =", 5, DigitFilter, nField, nNote);
-    addField(1, "p =", 21, DecimalFilter, pField, pNote);
-    addField(2, "a =", 5, DigitFilter, aField, aNote);
-    addField(3, "b =", 5, DigitFilter, bField, bNote);
-    addField(4, "α =", 21, DecimalFilter, alphaField, alphaNote);
+    AddNotedField(this, inputs, QStringLiteral("n ="), 5, DigitFilter, nField, nNote);
+    AddNotedField(this, inputs, QStringLiteral("p ="), 21, DecimalFilter, pField, pNote);
+    AddNotedField(this, inputs, QStringLiteral("a ="), 5, DigitFilter, aField, aNote);
+    AddNotedField(this, inputs, QStringLiteral("b ="), 5, DigitFilter, bField, bNote);
+    AddNotedField(this, inputs, QStringLiteral("α ="), 21, DecimalFilter, alphaField, alphaNote);
     pField->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
     alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     alphaField->setText(QStringLiteral("0.05"));
+    inputs->setColumnMinimumWidth(2, 220);
     inputs->setColumnStretch(2, 1);
     return inputs;
 }
