@@ -205,9 +205,9 @@ TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("<svg"));
     // The title's two lines are markup on screen; the file's title is plain text.
-    EXPECT_TRUE(content.contains(
-        "<title>Operationscharakteristik für n = 100, p₀ = 0.5 Ablehnungsbereich: {0, …, 39} "
-        "∪ {61, …, 100}</title>"));
+    const QString title = "<title>Operationscharakteristik für n = 100, p₀ = " + Local("0.5") +
+                          " Ablehnungsbereich: {0, …, 39} ∪ {61, …, 100}</title>";
+    EXPECT_TRUE(content.contains(title.toUtf8()));
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page.copyButton, Qt::LeftButton);
