@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
+#include "bench/typing.h"
 #include "core/hypothesistest.h"
 #include "dialogs/hypothesistestpage.h"
 #include "dialogs/hypothesistestpagechart.h"
@@ -33,8 +34,8 @@ BENCHMARK(BM_HypothesisTestLargestN)
 
 // One typed digit on the test page of the real window at n = 16000, until the page, chart
 // included, has been drawn again: the answer the user waits for. Argument 0 types α, which
-// only this page reads; argument 1 types p₀, which is the window's shared p, so that every
-// page that shows p computes as well.
+// only this page reads; argument 1 types p₀, which is the window's shared p: the other
+// pages take the text, and compute only when shown.
 void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
     BinomialRangeWindow window([] { return BinomialStart{16000, 8, 1}; }); // p = 0,3
     window.show();
@@ -45,16 +46,9 @@ void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
     QCoreApplication::processEvents();
     const bool typeP0 = state.range(0) == 1;
     QLineEdit* field = typeP0 ? page.p0Field : page.alphaField;
-    const QString texts[] = {typeP0 ? QStringLiteral("0.29") : QStringLiteral("0.01"), field->text()};
-    bool other = false;
-    for (auto _ : state) {
-        // The regions, the errors and the curve change at every step.
-        field->setText(texts[other]);
-        other = !other;
-        window.repaint();
-        page.chart->viewport()->repaint();
-        QCoreApplication::processEvents();
-    }
+    // The regions, the errors and the curve change at every step.
+    TypeAlternately(state, &window, page.chart, field,
+                    typeP0 ? QStringLiteral("0.29") : QStringLiteral("0.01"));
 }
 BENCHMARK(BM_HypothesisTestPageTypingLargestN)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
+#include "bench/typing.h"
 #include "core/binomialrange.h"
 #include "dialogs/binomialchart.h"
 #include "dialogs/rangepage.h"
@@ -39,15 +40,8 @@ void BM_RangeWindowTypingLargestN(benchmark::State& state) {
     QCoreApplication::processEvents();
     const bool typingN = state.range(0) == 1;
     QLineEdit* field = typingN ? page.nField : page.alphaField;
-    const QString texts[] = {typingN ? QStringLiteral("1600") : QStringLiteral("0.01"), field->text()};
-    bool other = false;
-    for (auto _ : state) {
-        field->setText(texts[other]);
-        other = !other;
-        window.repaint();
-        page.chart->viewport()->repaint();
-        QCoreApplication::processEvents();
-    }
+    TypeAlternately(state, &window, page.chart, field,
+                    typingN ? QStringLiteral("1600") : QStringLiteral("0.01"));
 }
 BENCHMARK(BM_RangeWindowTypingLargestN)->ArgName("n")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

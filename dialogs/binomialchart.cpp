@@ -4,7 +4,7 @@
 #include "dialogs/binomialchart.h"
 
 #include "core/numbertext.h"
-#include "platform/safefile.h"
+#include "dialogs/chartview.h"
 #include "platform/uifont.h"
 
 #include <QAreaSeries>
@@ -15,9 +15,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -110,14 +108,6 @@ double TickStep(double span) {
     return 10 * power;
 }
 
-// The axes write numbers with the user's decimal separator and without grouping
-// ("15000", not "15.000").
-QLocale NumberLocale(char decimalSeparator) {
-    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QValueAxis* Axis(const QString& title, const char* format) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
@@ -132,13 +122,8 @@ QValueAxis* Axis(const QString& title, const char* format) {
 // Made with its chart: a view made without one makes a chart of its own, which setChart
 // would release without deleting.
 BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
-    setRenderHint(QPainter::Antialiasing);
+    SetUpChartView(this);
     QChart* chart = this->chart();
-    chart->setLocalizeNumbers(true);
-    chart->setTitleFont(UiFont(kFormFontPixels + 1));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(UiFont(kSmallFontPixels));
-    chart->setMargins(QMargins(4, 4, 4, 4));
 
     kAxis = Axis(QStringLiteral("k (Anzahl der Treffer)"), "%.0f");
     kAxis->setTickType(QValueAxis::TicksDynamic);
@@ -223,7 +208,7 @@ double BinomialChart::HeightOf(std::uint32_t k) const {
 void BinomialChart::Show(const std::vector<Bar>& bars, const ChartMarks& marks, const QString& title,
                          char decimalSeparator) {
     SetUsable(true);
-    chart()->setLocale(NumberLocale(decimalSeparator));
+    chart()->setLocale(ChartLocale(decimalSeparator));
     // The title is rich text to the chart.
     chart()->setTitle(title.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 
@@ -305,26 +290,6 @@ void BinomialChart::ShowLegendOnlyForDrawnBars() {
     }
     // The legend lays its markers out anew only when told.
     chart()->legend()->layout()->invalidate();
-}
-
-QImage BinomialChart::Image() {
-    return grab().toImage();
-}
-
-std::optional<QString> BinomialChart::SaveTo(const QString& fileName) {
-    const bool svg = fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    return SaveSafely(fileName, [&](QIODevice& device) {
-        if (!svg)
-            return Image().save(&device, "PNG");
-        QSvgGenerator generator;
-        generator.setOutputDevice(&device);
-        generator.setSize(size());
-        generator.setViewBox(rect());
-        generator.setTitle(chart()->title());
-        QPainter painter(&generator);
-        render(&painter);
-        return painter.end();
-    });
 }
 
 } // namespace stochalon

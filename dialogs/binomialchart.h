@@ -52,12 +52,6 @@ class BinomialChart : public QChartView {
     bool IsUnusable() const;
     void SetCumulativeVisible(bool visible);
 
-    // The chart as an image, as it is on screen.
-    QImage Image();
-    // Saves the chart as SVG when the file name ends in ".svg", else as PNG, as a whole or
-    // not at all: the message why it could not be saved, or nothing.
-    std::optional<QString> SaveTo(const QString& fileName);
-
     static QColor ColorOf(BarGroup group);
     // The k whose bars are drawn in the colour of `group`, and the height of the bar of k.
     std::vector<std::uint32_t> BarsIn(BarGroup group) const;

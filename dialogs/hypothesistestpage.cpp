@@ -6,24 +6,20 @@
 #include "core/hypothesistest.h"
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
+#include "dialogs/chartview.h"
 #include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/notedfield.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
-#include "platform/messageboxes.h"
-#include "platform/placement.h"
 #include "platform/staleresult.h"
-#include "platform/uifont.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,25 +31,9 @@ namespace stochalon {
 namespace {
 
 constexpr int kResultWidth = 170;
-const QColor kProblemColor{0xc0, 0x00, 0x00};
-const QColor kRemarkColor{0x9a, 0x5b, 0x00};
-const QColor kRangeColor{0x50, 0x50, 0x50};
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-void ShowNote(QLabel* note, const QString& text, const QColor& colour) {
-    note->setText(text);
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    note->setPalette(palette);
-}
-
-// The range of a field, or in red why its text cannot be used.
-void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range) {
-    ShowNote(note, problem ? Text(*problem) : QString::fromUtf8(range),
-             problem ? kProblemColor : kRangeColor);
 }
 
 QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
@@ -77,29 +57,17 @@ TestSide SideOf(const HypothesisTestPage& page) {
 } // namespace
 
 HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent) : QWidget(parent) {
-    const QFont font = UiFont(kFormFontPixels);
-
     auto* inputs = new QGridLayout;
-    const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
-                              QLineEdit*& field, QLabel*& note) {
-        inputs->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
-        field = PlacedField(this, maxLength, {}, font);
-        field->setFixedWidth(row == 0 ? 80 : 170);
-        SetFieldFilter(field, filter);
-        inputs->addWidget(field, row, 1, Qt::AlignLeft);
-        note = new QLabel;
-        note->setMinimumWidth(200);
-        inputs->addWidget(note, row, 2);
-    };
-    addField(0, "n =", 5, DigitFilter, nField, nNote);
-    addField(1, "p₀ =", 21, DecimalFilter, p0Field, p0Note);
-    addField(2, "α =", 21, DecimalFilter, alphaField, alphaNote);
-    addField(3, "p₁ =", 21, DecimalFilter, p1Field, p1Note);
+    AddNotedField(this, inputs, QStringLiteral("n ="), 5, DigitFilter, nField, nNote);
+    AddNotedField(this, inputs, QStringLiteral("p₀ ="), 21, DecimalFilter, p0Field, p0Note);
+    AddNotedField(this, inputs, QStringLiteral("α ="), 21, DecimalFilter, alphaField, alphaNote);
+    AddNotedField(this, inputs, QStringLiteral("p₁ ="), 21, DecimalFilter, p1Field, p1Note);
     p0Field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
     alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     p1Field->setToolTip(
         QStringLiteral("Wahre Wahrscheinlichkeit für den Fehler 2. Art; leer: nicht gefragt"));
     alphaField->setText(QStringLiteral("0.05"));
+    inputs->setColumnMinimumWidth(2, 200);
     inputs->setColumnStretch(2, 1);
 
     auto* sides = new QGroupBox(QStringLiteral("Gegenhypothese"));
@@ -161,14 +129,15 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
 
     for (QLineEdit* field : {nField, p0Field, alphaField, p1Field})
         connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
-    shared.Share(nField, p0Field);
+    shared.Share(nField, p0Field, [this] { Recompute(); });
     connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { Recompute(); }));
     setFocusProxy(nField);
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
     connect(curveChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(aroundP0Box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
-    connect(saveButton, &QPushButton::clicked, this, Guarded([this] { SaveChart(); }));
-    connect(copyButton, &QPushButton::clicked, this, Guarded([this] { CopyChart(); }));
+    connect(saveButton, &QPushButton::clicked, this,
+            Guarded([this] { AskAndSaveChart(chart, QStringLiteral("operationscharakteristik.png")); }));
+    connect(copyButton, &QPushButton::clicked, this, [this] { CopyChart(chart); });
     Recompute();
 }
 
@@ -186,7 +155,7 @@ void HypothesisTestPage::Recompute() {
     const auto remark =
         testUsable && p1Usable ? OutsideAlternativeRemark(in.side, in.p0, *in.p1) : std::nullopt;
     if (remark)
-        ShowNote(p1Note, Text(*remark), kRemarkColor);
+        ShowRemark(p1Note, Text(*remark));
     else
         ShowNote(p1Note, problems.p1, "(0 ≤ p₁ ≤ 1; leer: ohne)");
     // Nothing belongs to these inputs until it has been computed from them, a fault on the
@@ -214,24 +183,6 @@ void HypothesisTestPage::Recompute() {
                  static_cast<HypothesisTestChart::Curve>(curveChoice->currentIndex()),
                  aroundP0Box->isChecked()},
                 separator);
-}
-
-void HypothesisTestPage::SaveChart() {
-    QString filter;
-    QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Diagramm speichern"), QStringLiteral("operationscharakteristik.png"),
-        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"), &filter);
-    if (fileName.isEmpty())
-        return;
-    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        fileName += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!chart->SaveTo(fileName))
-        ErrorBox(QStringLiteral("Das Diagramm konnte nicht als „%1“ gespeichert werden.").arg(fileName));
-}
-
-void HypothesisTestPage::CopyChart() {
-    QGuiApplication::clipboard()->setImage(chart->Image());
 }
 
 } // namespace stochalon

@@ -58,8 +58,6 @@ class HypothesisTestPage : public QWidget {
 
     // Reads the fields and shows what they allow.
     void Recompute();
-    void SaveChart();
-    void CopyChart();
 };
 
 } // namespace stochalon

@@ -4,16 +4,14 @@
 #include "dialogs/hypothesistestpagechart.h"
 
 #include "core/numbertext.h"
+#include "dialogs/chartview.h"
 #include "platform/uifont.h"
 
 #include <QChart>
-#include <QFile>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
-#include <QPainter>
 #include <QScatterSeries>
-#include <QSvgGenerator>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -72,13 +70,8 @@ void FitLabels(QValueAxis* axis) {
 } // namespace
 
 HypothesisTestChart::HypothesisTestChart(QWidget* parent) : QChartView(new QChart, parent) {
-    setRenderHint(QPainter::Antialiasing);
+    SetUpChartView(this);
     QChart* chart = this->chart();
-    chart->setLocalizeNumbers(true);
-    chart->setTitleFont(UiFont(kFormFontPixels + 1));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(UiFont(kSmallFontPixels));
-    chart->setMargins(QMargins(4, 4, 4, 4));
 
     pAxis = Axis(chart, Qt::AlignBottom);
     pAxis->setTitleText(QStringLiteral("p"));
@@ -98,8 +91,7 @@ HypothesisTestChart::HypothesisTestChart(QWidget* parent) : QChartView(new QChar
 }
 
 void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
-    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locale = ChartLocale(decimalSeparator);
     chart()->setLocale(locale);
     const bool power = content.kind == Curve::Power;
     const QString p0 = Text(content.p0, decimalSeparator);
@@ -153,27 +145,6 @@ void HypothesisTestChart::ShowUnusable() {
     for (QAbstractSeries* series : chart()->series())
         series->setVisible(false);
     chart()->legend()->setVisible(false);
-}
-
-QImage HypothesisTestChart::Image() {
-    return grab().toImage();
-}
-
-bool HypothesisTestChart::SaveTo(const QString& fileName) {
-    if (!fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return Image().save(fileName, "PNG");
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size());
-    svg.setViewBox(rect());
-    svg.setTitle(chart()->title());
-    QPainter painter(&svg);
-    render(&painter);
-    painter.end();
-    return file.error() == QFileDevice::NoError;
 }
 
 } // namespace stochalon

@@ -40,12 +40,6 @@ class HypothesisTestChart : public QChartView {
     // Nothing to show: the inputs are not all usable.
     void ShowUnusable();
 
-    // The chart as an image, as it is on screen.
-    QImage Image();
-    // Saves the chart as SVG when the file name ends in ".svg", else as PNG; false when the
-    // file could not be written.
-    bool SaveTo(const QString& fileName);
-
     QLineSeries* curveLine;
     QLineSeries* p0Line;
     QLineSeries* p1Line;

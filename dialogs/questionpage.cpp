@@ -4,39 +4,19 @@
 #include "dialogs/questionpage.h"
 
 #include "core/keyfilters.h"
-#include "core/numbertext.h"
 #include "platform/application.h"
 #include "platform/guard.h"
-#include "platform/placement.h"
-#include "platform/uifont.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QVBoxLayout>
-
-#include <string_view>
 
 namespace stochalon {
 namespace {
 
-const QColor kProblemColor{0xc0, 0x00, 0x00};
-const QColor kRangeColor{0x50, 0x50, 0x50};
 constexpr int kResultWidth = 560;
-
-// The number of a field as `parse` reads it; nothing after naming the fault in `problem`.
-template <typename Parse>
-auto Read(const QuestionField& input, std::optional<std::string>& problem, Parse parse,
-          std::string_view fault) -> std::optional<decltype(parse(std::string_view()).value)> {
-    const std::string text = input.field->text().toStdString();
-    const auto parsed = parse(text);
-    if (parsed.ok() && !text.empty())
-        return parsed.value;
-    problem = std::string(input.name) + (text.empty() ? std::string(" fehlt") : " ist " + std::string(fault));
-    return std::nullopt;
-}
 
 void SetEditedText(QLineEdit* field, const QString& text) {
     // setText emits textChanged (the page computes) but not textEdited (no echo to the others).
@@ -55,20 +35,16 @@ QuestionPage::QuestionPage(const QString& question, QWidget* parent)
     layout_->addWidget(title);
     layout_->addSpacing(8);
     layout_->addLayout(fields_);
+    fields_->setColumnMinimumWidth(2, 260);
     fields_->setColumnStretch(2, 1);
 }
 
 QuestionField QuestionPage::AddField(const char* name, const char* range, int maxLength,
                                      CharacterFilter filter, const char* text) {
-    const int row = fields_->rowCount();
-    QuestionField input{PlacedField(this, maxLength, {}, UiFont(kFormFontPixels)), new QLabel, name, range};
-    fields_->addWidget(new QLabel(QString::fromUtf8(name) + QStringLiteral(" =")), row, 0);
-    input.field->setFixedWidth(filter == DigitFilter ? 90 : 170);
+    QuestionField input{nullptr, nullptr, name, range};
+    AddNotedField(this, fields_, QString::fromUtf8(name) + QStringLiteral(" ="), maxLength, filter,
+                  input.field, input.note);
     input.field->setText(QString::fromUtf8(text));
-    SetFieldFilter(input.field, filter);
-    fields_->addWidget(input.field, row, 1, Qt::AlignLeft);
-    input.note->setMinimumWidth(260);
-    fields_->addWidget(input.note, row, 2);
     connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     // The first field takes the focus when the page is opened.
     if (focusProxy() == nullptr)
@@ -113,23 +89,19 @@ void QuestionPage::SetP(const QString& text) {
 
 std::optional<std::int64_t> QuestionPage::ReadWhole(const QuestionField& input,
                                                     std::optional<std::string>& problem) {
-    return Read(input, problem, ParseInteger64, "keine ganze Zahl");
+    return ReadWholeNumber(input.field, input.name, problem);
 }
 
 std::optional<Extended> QuestionPage::ReadDecimal(const QuestionField& input,
                                                   std::optional<std::string>& problem) {
-    return Read(input, problem, ParseReal, "keine Zahl");
+    return ReadDecimalNumber(input.field, input.name, problem);
 }
 
 bool QuestionPage::ShowNotes(std::initializer_list<NoteOf> notes) {
     bool usable = true;
     for (const NoteOf& note : notes) {
         const auto& problem = note.own ? note.own : note.judged;
-        note.input.note->setText(problem ? QString::fromStdString(*problem)
-                                         : QString::fromUtf8(note.input.range));
-        QPalette palette = note.input.note->palette();
-        palette.setColor(QPalette::WindowText, problem ? kProblemColor : kRangeColor);
-        note.input.note->setPalette(palette);
+        ShowNote(note.input.note, problem, note.input.range);
         usable = usable && !problem;
     }
     return usable;

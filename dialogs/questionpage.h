@@ -10,6 +10,7 @@
 // stands beside inputs it does not belong to. Every change of a field computes again.
 
 #include "core/checked.h"
+#include "dialogs/notedfield.h"
 #include "platform/fieldfilter.h"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ class QVBoxLayout;
 
 namespace stochalon {
 
-// A field of a page with its note.
+// A field of a page with its note, and what the note says of it.
 struct QuestionField {
     QLineEdit* field = nullptr;
     QLabel* note = nullptr;

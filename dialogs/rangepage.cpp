@@ -6,25 +6,20 @@
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/chartview.h"
+#include "dialogs/notedfield.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
-#include "platform/messageboxes.h"
-#include "platform/savedialog.h"
-#include "platform/placement.h"
 #include "platform/staleresult.h"
-#include "platform/uifont.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -36,33 +31,9 @@ namespace {
 
 constexpr int kResultWidth = 290;
 constexpr int kLabelGap = 12;
-const QColor kProblemColor{0xc0, 0x00, 0x00};
-const QColor kRangeColor{0x50, 0x50, 0x50};
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// A whole number of a field; nothing after naming the fault in `problem`.
-std::optional<std::int64_t> ReadWhole(const QLineEdit* field, const char* name,
-                                      std::optional<std::string>& problem) {
-    const std::string text = field->text().toStdString();
-    const auto parsed = ParseInteger64(text);
-    if (parsed.ok())
-        return parsed.value;
-    problem = std::string(name) + (text.empty() ? " fehlt" : " ist keine ganze Zahl");
-    return std::nullopt;
-}
-
-// A decimal number of a field (the key filter has turned "," into "."), as ReadWhole.
-std::optional<Extended> ReadDecimal(const QLineEdit* field, const char* name,
-                                    std::optional<std::string>& problem) {
-    const std::string text = field->text().toStdString();
-    const auto parsed = ParseReal(text);
-    if (parsed.ok() && !text.empty())
-        return parsed.value;
-    problem = std::string(name) + (text.empty() ? " fehlt" : " ist keine Zahl");
-    return std::nullopt;
 }
 
 // The fields read and judged: a text that is no number names that fault, a number the
@@ -74,11 +45,11 @@ struct Reading {
 
 Reading Read(const BinomialRangePage& page) {
     RangeProblems unreadable;
-    const auto n = ReadWhole(page.nField, "n", unreadable.n);
-    const auto p = ReadDecimal(page.pField, "p", unreadable.p);
-    const auto a = ReadWhole(page.aField, "a", unreadable.a);
-    const auto b = ReadWhole(page.bField, "b", unreadable.b);
-    const auto alpha = ReadDecimal(page.alphaField, "α", unreadable.alpha);
+    const auto n = ReadWholeNumber(page.nField, "n", unreadable.n);
+    const auto p = ReadDecimalNumber(page.pField, "p", unreadable.p);
+    const auto a = ReadWholeNumber(page.aField, "a", unreadable.a);
+    const auto b = ReadWholeNumber(page.bField, "b", unreadable.b);
+    const auto alpha = ReadDecimalNumber(page.alphaField, "α", unreadable.alpha);
     // Stand-ins for unreadable texts that raise no fault of their own: an unreadable n
     // leaves a and b unjudged, an unreadable b is not compared with a.
     Reading reading{
@@ -92,14 +63,6 @@ Reading Read(const BinomialRangePage& page) {
         if (*own)
             *judged = *own;
     return reading;
-}
-
-// The note beside a field: its range, or in red why its text cannot be used.
-void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range) {
-    note->setText(problem ? Text(*problem) : QString::fromUtf8(range));
-    QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, problem ? kProblemColor : kRangeColor);
-    note->setPalette(palette);
 }
 
 // A result on one line: a region of two sides with their probabilities at 15 digits is
@@ -136,27 +99,16 @@ BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* pare
 }
 
 QGridLayout* BinomialRangePage::CreateInputs() {
-    const QFont font = UiFont(kFormFontPixels);
     auto* inputs = new QGridLayout;
-    const auto addField = [&](int row, const char* name, int maxLength, CharacterFilter filter,
-                              QLineEdit*& field, QLabel*& note) {
-        inputs->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
-        field = PlacedField(this, maxLength, {}, font);
-        field->setFixedWidth(row == 1 || row == 4 ? 170 : 80);
-        SetFieldFilter(field, filter);
-        inputs->addWidget(field, row, 1, Qt::AlignLeft);
-        note = new QLabel;
-        note->setMinimumWidth(220);
-        inputs->addWidget(note, row, 2);
-    };
-    addField(0, "n =", 5, DigitFilter, nField, nNote);
-    addField(1, "p =", 21, DecimalFilter, pField, pNote);
-    addField(2, "a =", 5, DigitFilter, aField, aNote);
-    addField(3, "b =", 5, DigitFilter, bField, bNote);
-    addField(4, "α =", 21, DecimalFilter, alphaField, alphaNote);
+    AddNotedField(this, inputs, QStringLiteral("n ="), 5, DigitFilter, nField, nNote);
+    AddNotedField(this, inputs, QStringLiteral("p ="), 21, DecimalFilter, pField, pNote);
+    AddNotedField(this, inputs, QStringLiteral("a ="), 5, DigitFilter, aField, aNote);
+    AddNotedField(this, inputs, QStringLiteral("b ="), 5, DigitFilter, bField, bNote);
+    AddNotedField(this, inputs, QStringLiteral("α ="), 21, DecimalFilter, alphaField, alphaNote);
     pField->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
     alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     alphaField->setText(QStringLiteral("0.05"));
+    inputs->setColumnMinimumWidth(2, 220);
     inputs->setColumnStretch(2, 1);
     return inputs;
 }
@@ -216,14 +168,15 @@ QLayout* BinomialRangePage::CreateChart() {
 }
 
 void BinomialRangePage::Connect(SharedBinomialInputs& shared) {
-    shared.Share(nField, pField);
+    shared.Share(nField, pField, [this] { Recompute(); });
     connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { StartFromMoments(); }));
     for (QLineEdit* field : {nField, pField, aField, bField, alphaField})
         connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     connect(regionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(cumulativeBox, &QCheckBox::toggled, this, [this](bool on) { chart->SetCumulativeVisible(on); });
-    connect(saveButton, &QPushButton::clicked, this, Guarded([this] { SaveChart(); }));
-    connect(copyButton, &QPushButton::clicked, this, Guarded([this] { CopyChart(); }));
+    connect(saveButton, &QPushButton::clicked, this,
+            Guarded([this] { AskAndSaveChart(chart, QStringLiteral("binomialverteilung.png")); }));
+    connect(copyButton, &QPushButton::clicked, this, [this] { CopyChart(chart); });
 }
 
 void BinomialRangePage::StartFromMoments() {
@@ -328,20 +281,6 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
     const char separator = Application::Instance().DecimalSeparator();
     chart->Show(results.bars, marks, Text(RangeChartTitle(n, in.p, marks.interval, marked, separator)),
                 separator);
-}
-
-void BinomialRangePage::SaveChart() {
-    const QString fileName =
-        AskSaveFileName(this, QStringLiteral("Diagramm speichern"), QStringLiteral("binomialverteilung.png"),
-                        QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
-    if (fileName.isEmpty())
-        return;
-    if (const std::optional<QString> failure = chart->SaveTo(fileName))
-        ErrorBox(*failure);
-}
-
-void BinomialRangePage::CopyChart() {
-    QGuiApplication::clipboard()->setImage(chart->Image());
 }
 
 } // namespace stochalon

@@ -66,8 +66,6 @@ class BinomialRangePage : public QWidget {
     void StartFromMoments();
     // Reads the fields and shows what they allow.
     void Recompute();
-    void SaveChart();
-    void CopyChart();
 
   private:
     // What Recompute computed; nothing where an input it needs is not usable.

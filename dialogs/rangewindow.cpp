@@ -57,6 +57,8 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     layout->addLayout(buttons);
 
     connect(closeButton, &QPushButton::clicked, this, [this] { done(1); });
+    // A hidden page takes the shared n and p without computing; it does so when shown.
+    connect(pages, &QTabWidget::currentChanged, sharedInputs, &SharedBinomialInputs::ComputeShownPages);
     SetOnActivate([this] { Opening(); });
 }
 
@@ -69,7 +71,7 @@ void BinomialRangeWindow::AddQuestionPages() {
     // with their signals blocked and are computed at Reset.
     const auto add = [this](QuestionPage* page, const QString& title, QLineEdit* n, QLineEdit* p) {
         AddPage(page, title);
-        sharedInputs->Share(n, p);
+        sharedInputs->Share(n, p, [page] { page->Recompute(); });
         connect(sharedInputs, &SharedBinomialInputs::Reset, page, Guarded([page] { page->Recompute(); }));
     };
     sigmaPage = new SigmaIntervalPage;

@@ -6,7 +6,8 @@
 // The window of the binomial distribution's ranges, tests and intervals: one page per kind
 // of question, all on the same n and p. Its first page is "Bereiche" (BinomialRangePage).
 // A further page is a widget that shares its n and p fields through `sharedInputs` and
-// computes again at its Reset; AddPage puts it into the window.
+// computes again at its Reset; AddPage puts it into the window. A page computes from a
+// shared n or p typed elsewhere when it becomes the current page.
 
 #include "dialogs/berechnung.h"
 #include "platform/fixeddialog.h"

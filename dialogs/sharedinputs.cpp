@@ -3,39 +3,67 @@
 
 #include "dialogs/sharedinputs.h"
 
+#include "platform/guard.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace stochalon {
 namespace {
 
-// Copies every change of `field`'s text to the others of `fields`. A field that already
-// shows the text is left alone, so that the copies do not echo back and forth.
-void Join(std::vector<QLineEdit*>& fields, QLineEdit* field, QObject* context) {
-    fields.push_back(field);
-    QObject::connect(field, &QLineEdit::textChanged, context, [&fields, field](const QString& text) {
-        for (QLineEdit* other : fields)
-            if (other != field && other->text() != text)
-                other->setText(text);
-    });
+// Whether the page of `field` is in view, or would be once its window opens: the current
+// page of the window's tabs.
+bool Shown(const QLineEdit* field) {
+    return field->isVisibleTo(field->window());
 }
 
 } // namespace
 
-void SharedBinomialInputs::Share(QLineEdit* nField, QLineEdit* pField) {
-    if (nField != nullptr)
-        Join(nFields_, nField, this);
-    if (pField != nullptr)
-        Join(pFields_, pField, this);
+void SharedBinomialInputs::Share(QLineEdit* nField, QLineEdit* pField, std::function<void()> compute) {
+    const std::size_t index = pages_.size();
+    pages_.push_back({nField, pField, std::move(compute)});
+    for (const auto& [field, member] : {std::pair{nField, &Page::n}, std::pair{pField, &Page::p}})
+        if (field != nullptr)
+            connect(field, &QLineEdit::textChanged, this,
+                    [this, index, member](const QString& text) { Spread(index, member, text); });
+}
+
+void SharedBinomialInputs::Spread(std::size_t from, QLineEdit* Page::*field, const QString& text) {
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        Page& page = pages_[i];
+        QLineEdit* other = page.*field;
+        // A field that already shows the text is left alone, so that the copies do not
+        // echo back and forth.
+        if (i == from || other == nullptr || other->text() == text)
+            continue;
+        if (Shown(other)) {
+            other->setText(text); // the page computes as at its own typing
+        } else {
+            const QSignalBlocker block(other);
+            other->setText(text);
+            page.outOfDate = true;
+        }
+    }
 }
 
 void SharedBinomialInputs::Set(const QString& n, const QString& p) {
-    for (const auto& [fields, text] : {std::pair{&nFields_, &n}, std::pair{&pFields_, &p}})
-        for (QLineEdit* field : *fields) {
-            const QSignalBlocker block(field);
-            field->setText(*text);
-        }
+    for (Page& page : pages_) {
+        for (const auto& [field, text] : {std::pair{page.n, &n}, std::pair{page.p, &p}})
+            if (field != nullptr) {
+                const QSignalBlocker block(field);
+                field->setText(*text);
+            }
+        page.outOfDate = false;
+    }
     emit Reset();
+}
+
+void SharedBinomialInputs::ComputeShownPages() {
+    for (Page& page : pages_)
+        if (page.outOfDate && Shown(page.n != nullptr ? page.n : page.p)) {
+            page.outOfDate = false;
+            RunHandler(page.compute);
+        }
 }
 
 } // namespace stochalon

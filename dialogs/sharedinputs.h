@@ -6,10 +6,13 @@
 // n and p of the pages of the binomial window. Each page has fields of its own for them,
 // so that it reads as a whole; typing n or p on one page shows the same text on every
 // other page, usable or not, and each page judges and computes it as its own typing.
+// A page that is not shown only takes the text: it computes when it is shown again
+// (ComputeShownPages), so that typing costs the computation of the page in view alone.
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -23,12 +26,17 @@ class SharedBinomialInputs : public QObject {
     using QObject::QObject;
 
     // Joins a page's n and p fields to those of the pages shared before; a page without
-    // one of them passes nullptr.
-    void Share(QLineEdit* nField, QLineEdit* pField);
+    // one of them passes nullptr. `compute` computes the page from all its fields; it runs
+    // when the page is shown after a text it took while hidden.
+    void Share(QLineEdit* nField, QLineEdit* pField, std::function<void()> compute);
 
     // Puts n and p into every page's fields at once, as the window's opening does, and
     // then emits Reset: each page computes once, from both new texts.
     void Set(const QString& n, const QString& p);
+
+    // Computes every page that took a new n or p while hidden and is shown now, as after
+    // a change of the window's current page.
+    void ComputeShownPages();
 
   signals:
     // n and p were set by Set: every page computes again and may take new starting values
@@ -36,8 +44,17 @@ class SharedBinomialInputs : public QObject {
     void Reset();
 
   private:
-    std::vector<QLineEdit*> nFields_;
-    std::vector<QLineEdit*> pFields_;
+    struct Page {
+        QLineEdit* n;
+        QLineEdit* p;
+        std::function<void()> compute;
+        bool outOfDate = false;
+    };
+
+    // Copies `text`, typed into `field` of page `from`, to the same field of every other page.
+    void Spread(std::size_t from, QLineEdit* Page::*field, const QString& text);
+
+    std::vector<Page> pages_;
 };
 
 } // namespace stochalon

@@ -4,11 +4,11 @@
 #include "dialogs/trialschart.h"
 
 #include "core/numbertext.h"
+#include "dialogs/chartview.h"
 #include "platform/uifont.h"
 
 #include <QChart>
 #include <QLineSeries>
-#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -20,13 +20,6 @@ namespace {
 // Enough points for a smooth curve at any width of the window; each is one tail.
 constexpr std::uint32_t kCurvePoints = 241;
 
-// The axes' numbers with the user's separator and without grouping ("10000", not "10.000").
-QLocale AxisLocale(char decimalSeparator) {
-    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 QString Number(Extended x, char decimalSeparator) {
     return QString::fromStdString(GeneralText(x, decimalSeparator));
 }
@@ -36,14 +29,9 @@ QString Number(Extended x, char decimalSeparator) {
 TrialsChart::TrialsChart(QWidget* parent)
     : QChartView(parent), curve(new QLineSeries), levelLine(new QLineSeries), answerPoint(new QScatterSeries),
       trialsAxis(new QValueAxis), probabilityAxis(new QValueAxis) {
-    setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
     setChart(chart);
-    chart->setTitleFont(UiFont(kFormFontPixels + 1));
-    chart->setLocalizeNumbers(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(UiFont(kSmallFontPixels));
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    SetUpChartView(this);
 
     trialsAxis->setTitleText(QStringLiteral("n (Anzahl der Versuche)"));
     trialsAxis->setLabelFormat(QStringLiteral("%.0f"));
@@ -70,7 +58,7 @@ TrialsChart::TrialsChart(QWidget* parent)
 
 void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta,
                        const TrialsAnswer& answer, char decimalSeparator) {
-    chart()->setLocale(AxisLocale(decimalSeparator));
+    chart()->setLocale(ChartLocale(decimalSeparator));
     const bool atLeast = question == TrialsQuestion::AtLeast;
     const QString event = (atLeast ? QStringLiteral("P(X ≥ %1)") : QStringLiteral("P(X ≤ %1)")).arg(k);
     chart()->setTitle(

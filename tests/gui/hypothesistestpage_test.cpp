@@ -204,7 +204,10 @@ TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
     EXPECT_TRUE(content.contains("<svg"));
-    EXPECT_TRUE(content.contains("Operationscharakteristik"));
+    // The title's two lines are markup on screen; the file's title is plain text.
+    const QString title = "<title>Operationscharakteristik für n = 100, p₀ = " + Local("0.5") +
+                          " Ablehnungsbereich: {0, …, 39} ∪ {61, …, 100}</title>";
+    EXPECT_TRUE(content.contains(title.toUtf8()));
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page.copyButton, Qt::LeftButton);

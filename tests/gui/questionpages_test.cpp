@@ -230,6 +230,9 @@ TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
     EXPECT_EQ(window.rangePage->nField->text(), "16000");
     EXPECT_EQ(window.confidencePage->n.field->text(), "16000");
     EXPECT_EQ(window.trialsPage->p.field->text(), "0.02");
+    // A hidden page computes when it is shown.
+    EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 30");
+    window.pages->setCurrentWidget(window.sigmaPage);
     EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 320");
     window.done(1);
 }

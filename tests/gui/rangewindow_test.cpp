@@ -3,6 +3,7 @@
 
 #include "app/dialogwiring.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/chartview.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"
@@ -264,7 +265,7 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_TRUE(chart.chart()->legend()->markers(chart.intervalLegend).front()->isVisible());
     EXPECT_FALSE(chart.chart()->legend()->markers(chart.bothLegend).front()->isVisible());
     // Drawn: the bar of k = 3 in the interval's colour, that of k = 9 in the region's.
-    const QImage image = chart.Image();
+    const QImage image = ChartImage(&chart);
     const auto colourAt = [&](double k, double p) {
         return image.pixelColor(chart.mapFromScene(chart.chart()->mapToPosition({k, p}, chart.meanLine)));
     };
@@ -377,14 +378,15 @@ TEST_F(BinomialRangeWindowTest, TheChartIsSavedAsSvgOrPngAndCopied) {
 }
 
 // The pages share n and p: a page added later joins its fields, and typing on either
-// page computes on both.
+// page shows the text on both; a hidden page computes once it is shown.
 TEST_F(BinomialRangeWindowTest, PagesShareNAndP) {
     auto* other = new QWidget;
     auto* otherN = new QLineEdit(other);
     auto* otherP = new QLineEdit(other);
     other->setFocusProxy(otherN);
     int resets = 0;
-    window.sharedInputs->Share(otherN, otherP);
+    int otherComputes = 0;
+    window.sharedInputs->Share(otherN, otherP, [&otherComputes] { ++otherComputes; });
     QObject::connect(window.sharedInputs, &SharedBinomialInputs::Reset, other, [&resets] { ++resets; });
     window.AddPage(other, QStringLiteral("&Zweite"));
     Open();
@@ -401,6 +403,12 @@ TEST_F(BinomialRangeWindowTest, PagesShareNAndP) {
     otherN->setText(QStringLiteral("0"));
     EXPECT_EQ(page.nField->text(), "0");
     EXPECT_EQ(page.nNote->text(), "n muss mindestens 1 sein");
+    EXPECT_EQ(otherComputes, 0);
+    window.pages->setCurrentWidget(other);
+    EXPECT_EQ(otherComputes, 1);
+    window.pages->setCurrentWidget(&page); // nothing new to compute
+    window.pages->setCurrentWidget(other);
+    EXPECT_EQ(otherComputes, 1);
 
     // The window opens on the page shown last, with the focus in its first field.
     window.pages->setCurrentWidget(other);

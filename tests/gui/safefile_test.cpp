@@ -7,6 +7,7 @@
 
 #include "core/tablesheet.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/chartview.h"
 #include "platform/safefile.h"
 #include "print/tablepdf.h"
 
@@ -135,12 +136,13 @@ TEST_F(SafeFileTest, TheChartIsSavedWholeOrNotAtAll) {
     chart.Show(BinomialBars(20, 0.5L, {0, 20}), {}, QStringLiteral("n = 20"), '.');
     const QString fifo = Path("bild.svg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_TRUE(chart.SaveTo(fifo).value_or(QString()).contains(QStringLiteral("keine gewöhnliche Datei")));
+    EXPECT_TRUE(
+        SaveChart(&chart, fifo).value_or(QString()).contains(QStringLiteral("keine gewöhnliche Datei")));
     EXPECT_EQ(TypeOf(fifo), S_IFIFO);
     for (const char* name : {"bild.png", "bild2.svg"}) {
         const QString path = Path(name);
         WriteOld(path);
-        EXPECT_EQ(chart.SaveTo(path), std::nullopt) << name;
+        EXPECT_EQ(SaveChart(&chart, path), std::nullopt) << name;
         EXPECT_NE(Content(path), "alt") << name;
     }
     EXPECT_EQ(QImage(Path("bild.png")).size(), chart.size());

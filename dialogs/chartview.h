@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// What the charts of the binomial window share: one look, numbers written as the user
+// writes them, and saving and copying what a chart shows.
+
+#include <QImage>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+class QChartView;
+
+namespace stochalon {
+
+// Gives `view` the look of every chart of the window: smooth lines, the program's fonts, the
+// legend below, narrow margins, numbers written by the chart's locale.
+void SetUpChartView(QChartView* view);
+
+// The locale of a chart's numbers: the user's decimal separator and no grouping ("15000",
+// not "15.000").
+QLocale ChartLocale(char decimalSeparator);
+
+// The chart as an image, as it is on screen.
+QImage ChartImage(QChartView* view);
+
+// Saves the chart as SVG when the file name ends in ".svg", else as PNG, as a whole or not
+// at all: the message why it could not be saved, or nothing. The SVG's title is the chart's
+// title as plain text, its lines joined by blanks.
+std::optional<QString> SaveChart(QChartView* view, const QString& fileName);
+
+// Asks for a file, proposing `fileName`, and saves the chart there; a failure is shown.
+void AskAndSaveChart(QChartView* view, const QString& fileName);
+
+// Puts the chart's image on the clipboard.
+void CopyChart(QChartView* view);
+
+} // namespace stochalon
