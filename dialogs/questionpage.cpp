@@ -18,12 +18,6 @@ namespace {
 
 constexpr int kResultWidth = 560;
 
-void SetEditedText(QLineEdit* field, const QString& text) {
-    // setText emits textChanged (the page computes) but not textEdited (no echo to the others).
-    if (field != nullptr && field->text() != text)
-        field->setText(text);
-}
-
 } // namespace
 
 QuestionPage::QuestionPage(const QString& question, QWidget* parent)
@@ -54,15 +48,11 @@ QuestionField QuestionPage::AddField(const char* name, const char* range, int ma
 
 QuestionField QuestionPage::AddNField() {
     const QuestionField n = AddField("n", "(1 ≤ n ≤ 16000)", 5, DigitFilter, "100");
-    nField_ = n.field;
-    connect(n.field, &QLineEdit::textEdited, this, &QuestionPage::nEdited);
     return n;
 }
 
 QuestionField QuestionPage::AddPField() {
     const QuestionField p = AddField("p", "(0 < p < 1)", 21, DecimalFilter, "0.5");
-    pField_ = p.field;
-    connect(p.field, &QLineEdit::textEdited, this, &QuestionPage::pEdited);
     return p;
 }
 
@@ -77,14 +67,6 @@ void QuestionPage::AddAnswer(int lines) {
         answer.push_back(label);
     }
     layout_->addStretch(1);
-}
-
-void QuestionPage::SetN(const QString& text) {
-    SetEditedText(nField_, text);
-}
-
-void QuestionPage::SetP(const QString& text) {
-    SetEditedText(pField_, text);
 }
 
 std::optional<std::int64_t> QuestionPage::ReadWhole(const QuestionField& input,

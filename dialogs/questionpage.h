@@ -42,18 +42,8 @@ class QuestionPage : public QWidget {
     // The result lines: as many as the page's longest answer.
     std::vector<QLabel*> answer;
 
-    // n and p shared between the pages; a page without such a field lets them pass. The page
-    // computes again, but sends no signal back.
-    void SetN(const QString& text);
-    void SetP(const QString& text);
-
     // Reads the fields and shows what they allow.
     virtual void Recompute() = 0;
-
-  signals:
-    // The user changed the text of n or p.
-    void nEdited(const QString& text);
-    void pEdited(const QString& text);
 
   protected:
     QuestionPage(const QString& question, QWidget* parent);
@@ -98,8 +88,6 @@ class QuestionPage : public QWidget {
 
   private:
     QWidget* chart_ = nullptr;
-    QLineEdit* nField_ = nullptr;
-    QLineEdit* pField_ = nullptr;
 };
 
 } // namespace stochalon

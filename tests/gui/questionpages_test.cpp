@@ -21,7 +21,6 @@
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QScatterSeries>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -186,29 +185,8 @@ TEST_F(ConfidenceIntervalPageTest, BothIntervalsAndTheirEnds) {
     EXPECT_EQ(page.gamma.note->text(), "γ muss kleiner als 1 sein");
 }
 
-// n and p come from the other pages without an echo; what the user types goes to them.
-TEST_F(QuantilePageTest, SharesNAndP) {
-    QSignalSpy nEdits(&page, &QuestionPage::nEdited);
-    QSignalSpy pEdits(&page, &QuestionPage::pEdited);
-    page.SetN(QStringLiteral("10"));
-    page.SetP(QStringLiteral("0.5"));
-    Type(page.q, "0.5");
-    EXPECT_EQ(page.n.field->text(), "10");
-    EXPECT_EQ(Lines(page).front(), "k = 5 (kleinstes k mit F(k) ≥ q)");
-    EXPECT_EQ(nEdits.count(), 0);
-    EXPECT_EQ(pEdits.count(), 0);
-    Type(page.n, "12");
-    ASSERT_FALSE(nEdits.isEmpty());
-    EXPECT_EQ(nEdits.last().at(0).toString(), "12");
-    EXPECT_EQ(Lines(page).front(), "k = 6 (kleinstes k mit F(k) ≥ q)");
-    Type(page.p, "0,25");
-    ASSERT_FALSE(pEdits.isEmpty());
-    EXPECT_EQ(pEdits.last().at(0).toString(), "0.25");
-}
-
-TEST_F(ConfidenceIntervalPageTest, TakesNButHasNoP) {
-    page.SetP(QStringLiteral("0.3")); // nothing to set
-    page.SetN(QStringLiteral("20"));
+TEST_F(ConfidenceIntervalPageTest, KBeyondNIsAProblemOfK) {
+    Type(page.n, "20");
     EXPECT_EQ(page.k.note->text(), "k darf höchstens n sein");
     EXPECT_TRUE(Stale(page));
 }
