@@ -7,6 +7,7 @@
 #include "core/arithmetic_fault.h"
 #include "core/hypothesistest.h"
 #include "core/numbertext.h"
+#include "core/quotedtext.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ TestSide SideArgument(const std::string& text) {
         return TestSide::Right;
     if (text == "beidseitig")
         return TestSide::TwoSided;
-    throw BadInput{"Das Argument SEITE („" + text + "“) muss links, rechts oder beidseitig sein."};
+    throw BadInput{"Das Argument SEITE (" + Quoted(text) + ") muss links, rechts oder beidseitig sein."};
 }
 
 int PrintHypothesisTest(const Invocation& call) {

@@ -55,11 +55,7 @@ TEST(RangeCommands, RejectionRegionsOnEachSide) {
 }
 
 TEST(RangeCommands, BadInputIsNamedInGerman) {
-    const struct {
-        std::vector<std::string> args;
-        int status;
-        const char* err;
-    } cases[] = {
+    ExpectFailures({
         {{"intervall", "0", "0.3", "0", "0"}, kExitBadInput, "n muss mindestens 1 sein.\n"},
         {{"intervall", "16001", "0.3", "0", "0"}, kExitBadInput, "n darf höchstens 16000 sein.\n"},
         {{"intervall", "10", "1", "0", "0"}, kExitBadInput, "p muss kleiner als 1 sein.\n"},
@@ -78,17 +74,7 @@ TEST(RangeCommands, BadInputIsNamedInGerman) {
         {{"ablehnungsbereich", "10", "0.3", "0.05", "7"},
          kExitUsage,
          "Zu viele Argumente, das erste überzählige ist „7“.\n"},
-    };
-    for (const auto& c : cases) {
-        const Outcome run = Command(c.args);
-        const std::string call = ::testing::PrintToString(c.args);
-        EXPECT_EQ(run.status, c.status) << call;
-        EXPECT_EQ(run.out, "") << call;
-        if (c.status == kExitBadInput)
-            EXPECT_EQ(run.err, c.err) << call;
-        else
-            EXPECT_TRUE(run.err.starts_with(c.err)) << call << ": " << run.err;
-    }
+    });
 }
 
 TEST(RangeCommands, HelpNamesBoth) {

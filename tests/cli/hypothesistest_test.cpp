@@ -58,11 +58,7 @@ TEST(HypothesisTestCommand, PrintsTheRegionsAndTheErrorsOfEachSide) {
 }
 
 TEST(HypothesisTestCommand, BadValuesAreNamedInGermanAndAWrongCallGetsTheUsage) {
-    const struct {
-        std::vector<std::string> args;
-        int status;
-        const char* err;
-    } cases[] = {
+    ExpectFailures({
         {{"hypothesentest", "0", "0.5", "0.05", "links"}, kExitBadInput, "n muss mindestens 1 sein.\n"},
         {{"hypothesentest", "16001", "0.5", "0.05", "links"},
          kExitBadInput,
@@ -82,17 +78,7 @@ TEST(HypothesisTestCommand, BadValuesAreNamedInGermanAndAWrongCallGetsTheUsage) 
         {{"hypothesentest", "100", "0.5", "0.05", "links", "0.4", "7"},
          kExitUsage,
          "Zu viele Argumente, das erste überzählige ist „7“.\n"},
-    };
-    for (const auto& c : cases) {
-        const Outcome run = Command(c.args);
-        const std::string call = ::testing::PrintToString(c.args);
-        EXPECT_EQ(run.status, c.status) << call;
-        EXPECT_EQ(run.out, "") << call;
-        if (c.status == kExitBadInput)
-            EXPECT_EQ(run.err, c.err) << call;
-        else
-            EXPECT_TRUE(run.err.starts_with(c.err)) << call << ": " << run.err;
-    }
+    });
 }
 
 TEST(HypothesisTestCommand, HelpNamesItAndTheProgramEndsWithItsStatus) {
