@@ -26,11 +26,12 @@ QString Number(Extended x, char decimalSeparator) {
 
 } // namespace
 
+// Made with its chart: a view made without one makes a chart of its own, which setChart
+// would release without deleting it.
 TrialsChart::TrialsChart(QWidget* parent)
-    : QChartView(parent), curve(new QLineSeries), levelLine(new QLineSeries), answerPoint(new QScatterSeries),
-      trialsAxis(new QValueAxis), probabilityAxis(new QValueAxis) {
-    auto* chart = new QChart;
-    setChart(chart);
+    : QChartView(new QChart, parent), curve(new QLineSeries), levelLine(new QLineSeries),
+      answerPoint(new QScatterSeries), trialsAxis(new QValueAxis), probabilityAxis(new QValueAxis) {
+    QChart* chart = this->chart();
     SetUpChartView(this);
 
     trialsAxis->setTitleText(QStringLiteral("n (Anzahl der Versuche)"));
