@@ -9,6 +9,7 @@
 #include "core/boosterrors.h"
 #include "core/monotonesearch.h"
 #include "core/numbertext.h"
+#include "core/questioninputs.h"
 
 #include <boost/math/distributions/binomial.hpp>
 
@@ -72,36 +73,17 @@ std::optional<TailRegion> RightRegion(const Binomial& x, std::uint32_t n, Extend
     return TailRegion{bound, x.AtLeast(bound)};
 }
 
-std::optional<std::string> OpenUnitProblem(std::string_view name, Extended x) {
-    if (!(x > 0))
-        return std::string(name) + " muss größer als 0 sein";
-    if (!(x < 1))
-        return std::string(name) + " muss kleiner als 1 sein";
-    return std::nullopt;
-}
-
-std::optional<std::string> BoundProblem(std::string_view name, std::int64_t k, std::int64_t n) {
-    if (k < 0)
-        return std::string(name) + " darf nicht negativ sein";
-    if (k > n)
-        return std::string(name) + " darf höchstens n sein";
-    return std::nullopt;
-}
-
 } // namespace
 
 RangeProblems RangeInputProblems(const RangeInputs& inputs) {
     RangeProblems problems;
-    if (inputs.n < 1)
-        problems.n = "n muss mindestens 1 sein";
-    else if (inputs.n > kMaxBinomialN)
-        problems.n = "n darf höchstens " + std::to_string(kMaxBinomialN) + " sein";
-    problems.p = OpenUnitProblem("p", inputs.p);
-    problems.alpha = OpenUnitProblem("α", inputs.alpha);
+    problems.n = WholeProblem("n", inputs.n, 1, kMaxBinomialN);
+    problems.p = UnitProblem("p", inputs.p, {});
+    problems.alpha = UnitProblem("α", inputs.alpha, {});
     if (problems.n)
         return problems;
-    problems.a = BoundProblem("a", inputs.a, inputs.n);
-    problems.b = BoundProblem("b", inputs.b, inputs.n);
+    problems.a = WholeProblem("a", inputs.a, 0, inputs.n, "n");
+    problems.b = WholeProblem("b", inputs.b, 0, inputs.n, "n");
     if (!problems.a && !problems.b && inputs.b < inputs.a)
         problems.b = "b darf nicht kleiner als a sein";
     return problems;

@@ -4,6 +4,7 @@
 #include "core/hypothesistest.h"
 
 #include "core/numbertext.h"
+#include "core/questioninputs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,15 +49,10 @@ HypothesisTestProblems HypothesisTestInputProblems(const HypothesisTestInputs& i
     // n and α in the words of the ranges page, which shares n with this test.
     const RangeProblems range = RangeInputProblems({inputs.n, inputs.p0, 0, 0, inputs.alpha});
     HypothesisTestProblems problems{range.n, {}, range.alpha, {}};
-    if (!(inputs.p0 > 0))
-        problems.p0 = "p₀ muss größer als 0 sein";
-    else if (!(inputs.p0 < 1))
-        problems.p0 = "p₀ muss kleiner als 1 sein";
+    problems.p0 = UnitProblem("p₀", inputs.p0, {});
     // A true p₁ may be 0 or 1: the curve ends there.
-    if (inputs.p1 && !(*inputs.p1 >= 0))
-        problems.p1 = "p₁ darf nicht negativ sein";
-    else if (inputs.p1 && !(*inputs.p1 <= 1))
-        problems.p1 = "p₁ darf höchstens 1 sein";
+    if (inputs.p1)
+        problems.p1 = UnitProblem("p₁", *inputs.p1, {.zeroAllowed = true, .oneAllowed = true});
     return problems;
 }
 

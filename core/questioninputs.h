@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Why a number of the school questions (smallest n, quantiles, σ-intervals, confidence
-// intervals) cannot be used, in a few German words, as the range window words its notes.
+// Why a number typed into the binomial window's pages or given to their commands cannot be
+// used, in a few German words: the one wording of every page's notes.
 
 #include "core/checked.h"
 

@@ -68,10 +68,14 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, std
 }
 
 void RequireArgumentCount(const std::vector<std::string>& args, std::size_t count) {
-    if (args.size() < count)
-        throw MissingArguments{args.size() - 1, count - 1};
-    if (args.size() > count)
-        throw SurplusArgument(args[count]);
+    RequireArgumentCount(args, count, count);
+}
+
+void RequireArgumentCount(const std::vector<std::string>& args, std::size_t least, std::size_t most) {
+    if (args.size() < least)
+        throw MissingArguments{args.size() - 1, least - 1};
+    if (args.size() > most)
+        throw SurplusArgument(args[most]);
 }
 
 } // namespace stochalon::cli

@@ -69,5 +69,7 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, std
 // Ends the call as MissingArguments or a WrongUsage unless `args` (the sub-command's name
 // included) holds exactly `count` entries.
 void RequireArgumentCount(const std::vector<std::string>& args, std::size_t count);
+// The same for a call whose last arguments may be left out: from `least` to `most` entries.
+void RequireArgumentCount(const std::vector<std::string>& args, std::size_t least, std::size_t most);
 
 } // namespace stochalon::cli

@@ -5,15 +5,13 @@
 
 #include "core/confidenceinterval.h"
 
-#include <algorithm>
-
 namespace stochalon::cli {
 namespace {
 
 int PrintConfidenceIntervals(const Invocation& call) {
     const auto& args = call.args;
     // GAMMA may be left out.
-    RequireArgumentCount(args, std::clamp<std::size_t>(args.size(), 3, 4));
+    RequireArgumentCount(args, 3, 4);
     ConfidenceInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.k = WholeNumberArgument("K", args[2]);

@@ -2,14 +2,12 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "app/cli/arguments.h"
+#include "app/cli/questionlines.h"
 #include "app/cli/subcommand.h"
 
-#include "core/arithmetic_fault.h"
 #include "core/hypothesistest.h"
 #include "core/numbertext.h"
 #include "core/quotedtext.h"
-
-#include <algorithm>
 
 namespace stochalon::cli {
 namespace {
@@ -27,7 +25,7 @@ TestSide SideArgument(const std::string& text) {
 int PrintHypothesisTest(const Invocation& call) {
     const auto& args = call.args;
     // P1 is optional: four or five arguments after the name.
-    RequireArgumentCount(args, std::clamp<std::size_t>(args.size(), 5, 6));
+    RequireArgumentCount(args, 5, 6);
     HypothesisTestInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p0 = RealArgument("P0", args[2]);
@@ -37,10 +35,7 @@ int PrintHypothesisTest(const Invocation& call) {
         inputs.p1 = RealArgument("P1", args[5]);
     // The first fault in the order of the arguments, in the window's words.
     const HypothesisTestProblems problems = HypothesisTestInputProblems(inputs);
-    for (const std::optional<std::string>* problem :
-         {&problems.n, &problems.p0, &problems.alpha, &problems.p1})
-        if (*problem)
-            throw BadInput{DisplayMessage(**problem)};
+    RequireNoProblem({problems.n, problems.p0, problems.alpha, problems.p1});
 
     const HypothesisTest test =
         ComputeHypothesisTest(static_cast<std::uint32_t>(inputs.n), inputs.p0, inputs.alpha, inputs.side);
