@@ -13,17 +13,6 @@
 namespace stochalon {
 namespace {
 
-// A field's number; nothing after naming in `problem` why its text is none.
-template <typename Parse>
-auto ReadField(const std::string& text, std::string_view name, std::string_view notANumber, Parse parse,
-               std::optional<std::string>& problem) -> std::optional<decltype(parse(text).value)> {
-    const auto parsed = parse(text);
-    if (parsed.ok() && !text.empty())
-        return parsed.value;
-    problem = std::string(name) + (text.empty() ? " fehlt" : std::string(notANumber));
-    return std::nullopt;
-}
-
 // "{3}", "{3, 4}" or "{3, …, 41}".
 std::string SetText(std::uint32_t first, std::uint32_t last) {
     const std::string from = std::to_string(first);
@@ -58,12 +47,12 @@ HypothesisTestProblems HypothesisTestInputProblems(const HypothesisTestInputs& i
 
 HypothesisTestReading ReadHypothesisTest(const HypothesisTestTexts& texts) {
     HypothesisTestProblems unreadable;
-    const auto n = ReadField(texts.n, "n", " ist keine ganze Zahl", ParseInteger64, unreadable.n);
-    const auto p0 = ReadField(texts.p0, "p₀", " ist keine Zahl", ParseReal, unreadable.p0);
-    const auto alpha = ReadField(texts.alpha, "α", " ist keine Zahl", ParseReal, unreadable.alpha);
+    const auto n = ReadWholeText(texts.n, "n", unreadable.n);
+    const auto p0 = ReadDecimalText(texts.p0, "p₀", unreadable.p0);
+    const auto alpha = ReadDecimalText(texts.alpha, "α", unreadable.alpha);
     std::optional<Extended> p1;
     if (!texts.p1.empty())
-        p1 = ReadField(texts.p1, "p₁", " ist keine Zahl", ParseReal, unreadable.p1);
+        p1 = ReadDecimalText(texts.p1, "p₁", unreadable.p1);
     // Stand-ins for unreadable texts raise no fault of their own; the text's fault is named.
     HypothesisTestReading reading{{n.value_or(1), p0.value_or(0.5L), alpha.value_or(0.5L), texts.side, p1},
                                   {}};

@@ -3,7 +3,22 @@
 
 #include "core/questioninputs.h"
 
+#include "core/numbertext.h"
+
 namespace stochalon {
+namespace {
+
+template <typename Parse>
+auto ReadText(std::string_view text, std::string_view name, std::optional<std::string>& problem, Parse parse,
+              std::string_view fault) -> std::optional<decltype(parse(text).value)> {
+    const auto parsed = parse(text);
+    if (parsed.ok() && !text.empty())
+        return parsed.value;
+    problem = std::string(name) + (text.empty() ? std::string(" fehlt") : " ist " + std::string(fault));
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<std::string> UnitProblem(std::string_view name, Extended x, UnitBounds bounds) {
     const std::string who(name);
@@ -24,6 +39,16 @@ std::optional<std::string> WholeProblem(std::string_view name, std::int64_t x, s
         return who + " darf höchstens " + (hiName.empty() ? std::to_string(hi) : std::string(hiName)) +
                " sein";
     return std::nullopt;
+}
+
+std::optional<std::int64_t> ReadWholeText(std::string_view text, std::string_view name,
+                                          std::optional<std::string>& problem) {
+    return ReadText(text, name, problem, ParseInteger64, "keine ganze Zahl");
+}
+
+std::optional<Extended> ReadDecimalText(std::string_view text, std::string_view name,
+                                        std::optional<std::string>& problem) {
+    return ReadText(text, name, problem, ParseReal, "keine Zahl");
 }
 
 } // namespace stochalon

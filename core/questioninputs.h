@@ -27,4 +27,12 @@ std::optional<std::string> UnitProblem(std::string_view name, Extended x, UnitBo
 std::optional<std::string> WholeProblem(std::string_view name, std::int64_t x, std::int64_t lo,
                                         std::int64_t hi, std::string_view hiName = {});
 
+// A field's text read as a whole number or a decimal number ("," has become "." by the key
+// filter); nothing after naming in `problem` why the text is none ("n fehlt", "p ist keine
+// Zahl").
+std::optional<std::int64_t> ReadWholeText(std::string_view text, std::string_view name,
+                                          std::optional<std::string>& problem);
+std::optional<Extended> ReadDecimalText(std::string_view text, std::string_view name,
+                                        std::optional<std::string>& problem);
+
 } // namespace stochalon

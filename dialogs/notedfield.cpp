@@ -4,7 +4,7 @@
 #include "dialogs/notedfield.h"
 
 #include "core/keyfilters.h"
-#include "core/numbertext.h"
+#include "core/questioninputs.h"
 #include "platform/placement.h"
 #include "platform/uifont.h"
 
@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-
-#include <string_view>
 
 namespace stochalon {
 namespace {
@@ -27,18 +25,6 @@ void ShowNoteText(QLabel* note, const QString& text, const QColor& colour) {
     QPalette palette = note->palette();
     palette.setColor(QPalette::WindowText, colour);
     note->setPalette(palette);
-}
-
-// The number of `field` as `parse` reads it; nothing after naming the fault in `problem`.
-template <typename Parse>
-auto Read(const QLineEdit* field, const char* name, std::optional<std::string>& problem, Parse parse,
-          std::string_view fault) -> std::optional<decltype(parse(std::string_view()).value)> {
-    const std::string text = field->text().toStdString();
-    const auto parsed = parse(text);
-    if (parsed.ok() && !text.empty())
-        return parsed.value;
-    problem = std::string(name) + (text.empty() ? std::string(" fehlt") : " ist " + std::string(fault));
-    return std::nullopt;
 }
 
 } // namespace
@@ -66,12 +52,12 @@ void ShowRemark(QLabel* note, const QString& remark) {
 
 std::optional<std::int64_t> ReadWholeNumber(const QLineEdit* field, const char* name,
                                             std::optional<std::string>& problem) {
-    return Read(field, name, problem, ParseInteger64, "keine ganze Zahl");
+    return ReadWholeText(field->text().toStdString(), name, problem);
 }
 
 std::optional<Extended> ReadDecimalNumber(const QLineEdit* field, const char* name,
                                           std::optional<std::string>& problem) {
-    return Read(field, name, problem, ParseReal, "keine Zahl");
+    return ReadDecimalText(field->text().toStdString(), name, problem);
 }
 
 } // namespace stochalon
