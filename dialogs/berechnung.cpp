@@ -7,6 +7,8 @@
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "core/state.h"
+#include "dialogs/resultbuttons.h"
+#include "dialogs/resultlabel.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
@@ -19,22 +21,6 @@
 #include <QLineEdit>
 
 namespace stochalon {
-
-void ClearResult(QLabel* label) {
-    label->clear();
-}
-
-ResultButtons CreateResultButtons(FixedDialog& dialog, QPoint closeAt, QPoint computeAt) {
-    auto* close = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), &dialog);
-    auto* compute = new BitBtn(QStringLiteral("&Neu berechnen"), QStringLiteral("recalc"), &dialog);
-    for (BitBtn* button : {close, compute})
-        button->setFont(UiFont(kFormFontPixels));
-    close->setGeometry({closeAt, QSize(97, 41)});
-    compute->setGeometry({computeAt, QSize(129, 41)});
-    dialog.SetDefaultButton(compute);
-    return {close, compute};
-}
-
 namespace {
 
 constexpr int kClientWidth = 522;

@@ -3,12 +3,9 @@
 
 #pragma once
 
-// Module berechnung: the dialog for a single or cumulative binomial probability, and
-// ClearResult, which every single-value dialog uses for its result labels.
+// Module berechnung: the dialog for a single or cumulative binomial probability.
 
 #include "platform/fixeddialog.h"
-
-#include <QPoint>
 
 #include <cstdint>
 #include <functional>
@@ -19,17 +16,6 @@ class QLineEdit;
 namespace stochalon {
 
 class BitBtn;
-
-// Empties a result label.
-void ClearResult(QLabel* label);
-
-// The two buttons at the foot of every single-value dialog, with their pictures: "&Beenden"
-// (97 × 41) at `closeAt` and "&Neu berechnen" (129 × 41) at `computeAt`, the default button.
-struct ResultButtons {
-    BitBtn* close;
-    BitBtn* compute;
-};
-ResultButtons CreateResultButtons(FixedDialog& dialog, QPoint closeAt, QPoint computeAt);
 
 // What the dialog copies from the main window when it opens: the value of the n field,
 // and the column and row of the table's selected cell.
