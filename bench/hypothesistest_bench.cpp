@@ -4,7 +4,7 @@
 #include "bench/typing.h"
 #include "core/hypothesistest.h"
 #include "dialogs/hypothesistestpage.h"
-#include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/hypothesistestchart.h"
 #include "dialogs/rangewindow.h"
 
 #include <QCoreApplication>

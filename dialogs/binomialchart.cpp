@@ -4,7 +4,7 @@
 #include "dialogs/binomialchart.h"
 
 #include "core/numbertext.h"
-#include "dialogs/chartview.h"
+#include "dialogs/chartlook.h"
 #include "platform/uifont.h"
 
 #include <QAreaSeries>

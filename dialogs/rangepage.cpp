@@ -6,7 +6,7 @@
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "dialogs/binomialchart.h"
-#include "dialogs/chartview.h"
+#include "dialogs/chartexport.h"
 #include "dialogs/notedfield.h"
 #include "dialogs/sharedinputs.h"
 #include "platform/application.h"

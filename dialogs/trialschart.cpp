@@ -4,7 +4,7 @@
 #include "dialogs/trialschart.h"
 
 #include "core/numbertext.h"
-#include "dialogs/chartview.h"
+#include "dialogs/chartlook.h"
 #include "platform/uifont.h"
 
 #include <QChart>

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "dialogs/hypothesistestpage.h"
-#include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/hypothesistestchart.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"

@@ -3,7 +3,7 @@
 
 #include "app/dialogwiring.h"
 #include "dialogs/binomialchart.h"
-#include "dialogs/chartview.h"
+#include "dialogs/chartexport.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"

@@ -7,7 +7,7 @@
 
 #include "core/tablesheet.h"
 #include "dialogs/binomialchart.h"
-#include "dialogs/chartview.h"
+#include "dialogs/chartexport.h"
 #include "platform/safefile.h"
 #include "print/tablepdf.h"
 

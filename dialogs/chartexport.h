@@ -3,11 +3,9 @@
 
 #pragma once
 
-// What the charts of the binomial window share: one look, numbers written as the user
-// writes them, and saving and copying what a chart shows.
+// Saving and copying what a chart of the binomial window shows, as it is on screen.
 
 #include <QImage>
-#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -15,14 +13,6 @@
 class QChartView;
 
 namespace stochalon {
-
-// Gives `view` the look of every chart of the window: smooth lines, the program's fonts, the
-// legend below, narrow margins, numbers written by the chart's locale.
-void SetUpChartView(QChartView* view);
-
-// The locale of a chart's numbers: the user's decimal separator and no grouping ("15000",
-// not "15.000").
-QLocale ChartLocale(char decimalSeparator);
 
 // The chart as an image, as it is on screen.
 QImage ChartImage(QChartView* view);

@@ -1,39 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-#include "dialogs/chartview.h"
+#include "dialogs/chartexport.h"
 
 #include "platform/messageboxes.h"
 #include "platform/safefile.h"
 #include "platform/savedialog.h"
-#include "platform/uifont.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLegend>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTextDocumentFragment>
 
 namespace stochalon {
-
-void SetUpChartView(QChartView* view) {
-    view->setRenderHint(QPainter::Antialiasing);
-    QChart* chart = view->chart();
-    chart->setLocalizeNumbers(true);
-    chart->setTitleFont(UiFont(kFormFontPixels + 1));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(UiFont(kSmallFontPixels));
-    chart->setMargins(QMargins(4, 4, 4, 4));
-}
-
-QLocale ChartLocale(char decimalSeparator) {
-    QLocale locale = decimalSeparator == ',' ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
 
 QImage ChartImage(QChartView* view) {
     return view->grab().toImage();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-#include "dialogs/hypothesistestpagechart.h"
+#include "dialogs/hypothesistestchart.h"
 
 #include "core/numbertext.h"
-#include "dialogs/chartview.h"
+#include "dialogs/chartlook.h"
 #include "platform/uifont.h"
 
 #include <QChart>
