@@ -3,8 +3,8 @@
 
 #include "bench/typing.h"
 #include "core/hypothesistest.h"
-#include "dialogs/hypothesistestpage.h"
 #include "dialogs/hypothesistestchart.h"
+#include "dialogs/hypothesistestpage.h"
 #include "dialogs/rangewindow.h"
 
 #include <QCoreApplication>
@@ -42,10 +42,10 @@ void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
     window.Opening();
     HypothesisTestPage& page = *window.testPage;
     window.pages->setCurrentWidget(&page);
-    page.p1Field->setText(QStringLiteral("0.31"));
+    page.p1.field->setText(QStringLiteral("0.31"));
     QCoreApplication::processEvents();
     const bool typeP0 = state.range(0) == 1;
-    QLineEdit* field = typeP0 ? page.p0Field : page.alphaField;
+    QLineEdit* field = typeP0 ? page.p0.field : page.alpha.field;
     // The regions, the errors and the curve change at every step.
     TypeAlternately(state, &window, page.chart, field,
                     typeP0 ? QStringLiteral("0.29") : QStringLiteral("0.01"));

@@ -39,7 +39,7 @@ void BM_RangeWindowTypingLargestN(benchmark::State& state) {
     page.chart->SetCumulativeVisible(true);
     QCoreApplication::processEvents();
     const bool typingN = state.range(0) == 1;
-    QLineEdit* field = typingN ? page.nField : page.alphaField;
+    QLineEdit* field = typingN ? page.n.field : page.alpha.field;
     TypeAlternately(state, &window, page.chart, field,
                     typingN ? QStringLiteral("1600") : QStringLiteral("0.01"));
 }

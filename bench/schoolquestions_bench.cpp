@@ -43,8 +43,8 @@ BENCHMARK(BM_SchoolQuestionsLargestN)->Unit(benchmark::kMillisecond);
 // for. The page starts from `presets`; the field `typed` alternates between two texts, so
 // that every step computes anew.
 template <typename Page> struct Typing {
-    std::vector<std::pair<QuestionField Page::*, const char*>> presets;
-    QuestionField Page::*typed;
+    std::vector<std::pair<NotedField Page::*, const char*>> presets;
+    NotedField Page::*typed;
     const char* texts[2];
 };
 

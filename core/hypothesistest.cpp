@@ -46,24 +46,15 @@ HypothesisTestProblems HypothesisTestInputProblems(const HypothesisTestInputs& i
 }
 
 HypothesisTestReading ReadHypothesisTest(const HypothesisTestTexts& texts) {
-    HypothesisTestProblems unreadable;
-    const auto n = ReadWholeText(texts.n, "n", unreadable.n);
-    const auto p0 = ReadDecimalText(texts.p0, "p₀", unreadable.p0);
-    const auto alpha = ReadDecimalText(texts.alpha, "α", unreadable.alpha);
-    std::optional<Extended> p1;
+    auto n = ReadWholeText(texts.n, "n");
+    auto p0 = ReadDecimalText(texts.p0, "p₀");
+    auto alpha = ReadDecimalText(texts.alpha, "α");
+    FieldReading<Extended> p1; // an empty text: not asked
     if (!texts.p1.empty())
-        p1 = ReadDecimalText(texts.p1, "p₁", unreadable.p1);
-    // Stand-ins for unreadable texts raise no fault of their own; the text's fault is named.
-    HypothesisTestReading reading{{n.value_or(1), p0.value_or(0.5L), alpha.value_or(0.5L), texts.side, p1},
-                                  {}};
-    reading.problems = HypothesisTestInputProblems(reading.inputs);
-    for (const auto& [own, judged] :
-         {std::pair{&unreadable.n, &reading.problems.n}, std::pair{&unreadable.p0, &reading.problems.p0},
-          std::pair{&unreadable.alpha, &reading.problems.alpha},
-          std::pair{&unreadable.p1, &reading.problems.p1}})
-        if (*own)
-            *judged = *own;
-    return reading;
+        p1 = ReadDecimalText(texts.p1, "p₁");
+    const HypothesisTestInputs inputs{n.Or(1), p0.Or(0.5L), alpha.Or(0.5L), texts.side, p1.number};
+    const HypothesisTestProblems judged = HypothesisTestInputProblems(inputs);
+    return {inputs, {n.Judge(judged.n), p0.Judge(judged.p0), alpha.Judge(judged.alpha), p1.Judge(judged.p1)}};
 }
 
 std::optional<std::string> OutsideAlternativeRemark(TestSide side, Extended p0, Extended p1) {

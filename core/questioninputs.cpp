@@ -9,13 +9,13 @@ namespace stochalon {
 namespace {
 
 template <typename Parse>
-auto ReadText(std::string_view text, std::string_view name, std::optional<std::string>& problem, Parse parse,
-              std::string_view fault) -> std::optional<decltype(parse(text).value)> {
+auto ReadText(std::string_view text, std::string_view name, Parse parse, std::string_view fault)
+    -> FieldReading<decltype(parse(text).value)> {
     const auto parsed = parse(text);
     if (parsed.ok() && !text.empty())
-        return parsed.value;
-    problem = std::string(name) + (text.empty() ? std::string(" fehlt") : " ist " + std::string(fault));
-    return std::nullopt;
+        return {parsed.value, std::nullopt};
+    return {std::nullopt,
+            std::string(name) + (text.empty() ? std::string(" fehlt") : " ist " + std::string(fault))};
 }
 
 } // namespace
@@ -41,14 +41,12 @@ std::optional<std::string> WholeProblem(std::string_view name, std::int64_t x, s
     return std::nullopt;
 }
 
-std::optional<std::int64_t> ReadWholeText(std::string_view text, std::string_view name,
-                                          std::optional<std::string>& problem) {
-    return ReadText(text, name, problem, ParseInteger64, "keine ganze Zahl");
+FieldReading<std::int64_t> ReadWholeText(std::string_view text, std::string_view name) {
+    return ReadText(text, name, ParseInteger64, "keine ganze Zahl");
 }
 
-std::optional<Extended> ReadDecimalText(std::string_view text, std::string_view name,
-                                        std::optional<std::string>& problem) {
-    return ReadText(text, name, problem, ParseReal, "keine Zahl");
+FieldReading<Extended> ReadDecimalText(std::string_view text, std::string_view name) {
+    return ReadText(text, name, ParseReal, "keine Zahl");
 }
 
 } // namespace stochalon

@@ -7,6 +7,7 @@
 // used, in a few German words: the one wording of every page's notes.
 
 #include "core/checked.h"
+#include "core/fieldreading.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,12 +28,9 @@ std::optional<std::string> UnitProblem(std::string_view name, Extended x, UnitBo
 std::optional<std::string> WholeProblem(std::string_view name, std::int64_t x, std::int64_t lo,
                                         std::int64_t hi, std::string_view hiName = {});
 
-// A field's text read as a whole number or a decimal number ("," has become "." by the key
-// filter); nothing after naming in `problem` why the text is none ("n fehlt", "p ist keine
-// Zahl").
-std::optional<std::int64_t> ReadWholeText(std::string_view text, std::string_view name,
-                                          std::optional<std::string>& problem);
-std::optional<Extended> ReadDecimalText(std::string_view text, std::string_view name,
-                                        std::optional<std::string>& problem);
+// A field's text named `name` read as a whole number or a decimal number ("," has become "."
+// by the key filter), or why the text is none ("n fehlt", "p ist keine Zahl").
+FieldReading<std::int64_t> ReadWholeText(std::string_view text, std::string_view name);
+FieldReading<Extended> ReadDecimalText(std::string_view text, std::string_view name);
 
 } // namespace stochalon

@@ -13,22 +13,22 @@ ConfidenceIntervalPage::ConfidenceIntervalPage(QWidget* parent)
           QStringLiteral("In welchem Intervall liegt die unbekannte Trefferwahrscheinlichkeit p, wenn k "
                          "von n Versuchen Treffer waren?"),
           parent),
-      n(AddNField()), k(AddField("k", "(0 ≤ k ≤ n)", 5, DigitFilter, "25")),
-      gamma(AddField("γ", "(0 < γ < 1, Vertrauensniveau)", 21, DecimalFilter, "0.95")) {
+      n(AddNField()), k(AddField({"k", "(0 ≤ k ≤ n)", 5, DigitFilter}, "25")),
+      gamma(AddField({"γ", "(0 < γ < 1, Vertrauensniveau)", 21, DecimalFilter}, "0.95")) {
     AddAnswer(3);
     Recompute();
 }
 
 void ConfidenceIntervalPage::Recompute() {
-    ConfidenceProblems own;
-    const auto nValue = ReadWhole(n, own.n);
-    const auto kValue = ReadWhole(k, own.k);
-    const auto gammaValue = ReadDecimal(gamma, own.gamma);
+    auto nValue = ReadWholeNumber(n);
+    auto kValue = ReadWholeNumber(k);
+    auto gammaValue = ReadDecimalNumber(gamma);
     // An unreadable n stands in as 0, so that k is not judged against it.
-    const ConfidenceInputs inputs{nValue.value_or(0), kValue.value_or(0),
-                                  gammaValue.value_or(kDefaultConfidence)};
+    const ConfidenceInputs inputs{nValue.Or(0), kValue.Or(0), gammaValue.Or(kDefaultConfidence)};
     const ConfidenceProblems judged = ConfidenceInputProblems(inputs);
-    if (!ShowNotes({{n, own.n, judged.n}, {k, own.k, judged.k}, {gamma, own.gamma, judged.gamma}}))
+    if (!ShowNotes({{n, nValue.Judge(judged.n)},
+                    {k, kValue.Judge(judged.k)},
+                    {gamma, gammaValue.Judge(judged.gamma)}}))
         return ShowStaleAnswer();
     ShowAnswer(ConfidenceLines(ComputeConfidenceIntervals(static_cast<std::uint32_t>(inputs.n),
                                                           static_cast<std::uint32_t>(inputs.k), inputs.gamma),

@@ -17,7 +17,7 @@ class ConfidenceIntervalPage : public QuestionPage {
   public:
     explicit ConfidenceIntervalPage(QWidget* parent = nullptr);
 
-    QuestionField n, k, gamma;
+    NotedField n, k, gamma;
 
     void Recompute() override;
 };

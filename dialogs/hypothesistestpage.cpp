@@ -6,12 +6,9 @@
 #include "core/hypothesistest.h"
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
-#include "dialogs/chartexport.h"
+#include "dialogs/binomialfields.h"
 #include "dialogs/hypothesistestchart.h"
-#include "dialogs/notedfield.h"
 #include "dialogs/sharedinputs.h"
-#include "platform/application.h"
-#include "platform/fieldfilter.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
 
@@ -56,17 +53,17 @@ TestSide SideOf(const HypothesisTestPage& page) {
 
 } // namespace
 
-HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent) : QWidget(parent) {
+HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent)
+    : ComputingPage(parent) {
     auto* inputs = new QGridLayout;
-    AddNotedField(this, inputs, QStringLiteral("n ="), 5, DigitFilter, nField, nNote);
-    AddNotedField(this, inputs, QStringLiteral("p₀ ="), 21, DecimalFilter, p0Field, p0Note);
-    AddNotedField(this, inputs, QStringLiteral("α ="), 21, DecimalFilter, alphaField, alphaNote);
-    AddNotedField(this, inputs, QStringLiteral("p₁ ="), 21, DecimalFilter, p1Field, p1Note);
-    p0Field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
-    alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
-    p1Field->setToolTip(
+    n = AddField(inputs, kTrialsField);
+    p0 = AddField(inputs, {"p₀", "(0 < p₀ < 1)", 21, DecimalFilter});
+    alpha = AddField(inputs, kLevelField, "0.05");
+    p1 = AddField(inputs, {"p₁", "(0 ≤ p₁ ≤ 1; leer: ohne)", 21, DecimalFilter});
+    p0.field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
+    alpha.field->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
+    p1.field->setToolTip(
         QStringLiteral("Wahre Wahrscheinlichkeit für den Fehler 2. Art; leer: nicht gefragt"));
-    alphaField->setText(QStringLiteral("0.05"));
     inputs->setColumnMinimumWidth(2, 200);
     inputs->setColumnStretch(2, 1);
 
@@ -107,8 +104,11 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
     aroundP0Box->setToolTip(
         QStringLiteral("Die p-Achse nur über den Bereich, in dem die Kurve steigt oder fällt"));
-    saveButton = new QPushButton(QStringLiteral("Diagramm s&peichern…"));
-    copyButton = new QPushButton(QStringLiteral("Diagramm k&opieren"));
+    const ChartButtons chartButtons = CreateChartButtons(chart, QStringLiteral("Diagramm s&peichern…"),
+                                                         QStringLiteral("Diagramm k&opieren"),
+                                                         QStringLiteral("operationscharakteristik.png"));
+    saveButton = chartButtons.save;
+    copyButton = chartButtons.copy;
     auto* chartOptions = new QHBoxLayout;
     chartOptions->addWidget(curveLabel);
     chartOptions->addWidget(curveChoice);
@@ -116,9 +116,6 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     chartOptions->addStretch(1);
     chartOptions->addWidget(saveButton);
     chartOptions->addWidget(copyButton);
-    // Enter in a field presses no button: the results follow the typing already.
-    for (QPushButton* button : {saveButton, copyButton})
-        button->setAutoDefault(false);
     auto* right = new QVBoxLayout;
     right->addWidget(chart, 1);
     right->addLayout(chartOptions);
@@ -127,37 +124,27 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    for (QLineEdit* field : {nField, p0Field, alphaField, p1Field})
-        connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
-    shared.Share(nField, p0Field, [this] { Recompute(); });
-    connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { Recompute(); }));
-    setFocusProxy(nField);
+    shared.Share(*this, n.field, p0.field);
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
     connect(curveChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(aroundP0Box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
-    connect(saveButton, &QPushButton::clicked, this,
-            Guarded([this] { AskAndSaveChart(chart, QStringLiteral("operationscharakteristik.png")); }));
-    connect(copyButton, &QPushButton::clicked, this, [this] { CopyChart(chart); });
     Recompute();
 }
 
 void HypothesisTestPage::Recompute() {
-    const HypothesisTestReading reading =
-        ReadHypothesisTest({nField->text().toStdString(), p0Field->text().toStdString(),
-                            alphaField->text().toStdString(), p1Field->text().toStdString(), SideOf(*this)});
+    const HypothesisTestReading reading = ReadHypothesisTest(
+        {n.field->text().toStdString(), p0.field->text().toStdString(), alpha.field->text().toStdString(),
+         p1.field->text().toStdString(), SideOf(*this)});
     const HypothesisTestProblems& problems = reading.problems;
     const HypothesisTestInputs& in = reading.inputs;
-    ShowNote(nNote, problems.n, "(1 ≤ n ≤ 16000)");
-    ShowNote(p0Note, problems.p0, "(0 < p₀ < 1)");
-    ShowNote(alphaNote, problems.alpha, "(0 < α < 1)");
-    const bool testUsable = !problems.n && !problems.p0 && !problems.alpha;
+    const bool testUsable = ShowNotes({{n, problems.n}, {p0, problems.p0}, {alpha, problems.alpha}});
     const bool p1Usable = in.p1 && !problems.p1;
     const auto remark =
         testUsable && p1Usable ? OutsideAlternativeRemark(in.side, in.p0, *in.p1) : std::nullopt;
     if (remark)
-        ShowRemark(p1Note, Text(*remark));
+        ShowRemark(p1, Text(*remark));
     else
-        ShowNote(p1Note, problems.p1, "(0 ≤ p₁ ≤ 1; leer: ohne)");
+        ShowNote(p1, problems.p1);
     // Nothing belongs to these inputs until it has been computed from them, a fault on the
     // way included.
     for (QLabel* result : {rejectionResult, acceptanceResult, firstKindResult, secondKindResult, powerResult})
@@ -166,20 +153,20 @@ void HypothesisTestPage::Recompute() {
     if (!testUsable)
         return;
 
-    const char separator = Application::Instance().DecimalSeparator();
+    const char separator = DecimalSeparator();
     const auto text = [separator](Extended x) { return Text(GeneralText(x, separator)); };
     const HypothesisTest test =
         ComputeHypothesisTest(static_cast<std::uint32_t>(in.n), in.p0, in.alpha, in.side);
-    const auto p1 = p1Usable ? in.p1 : std::nullopt;
-    const std::optional<TestErrors> atP1 = p1 ? std::optional(ErrorsAt(test, *p1)) : std::nullopt;
-    const std::vector<CurvePoint> curve = OperatingCharacteristic(test, in.p0, p1);
+    const auto trueP = p1Usable ? in.p1 : std::nullopt;
+    const std::optional<TestErrors> atP1 = trueP ? std::optional(ErrorsAt(test, *trueP)) : std::nullopt;
+    const std::vector<CurvePoint> curve = OperatingCharacteristic(test, in.p0, trueP);
 
     ShowResult(rejectionResult, Text(RejectionSetText(test)));
     ShowResult(acceptanceResult, Text(AcceptanceSetText(test)));
     ShowResult(firstKindResult, text(test.firstKindError));
     ShowResult(secondKindResult, atP1 ? text(atP1->beta) : std::optional<QString>());
     ShowResult(powerResult, atP1 ? text(atP1->power) : std::optional<QString>());
-    chart->Show({test, curve, in.p0, p1, atP1,
+    chart->Show({test, curve, in.p0, trueP, atP1,
                  static_cast<HypothesisTestChart::Curve>(curveChoice->currentIndex()),
                  aroundP0Box->isChecked()},
                 separator);

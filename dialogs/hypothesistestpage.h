@@ -9,12 +9,11 @@
 // computes again; a field that cannot be used names its fault beside it, and every result
 // that depends on it shows "–". n and p₀ are the window's n and p, which its pages share.
 
-#include <QWidget>
+#include "dialogs/computingpage.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -23,23 +22,16 @@ namespace stochalon {
 class HypothesisTestChart;
 class SharedBinomialInputs;
 
-class HypothesisTestPage : public QWidget {
+class HypothesisTestPage : public ComputingPage {
     Q_OBJECT
 
   public:
     // Joins its n and p₀ to the n and p of `shared`, and computes at each of its resets.
     explicit HypothesisTestPage(SharedBinomialInputs& shared, QWidget* parent = nullptr);
 
-    QLineEdit* nField;
-    QLineEdit* p0Field;
-    QLineEdit* alphaField;
-    QLineEdit* p1Field;
     // Beside each field: its permitted range, or why its text cannot be used; beside p₁
     // also a remark when p₁ is no value of H₁.
-    QLabel* nNote;
-    QLabel* p0Note;
-    QLabel* alphaNote;
-    QLabel* p1Note;
+    NotedField n, p0, alpha, p1;
     QRadioButton* leftSided;
     QRadioButton* rightSided;
     QRadioButton* twoSided;
@@ -56,8 +48,7 @@ class HypothesisTestPage : public QWidget {
     QPushButton* saveButton;
     QPushButton* copyButton;
 
-    // Reads the fields and shows what they allow.
-    void Recompute();
+    void Recompute() override;
 };
 
 } // namespace stochalon

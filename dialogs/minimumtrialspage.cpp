@@ -21,8 +21,8 @@ MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
       atLeastChoice(
           new QRadioButton(QStringLiteral("&mindestens k Treffer: das kleinste n mit P(X ≥ k) ≥ β"))),
       atMostChoice(new QRadioButton(QStringLiteral("hö&chstens k Treffer: das größte n mit P(X ≤ k) ≥ β"))),
-      p(AddPField()), k(AddField("k", "", 8, DigitFilter, "1")),
-      beta(AddField("β", "(0 < β ≤ 1)", 21, DecimalFilter, "0.9")), chart(new TrialsChart(this)) {
+      p(AddPField()), k(AddField({"k", "", 8, DigitFilter}, "1")),
+      beta(AddField({"β", "(0 < β ≤ 1)", 21, DecimalFilter}, "0.9")), chart(new TrialsChart(this)) {
     atLeastChoice->setChecked(true);
     layout_->insertWidget(1, atLeastChoice);
     layout_->insertWidget(2, atMostChoice);
@@ -36,14 +36,14 @@ void MinimumTrialsPage::Recompute() {
     const TrialsQuestion question =
         atLeastChoice->isChecked() ? TrialsQuestion::AtLeast : TrialsQuestion::AtMost;
     k.range = question == TrialsQuestion::AtLeast ? "(1 ≤ k ≤ 10000000)" : "(0 ≤ k ≤ 10000000)";
-    TrialsProblems own;
-    const auto pValue = ReadDecimal(p, own.p);
-    const auto kValue = ReadWhole(k, own.k);
-    const auto betaValue = ReadDecimal(beta, own.beta);
+    auto pValue = ReadDecimalNumber(p);
+    auto kValue = ReadWholeNumber(k);
+    auto betaValue = ReadDecimalNumber(beta);
     // Stand-ins for unreadable texts that raise no fault of their own.
-    const TrialsInputs inputs{pValue.value_or(0.5L), kValue.value_or(1), betaValue.value_or(0.5L)};
+    const TrialsInputs inputs{pValue.Or(0.5L), kValue.Or(1), betaValue.Or(0.5L)};
     const TrialsProblems judged = TrialsInputProblems(question, inputs);
-    if (!ShowNotes({{p, own.p, judged.p}, {k, own.k, judged.k}, {beta, own.beta, judged.beta}}))
+    if (!ShowNotes(
+            {{p, pValue.Judge(judged.p)}, {k, kValue.Judge(judged.k)}, {beta, betaValue.Judge(judged.beta)}}))
         return ShowStaleAnswer();
     const auto hits = static_cast<std::uint32_t>(inputs.k);
     const TrialsAnswer found = FindTrials(question, inputs.p, hits, inputs.beta);

@@ -23,7 +23,7 @@ class MinimumTrialsPage : public QuestionPage {
 
     QRadioButton* atLeastChoice; // mindestens k Treffer
     QRadioButton* atMostChoice;  // höchstens k Treffer
-    QuestionField p, k, beta;
+    NotedField p, k, beta;
     TrialsChart* chart;
 
     void Recompute() override;

@@ -29,35 +29,33 @@ void ShowNoteText(QLabel* note, const QString& text, const QColor& colour) {
 
 } // namespace
 
-void AddNotedField(QWidget* page, QGridLayout* grid, const QString& label, int maxLength,
-                   CharacterFilter filter, QLineEdit*& field, QLabel*& note) {
+NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldSpec& spec) {
     const int row = grid->rowCount();
-    field = PlacedField(page, maxLength, {}, UiFont(kFormFontPixels));
-    note = new QLabel;
-    grid->addWidget(new QLabel(label), row, 0);
-    field->setFixedWidth(filter == DigitFilter ? 90 : 170);
-    SetFieldFilter(field, filter);
-    grid->addWidget(field, row, 1, Qt::AlignLeft);
-    grid->addWidget(note, row, 2);
+    NotedField input{PlacedField(page, spec.maxLength, {}, UiFont(kFormFontPixels)), new QLabel, spec.name,
+                     spec.range};
+    grid->addWidget(new QLabel(QString::fromUtf8(spec.name) + QStringLiteral(" =")), row, 0);
+    input.field->setFixedWidth(spec.filter == DigitFilter ? 90 : 170);
+    SetFieldFilter(input.field, spec.filter);
+    grid->addWidget(input.field, row, 1, Qt::AlignLeft);
+    grid->addWidget(input.note, row, 2);
+    return input;
 }
 
-void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range) {
-    ShowNoteText(note, problem ? QString::fromStdString(*problem) : QString::fromUtf8(range),
+void ShowNote(const NotedField& input, const std::optional<std::string>& problem) {
+    ShowNoteText(input.note, problem ? QString::fromStdString(*problem) : QString::fromUtf8(input.range),
                  problem ? kProblemColor : kRangeColor);
 }
 
-void ShowRemark(QLabel* note, const QString& remark) {
-    ShowNoteText(note, remark, kRemarkColor);
+void ShowRemark(const NotedField& input, const QString& remark) {
+    ShowNoteText(input.note, remark, kRemarkColor);
 }
 
-std::optional<std::int64_t> ReadWholeNumber(const QLineEdit* field, const char* name,
-                                            std::optional<std::string>& problem) {
-    return ReadWholeText(field->text().toStdString(), name, problem);
+FieldReading<std::int64_t> ReadWholeNumber(const NotedField& input) {
+    return ReadWholeText(input.field->text().toStdString(), input.name);
 }
 
-std::optional<Extended> ReadDecimalNumber(const QLineEdit* field, const char* name,
-                                          std::optional<std::string>& problem) {
-    return ReadDecimalText(field->text().toStdString(), name, problem);
+FieldReading<Extended> ReadDecimalNumber(const NotedField& input) {
+    return ReadDecimalText(input.field->text().toStdString(), input.name);
 }
 
 } // namespace stochalon

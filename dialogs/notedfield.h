@@ -3,11 +3,12 @@
 
 #pragma once
 
-// A field of the binomial window's pages with a note beside it: the note gives the field's
-// permitted range, or, in red, why its text cannot be used, so that the user sees the fault
-// where it is while the results that depend on the field show "–".
+// A field of a page with a note beside it: the note gives the field's permitted range, or,
+// in red, why its text cannot be used, so that the user sees the fault where it is while
+// the results that depend on the field show "–".
 
 #include "core/checked.h"
+#include "core/fieldreading.h"
 #include "platform/fieldfilter.h"
 
 #include <QString>
@@ -23,23 +24,35 @@ class QWidget;
 
 namespace stochalon {
 
-// Adds the row `label`, `field` (at most `maxLength` characters, keys through `filter`,
-// narrow for whole numbers) and `note` below the rows of `grid`, whose third column holds
-// the notes; the field belongs to `page`.
-void AddNotedField(QWidget* page, QGridLayout* grid, const QString& label, int maxLength,
-                   CharacterFilter filter, QLineEdit*& field, QLabel*& note);
+// What a field is: its name as the label, the notes and the messages name it ("n", "p₀", "β"),
+// its range as the note shows it while the text is usable ("(1 ≤ n ≤ 16000)"), how many
+// characters it takes and which keys reach it (narrow for whole numbers).
+struct FieldSpec {
+    const char* name = "";
+    const char* range = "";
+    int maxLength = 0;
+    CharacterFilter filter = nullptr;
+};
 
-// Shows `range`, or `problem` in red.
-void ShowNote(QLabel* note, const std::optional<std::string>& problem, const char* range);
+// A field on a page, with its note.
+struct NotedField {
+    QLineEdit* field = nullptr;
+    QLabel* note = nullptr;
+    const char* name = "";
+    const char* range = "";
+};
+
+// Adds the row "name =", the field and its note below the rows of `grid`, whose third
+// column holds the notes; the field belongs to `page`.
+NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldSpec& spec);
+
+// Shows the field's range, or `problem` in red.
+void ShowNote(const NotedField& input, const std::optional<std::string>& problem);
 // Shows a remark on a usable text, in brown: no fault, but worth a look.
-void ShowRemark(QLabel* note, const QString& remark);
+void ShowRemark(const NotedField& input, const QString& remark);
 
-// The number in `field`; nothing after naming the fault ("n fehlt", "n ist keine ganze
-// Zahl") with the field's `name` in `problem`.
-std::optional<std::int64_t> ReadWholeNumber(const QLineEdit* field, const char* name,
-                                            std::optional<std::string>& problem);
-// A decimal number ("," has become "." by the key filter), as ReadWholeNumber.
-std::optional<Extended> ReadDecimalNumber(const QLineEdit* field, const char* name,
-                                          std::optional<std::string>& problem);
+// The field's text as a whole or a decimal number, or why it is none (core/fieldreading.h).
+FieldReading<std::int64_t> ReadWholeNumber(const NotedField& input);
+FieldReading<Extended> ReadDecimalNumber(const NotedField& input);
 
 } // namespace stochalon

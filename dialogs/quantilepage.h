@@ -16,7 +16,7 @@ class QuantilePage : public QuestionPage {
   public:
     explicit QuantilePage(QWidget* parent = nullptr);
 
-    QuestionField n, p, q;
+    NotedField n, p, q;
 
     void Recompute() override;
 };

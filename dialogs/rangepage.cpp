@@ -6,11 +6,8 @@
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "dialogs/binomialchart.h"
-#include "dialogs/chartexport.h"
-#include "dialogs/notedfield.h"
+#include "dialogs/binomialfields.h"
 #include "dialogs/sharedinputs.h"
-#include "platform/application.h"
-#include "platform/fieldfilter.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
 
@@ -44,25 +41,18 @@ struct Reading {
 };
 
 Reading Read(const BinomialRangePage& page) {
-    RangeProblems unreadable;
-    const auto n = ReadWholeNumber(page.nField, "n", unreadable.n);
-    const auto p = ReadDecimalNumber(page.pField, "p", unreadable.p);
-    const auto a = ReadWholeNumber(page.aField, "a", unreadable.a);
-    const auto b = ReadWholeNumber(page.bField, "b", unreadable.b);
-    const auto alpha = ReadDecimalNumber(page.alphaField, "α", unreadable.alpha);
+    auto n = ReadWholeNumber(page.n);
+    auto p = ReadDecimalNumber(page.p);
+    auto a = ReadWholeNumber(page.a);
+    auto b = ReadWholeNumber(page.b);
+    auto alpha = ReadDecimalNumber(page.alpha);
     // Stand-ins for unreadable texts that raise no fault of their own: an unreadable n
     // leaves a and b unjudged, an unreadable b is not compared with a.
-    Reading reading{
-        {n.value_or(0), p.value_or(0.5L), a.value_or(0), b.value_or(a.value_or(0)), alpha.value_or(0.5L)},
-        {}};
-    reading.problems = RangeInputProblems(reading.inputs);
-    for (const auto& [own, judged] :
-         {std::pair{&unreadable.n, &reading.problems.n}, std::pair{&unreadable.p, &reading.problems.p},
-          std::pair{&unreadable.a, &reading.problems.a}, std::pair{&unreadable.b, &reading.problems.b},
-          std::pair{&unreadable.alpha, &reading.problems.alpha}})
-        if (*own)
-            *judged = *own;
-    return reading;
+    const RangeInputs inputs{n.Or(0), p.Or(0.5L), a.Or(0), b.Or(a.Or(0)), alpha.Or(0.5L)};
+    const RangeProblems judged = RangeInputProblems(inputs);
+    return {inputs,
+            {n.Judge(judged.n), p.Judge(judged.p), a.Judge(judged.a), b.Judge(judged.b),
+             alpha.Judge(judged.alpha)}};
 }
 
 // A result on one line: a region of two sides with their probabilities at 15 digits is
@@ -83,7 +73,7 @@ int WidestRegionWidth(const QLabel* label) {
 
 } // namespace
 
-BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* parent) : QWidget(parent) {
+BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* parent) : ComputingPage(parent) {
     auto* left = new QVBoxLayout;
     left->addLayout(CreateInputs());
     left->addSpacing(16);
@@ -94,20 +84,19 @@ BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* pare
     content->addLayout(left);
     content->addLayout(CreateChart(), 1);
 
-    setFocusProxy(nField);
-    Connect(shared);
+    shared.Share(*this, n.field, p.field);
+    Connect();
 }
 
 QGridLayout* BinomialRangePage::CreateInputs() {
     auto* inputs = new QGridLayout;
-    AddNotedField(this, inputs, QStringLiteral("n ="), 5, DigitFilter, nField, nNote);
-    AddNotedField(this, inputs, QStringLiteral("p ="), 21, DecimalFilter, pField, pNote);
-    AddNotedField(this, inputs, QStringLiteral("a ="), 5, DigitFilter, aField, aNote);
-    AddNotedField(this, inputs, QStringLiteral("b ="), 5, DigitFilter, bField, bNote);
-    AddNotedField(this, inputs, QStringLiteral("α ="), 21, DecimalFilter, alphaField, alphaNote);
-    pField->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
-    alphaField->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
-    alphaField->setText(QStringLiteral("0.05"));
+    n = AddField(inputs, kTrialsField);
+    p = AddField(inputs, kProbabilityField);
+    a = AddField(inputs, {"a", "(0 ≤ a ≤ b)", 5, DigitFilter});
+    b = AddField(inputs, {"b", "(a ≤ b ≤ n)", 5, DigitFilter});
+    alpha = AddField(inputs, kLevelField, "0.05");
+    p.field->setToolTip(QStringLiteral("Bitte hier statt einem Komma einen Punkt eingeben"));
+    alpha.field->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     inputs->setColumnMinimumWidth(2, 220);
     inputs->setColumnStretch(2, 1);
     return inputs;
@@ -149,12 +138,13 @@ QLayout* BinomialRangePage::CreateChart() {
     options->addWidget(regionChoiceLabel);
     options->addWidget(regionChoice);
 
-    saveButton = new QPushButton(QStringLiteral("Diagramm &speichern…"));
-    copyButton = new QPushButton(QStringLiteral("Diagramm &kopieren"));
+    const ChartButtons chartButtons =
+        CreateChartButtons(chart, QStringLiteral("Diagramm &speichern…"),
+                           QStringLiteral("Diagramm &kopieren"), QStringLiteral("binomialverteilung.png"));
+    saveButton = chartButtons.save;
+    copyButton = chartButtons.copy;
     auto* buttons = new QHBoxLayout;
-    // Enter in a field presses no button: the results follow the typing already.
     for (QPushButton* button : {saveButton, copyButton}) {
-        button->setAutoDefault(false);
         button->setMinimumHeight(34);
         buttons->addWidget(button);
     }
@@ -167,27 +157,20 @@ QLayout* BinomialRangePage::CreateChart() {
     return column;
 }
 
-void BinomialRangePage::Connect(SharedBinomialInputs& shared) {
-    shared.Share(nField, pField, [this] { Recompute(); });
-    connect(&shared, &SharedBinomialInputs::Reset, this, Guarded([this] { StartFromMoments(); }));
-    for (QLineEdit* field : {nField, pField, aField, bField, alphaField})
-        connect(field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+void BinomialRangePage::Connect() {
     connect(regionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(cumulativeBox, &QCheckBox::toggled, this, [this](bool on) { chart->SetCumulativeVisible(on); });
-    connect(saveButton, &QPushButton::clicked, this,
-            Guarded([this] { AskAndSaveChart(chart, QStringLiteral("binomialverteilung.png")); }));
-    connect(copyButton, &QPushButton::clicked, this, [this] { CopyChart(chart); });
 }
 
-void BinomialRangePage::StartFromMoments() {
+void BinomialRangePage::Restart() {
     const Reading reading = Read(*this);
     if (!reading.problems.n && !reading.problems.p) {
         // The interval μ ± σ, rounded to whole k, to begin with.
-        const auto n = static_cast<std::uint32_t>(reading.inputs.n);
-        const auto [mean, sigma] = ComputeBinomialMoments(n, reading.inputs.p);
-        const QSignalBlocker blockA(aField), blockB(bField);
-        aField->setText(QString::number(std::max<Extended>(0, std::round(mean - sigma)), 'f', 0));
-        bField->setText(QString::number(std::min<Extended>(n, std::round(mean + sigma)), 'f', 0));
+        const auto trials = static_cast<std::uint32_t>(reading.inputs.n);
+        const auto [mean, sigma] = ComputeBinomialMoments(trials, reading.inputs.p);
+        const QSignalBlocker blockA(a.field), blockB(b.field);
+        a.field->setText(QString::number(std::max<Extended>(0, std::round(mean - sigma)), 'f', 0));
+        b.field->setText(QString::number(std::min<Extended>(trials, std::round(mean + sigma)), 'f', 0));
     }
     Recompute();
 }
@@ -196,27 +179,23 @@ void BinomialRangePage::Recompute() {
     const Reading reading = Read(*this);
     const RangeProblems& problems = reading.problems;
     const RangeInputs& in = reading.inputs;
-    ShowNote(nNote, problems.n, "(1 ≤ n ≤ 16000)");
-    ShowNote(pNote, problems.p, "(0 < p < 1)");
-    ShowNote(aNote, problems.a, "(0 ≤ a ≤ b)");
-    ShowNote(bNote, problems.b, "(a ≤ b ≤ n)");
-    ShowNote(alphaNote, problems.alpha, "(0 < α < 1)");
+    ShowNotes({{n, problems.n}, {p, problems.p}, {a, problems.a}, {b, problems.b}, {alpha, problems.alpha}});
 
     // Everything is computed before anything is shown, and a fault on the way leaves every
     // result stale: no label keeps a value of the inputs before.
     const RangeResultsComputable computable = ComputableRangeResults(problems);
-    const auto n = static_cast<std::uint32_t>(in.n);
+    const auto trials = static_cast<std::uint32_t>(in.n);
     ComputedResults results;
     try {
         if (computable.interval)
-            results.interval = ComputeBinomialInterval(n, in.p, static_cast<std::uint32_t>(in.a),
+            results.interval = ComputeBinomialInterval(trials, in.p, static_cast<std::uint32_t>(in.a),
                                                        static_cast<std::uint32_t>(in.b));
         if (computable.moments) {
-            results.moments = ComputeBinomialMoments(n, in.p);
-            results.bars = BinomialBars(n, in.p, VisibleBars(n, in.p));
+            results.moments = ComputeBinomialMoments(trials, in.p);
+            results.bars = BinomialBars(trials, in.p, VisibleBars(trials, in.p));
         }
         if (computable.regions)
-            results.regions = ComputeRejectionRegions(n, in.p, in.alpha);
+            results.regions = ComputeRejectionRegions(trials, in.p, in.alpha);
     } catch (...) {
         ShowResults({});
         ShowChart(in, problems, {});
@@ -227,7 +206,7 @@ void BinomialRangePage::Recompute() {
 }
 
 void BinomialRangePage::ShowResults(const ComputedResults& results) {
-    const char separator = Application::Instance().DecimalSeparator();
+    const char separator = DecimalSeparator();
     const auto text = [separator](Extended x) { return Text(GeneralText(x, separator)); };
     const auto& interval = results.interval;
     ShowResult(betweenResult, interval ? text(interval->between) : std::optional<QString>());
@@ -256,7 +235,7 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
                             (problem ? QStringLiteral(": ") + Text(*problem) : QString()));
         return;
     }
-    const auto n = static_cast<std::uint32_t>(in.n);
+    const auto trials = static_cast<std::uint32_t>(in.n);
     ChartMarks marks;
     marks.mean = results.moments->mean;
     if (results.interval)
@@ -276,10 +255,10 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
         if (marked->low)
             marks.rejection.push_back(BarRange{0, marked->low->bound});
         if (marked->high)
-            marks.rejection.push_back(BarRange{marked->high->bound, n});
+            marks.rejection.push_back(BarRange{marked->high->bound, trials});
     }
-    const char separator = Application::Instance().DecimalSeparator();
-    chart->Show(results.bars, marks, Text(RangeChartTitle(n, in.p, marks.interval, marked, separator)),
+    const char separator = DecimalSeparator();
+    chart->Show(results.bars, marks, Text(RangeChartTitle(trials, in.p, marks.interval, marked, separator)),
                 separator);
 }
 

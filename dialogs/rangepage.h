@@ -9,14 +9,12 @@
 // "–", and the chart, without usable n and p, is dimmed with a note.
 
 #include "core/binomialrange.h"
-
-#include <QWidget>
+#include "dialogs/computingpage.h"
 
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace stochalon {
@@ -24,24 +22,15 @@ namespace stochalon {
 class BinomialChart;
 class SharedBinomialInputs;
 
-class BinomialRangePage : public QWidget {
+class BinomialRangePage : public ComputingPage {
     Q_OBJECT
 
   public:
     // Joins its n and p to `shared`; at each of its resets takes a and b as μ ± σ.
     explicit BinomialRangePage(SharedBinomialInputs& shared, QWidget* parent = nullptr);
 
-    QLineEdit* nField;
-    QLineEdit* pField;
-    QLineEdit* aField;
-    QLineEdit* bField;
-    QLineEdit* alphaField;
     // Beside each field: its permitted range, or why its text cannot be used.
-    QLabel* nNote;
-    QLabel* pNote;
-    QLabel* aNote;
-    QLabel* bNote;
-    QLabel* alphaNote;
+    NotedField n, p, a, b, alpha;
 
     QLabel* betweenResult; // P(a ≤ X ≤ b)
     QLabel* atMostResult;  // P(X ≤ b)
@@ -63,9 +52,8 @@ class BinomialRangePage : public QWidget {
     enum class ChartRegion { TwoSided, Left, Right, None };
 
     // Sets a and b to μ ± σ of the fields' n and p, and computes.
-    void StartFromMoments();
-    // Reads the fields and shows what they allow.
-    void Recompute();
+    void Restart() override;
+    void Recompute() override;
 
   private:
     // What Recompute computed; nothing where an input it needs is not usable.
@@ -79,7 +67,7 @@ class BinomialRangePage : public QWidget {
     QGridLayout* CreateInputs();
     QLayout* CreateResults();
     QLayout* CreateChart();
-    void Connect(SharedBinomialInputs& shared);
+    void Connect();
     void ShowResults(const ComputedResults& results);
     // The chart's marks and title for the results that could be computed.
     void ShowChart(const RangeInputs& in, const RangeProblems& problems, const ComputedResults& results);

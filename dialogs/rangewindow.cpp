@@ -13,7 +13,6 @@
 #include "dialogs/sharedinputs.h"
 #include "dialogs/sigmaintervalpage.h"
 #include "platform/bitbtn.h"
-#include "platform/guard.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -71,8 +70,7 @@ void BinomialRangeWindow::AddQuestionPages() {
     // with their signals blocked and are computed at Reset.
     const auto add = [this](QuestionPage* page, const QString& title, QLineEdit* n, QLineEdit* p) {
         AddPage(page, title);
-        sharedInputs->Share(n, p, [page] { page->Recompute(); });
-        connect(sharedInputs, &SharedBinomialInputs::Reset, page, Guarded([page] { page->Recompute(); }));
+        sharedInputs->Share(*page, n, p);
     };
     sigmaPage = new SigmaIntervalPage;
     add(sigmaPage, QStringLiteral("σ-Um&gebung"), sigmaPage->n.field, sigmaPage->p.field);

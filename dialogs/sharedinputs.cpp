@@ -3,6 +3,7 @@
 
 #include "dialogs/sharedinputs.h"
 
+#include "dialogs/computingpage.h"
 #include "platform/guard.h"
 
 #include <QLineEdit>
@@ -26,6 +27,11 @@ void SharedBinomialInputs::Share(QLineEdit* nField, QLineEdit* pField, std::func
         if (field != nullptr)
             connect(field, &QLineEdit::textChanged, this,
                     [this, index, member](const QString& text) { Spread(index, member, text); });
+}
+
+void SharedBinomialInputs::Share(ComputingPage& page, QLineEdit* nField, QLineEdit* pField) {
+    Share(nField, pField, [&page] { page.Recompute(); });
+    connect(this, &SharedBinomialInputs::Reset, &page, Guarded([&page] { page.Restart(); }));
 }
 
 void SharedBinomialInputs::Spread(std::size_t from, QLineEdit* Page::*field, const QString& text) {

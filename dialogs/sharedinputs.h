@@ -19,6 +19,8 @@ class QLineEdit;
 
 namespace stochalon {
 
+class ComputingPage;
+
 class SharedBinomialInputs : public QObject {
     Q_OBJECT
 
@@ -29,6 +31,9 @@ class SharedBinomialInputs : public QObject {
     // one of them passes nullptr. `compute` computes the page from all its fields; it runs
     // when the page is shown after a text it took while hidden.
     void Share(QLineEdit* nField, QLineEdit* pField, std::function<void()> compute);
+    // Joins the n and p fields of `page` as above, computing by its Recompute, and makes
+    // the page Restart at every Reset.
+    void Share(ComputingPage& page, QLineEdit* nField, QLineEdit* pField);
 
     // Puts n and p into every page's fields at once, as the window's opening does, and
     // then emits Reset: each page computes once, from both new texts.

@@ -52,12 +52,11 @@ void SigmaIntervalPage::Recompute() {
         chartChoice->setItemText(
             static_cast<int>(i),
             QString::fromStdString("μ ± " + SigmaMultipleText(kSigmaRules[i].hundredths, separator)));
-    RangeProblems own;
-    const auto nValue = ReadWhole(n, own.n);
-    const auto pValue = ReadDecimal(p, own.p);
-    const RangeInputs inputs{nValue.value_or(1), pValue.value_or(0.5L), 0, 0, 0.5L};
+    auto nValue = ReadWholeNumber(n);
+    auto pValue = ReadDecimalNumber(p);
+    const RangeInputs inputs{nValue.Or(1), pValue.Or(0.5L), 0, 0, 0.5L};
     const RangeProblems judged = RangeInputProblems(inputs);
-    if (!ShowNotes({{n, own.n, judged.n}, {p, own.p, judged.p}}))
+    if (!ShowNotes({{n, nValue.Judge(judged.n)}, {p, pValue.Judge(judged.p)}}))
         return ShowStaleAnswer();
     const auto trials = static_cast<std::uint32_t>(inputs.n);
     const SigmaIntervals intervals = ComputeSigmaIntervals(trials, inputs.p);

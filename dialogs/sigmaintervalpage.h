@@ -22,7 +22,7 @@ class SigmaIntervalPage : public QuestionPage {
   public:
     explicit SigmaIntervalPage(QWidget* parent = nullptr);
 
-    QuestionField n, p;
+    NotedField n, p;
     QComboBox* chartChoice; // which σ-interval the chart marks, in the order of kSigmaRules
     BinomialChart* chart;
 

@@ -13,4 +13,15 @@ void ShowResult(QLabel* label, const std::optional<QString>& text) {
     label->setEnabled(text.has_value());
 }
 
+void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std::vector<QString>>& lines) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (lines) {
+            ShowResult(labels[i], i < lines->size() ? (*lines)[i] : QString());
+        } else {
+            labels[i]->setText(i == 0 ? kStaleResult : QString());
+            labels[i]->setEnabled(false);
+        }
+    }
+}
+
 } // namespace stochalon

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -22,5 +23,10 @@ inline const QString kStaleResult = QStringLiteral("–");
 // `text` when the result could be computed from the current inputs, else kStaleResult in
 // the disabled text colour.
 void ShowResult(QLabel* label, const std::optional<QString>& text);
+
+// A result of several lines, one label a line: `lines` (the labels beyond them empty), or,
+// stale, kStaleResult in the first label and nothing in the others, all in the disabled
+// text colour: one dash stands for the whole result.
+void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std::vector<QString>>& lines);
 
 } // namespace stochalon

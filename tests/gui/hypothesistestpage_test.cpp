@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-#include "dialogs/hypothesistestpage.h"
 #include "dialogs/hypothesistestchart.h"
+#include "dialogs/hypothesistestpage.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"
@@ -65,17 +65,17 @@ class HypothesisTestPageTest : public ::testing::Test {
 };
 
 TEST_F(HypothesisTestPageTest, EachSideWithAndWithoutP1) {
-    EXPECT_EQ(page.alphaField->text(), "0.05");
+    EXPECT_EQ(page.alpha.field->text(), "0.05");
     EXPECT_TRUE(page.twoSided->isChecked());
     EXPECT_EQ(Results(), (QStringList{"{0, …, 39} ∪ {61, …, 100}", "{40, …, 60}", Local("0.0352002002177048"),
                                       "–", "–"}));
     // Without p₁ there is nothing to show for it.
     EXPECT_TRUE(Stale(page.secondKindResult));
     EXPECT_TRUE(Stale(page.powerResult));
-    EXPECT_EQ(page.p1Note->text(), "(0 ≤ p₁ ≤ 1; leer: ohne)");
+    EXPECT_EQ(page.p1.note->text(), "(0 ≤ p₁ ≤ 1; leer: ohne)");
 
-    Type(page.p1Field, "0,4"); // the comma becomes a point
-    EXPECT_EQ(page.p1Field->text(), "0.4");
+    Type(page.p1.field, "0,4"); // the comma becomes a point
+    EXPECT_EQ(page.p1.field->text(), "0.4");
     EXPECT_EQ(page.secondKindResult->text(), Local("0.537906617651606"));
     EXPECT_EQ(page.powerResult->text(), Local("0.462093382348394"));
     EXPECT_TRUE(page.powerResult->isEnabled());
@@ -84,32 +84,32 @@ TEST_F(HypothesisTestPageTest, EachSideWithAndWithoutP1) {
     EXPECT_EQ(Results(), (QStringList{"{0, …, 41}", "{42, …, 100}", Local("0.0443130400570338"),
                                       Local("0.377467323877828"), Local("0.622532676122172")}));
     Choose(page.rightSided);
-    Type(page.p1Field, "0.65");
+    Type(page.p1.field, "0.65");
     EXPECT_EQ(Results(), (QStringList{"{59, …, 100}", "{0, …, 58}", Local("0.0443130400570338"),
                                       Local("0.0876780984832942"), Local("0.912321901516706")}));
     // A p₁ on the side H₁ does not name is remarked on and computed all the same.
-    Type(page.p1Field, "0.4");
-    EXPECT_EQ(page.p1Note->text(), "p₁ ≤ p₀: nicht in H₁ (p > p₀)");
+    Type(page.p1.field, "0.4");
+    EXPECT_EQ(page.p1.note->text(), "p₁ ≤ p₀: nicht in H₁ (p > p₀)");
     EXPECT_EQ(page.secondKindResult->text(), Local("0.999903917924738"));
 
     // α/2 leaves no room on either side.
-    Type(page.nField, "10");
-    Type(page.alphaField, "0.001");
+    Type(page.n.field, "10");
+    Type(page.alpha.field, "0.001");
     Choose(page.twoSided);
     EXPECT_EQ(Results(), (QStringList{"leer", "{0, …, 10}", "0", "1", "0"}));
 }
 
 TEST_F(HypothesisTestPageTest, AnUnusableFieldNamesItsFaultAndGreysWhatDependsOnIt) {
-    Type(page.p1Field, "0.6");
-    Type(page.p1Field, "1.5");
-    EXPECT_EQ(page.p1Note->text(), "p₁ darf höchstens 1 sein");
+    Type(page.p1.field, "0.6");
+    Type(page.p1.field, "1.5");
+    EXPECT_EQ(page.p1.note->text(), "p₁ darf höchstens 1 sein");
     // The test itself does not depend on p₁.
     EXPECT_EQ(page.rejectionResult->text(), "{0, …, 39} ∪ {61, …, 100}");
     EXPECT_TRUE(page.firstKindResult->isEnabled());
     EXPECT_TRUE(Stale(page.secondKindResult));
     EXPECT_TRUE(Stale(page.powerResult));
     EXPECT_FALSE(page.chart->secondKindPoint->isVisible());
-    Type(page.p1Field, "0.6");
+    Type(page.p1.field, "0.6");
     EXPECT_FALSE(Stale(page.powerResult));
 
     const struct {
@@ -118,12 +118,12 @@ TEST_F(HypothesisTestPageTest, AnUnusableFieldNamesItsFaultAndGreysWhatDependsOn
         QLabel* note;
         const char* problem;
     } cases[] = {
-        {page.nField, "", page.nNote, "n fehlt"},
-        {page.nField, "16001", page.nNote, "n darf höchstens 16000 sein"},
-        {page.nField, "0", page.nNote, "n muss mindestens 1 sein"},
-        {page.p0Field, "1.", page.p0Note, "p₀ muss kleiner als 1 sein"},
-        {page.p0Field, ".", page.p0Note, "p₀ muss größer als 0 sein"},
-        {page.alphaField, "", page.alphaNote, "α fehlt"},
+        {page.n.field, "", page.n.note, "n fehlt"},
+        {page.n.field, "16001", page.n.note, "n darf höchstens 16000 sein"},
+        {page.n.field, "0", page.n.note, "n muss mindestens 1 sein"},
+        {page.p0.field, "1.", page.p0.note, "p₀ muss kleiner als 1 sein"},
+        {page.p0.field, ".", page.p0.note, "p₀ muss größer als 0 sein"},
+        {page.alpha.field, "", page.alpha.note, "α fehlt"},
     };
     for (const auto& c : cases) {
         const QString before = c.field->text();
@@ -138,14 +138,14 @@ TEST_F(HypothesisTestPageTest, AnUnusableFieldNamesItsFaultAndGreysWhatDependsOn
         EXPECT_FALSE(Stale(page.powerResult)) << c.problem;
         EXPECT_TRUE(page.chart->curveLine->isVisible()) << c.problem;
     }
-    EXPECT_EQ(page.nNote->text(), "(1 ≤ n ≤ 16000)");
+    EXPECT_EQ(page.n.note->text(), "(1 ≤ n ≤ 16000)");
     // A pasted text that is no number.
-    page.p0Field->setText(QStringLiteral("0,5"));
-    EXPECT_EQ(page.p0Note->text(), "p₀ ist keine Zahl");
+    page.p0.field->setText(QStringLiteral("0,5"));
+    EXPECT_EQ(page.p0.note->text(), "p₀ ist keine Zahl");
 }
 
 TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
-    Type(page.p1Field, "0.6");
+    Type(page.p1.field, "0.6");
     HypothesisTestChart& chart = *page.chart;
     const auto yAt = [&](double p) {
         for (const QPointF& point : chart.curveLine->points())
@@ -177,14 +177,14 @@ TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
     EXPECT_DOUBLE_EQ(yAt(0.6), 0.46209338234839365);
 
     // At n = 1000 the curve falls within a few hundredths of p₀ = 0,5 on either side.
-    Type(page.nField, "1000");
+    Type(page.n.field, "1000");
     QTest::mouseClick(page.aroundP0Box, Qt::LeftButton, {}, QPoint(5, page.aroundP0Box->height() / 2));
     EXPECT_GT(chart.pAxis->min(), 0.39);
     EXPECT_LT(chart.pAxis->max(), 0.61);
     EXPECT_EQ(chart.pAxis->labelFormat(), "%.2f");
 
     // Without p₁ neither its line nor its point.
-    Type(page.p1Field, "");
+    Type(page.p1.field, "");
     EXPECT_FALSE(chart.p1Line->isVisible());
     EXPECT_FALSE(chart.secondKindPoint->isVisible());
 }
@@ -217,27 +217,27 @@ TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
 // The page in the F11 window: a tab of its own on the window's n and p.
 TEST(HypothesisTestInTheWindow, SharesNAndPWithTheRangesPage) {
     BinomialRangeWindow window([] { return BinomialStart{100, 11, 1}; }); // n = 100, p = 0,5
-    ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->nField));
+    ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->n.field));
     HypothesisTestPage& page = *window.testPage;
     EXPECT_EQ(window.pages->tabText(window.pages->indexOf(&page)), "&Hypothesentest");
-    EXPECT_EQ(page.nField->text(), "100");
-    EXPECT_EQ(page.p0Field->text(), "0.5");
+    EXPECT_EQ(page.n.field->text(), "100");
+    EXPECT_EQ(page.p0.field->text(), "0.5");
     EXPECT_EQ(page.rejectionResult->text(), "{0, …, 39} ∪ {61, …, 100}");
 
     window.pages->setCurrentWidget(&page);
-    page.nField->setFocus();
-    QTest::keyClick(page.nField, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(page.nField, QStringLiteral("10"));
-    EXPECT_EQ(window.rangePage->nField->text(), "10");
+    page.n.field->setFocus();
+    QTest::keyClick(page.n.field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page.n.field, QStringLiteral("10"));
+    EXPECT_EQ(window.rangePage->n.field->text(), "10");
     EXPECT_EQ(page.rejectionResult->text(), "{0, 1} ∪ {9, 10}");
-    window.rangePage->pField->setText(QStringLiteral("0.3"));
-    EXPECT_EQ(page.p0Field->text(), "0.3");
+    window.rangePage->p.field->setText(QStringLiteral("0.3"));
+    EXPECT_EQ(page.p0.field->text(), "0.3");
     EXPECT_EQ(page.acceptanceResult->text(), "{0, …, 6}"); // P(X = 0) = 0,028 > α/2
 
     // Opening again takes the main window's values on every page and computes.
     window.Opening();
-    EXPECT_TRUE(page.nField->hasFocus());
-    EXPECT_EQ(page.nField->text(), "100");
+    EXPECT_TRUE(page.n.field->hasFocus());
+    EXPECT_EQ(page.n.field->text(), "100");
     EXPECT_EQ(page.rejectionResult->text(), "{0, …, 39} ∪ {61, …, 100}");
     window.done(1);
 }

@@ -30,7 +30,7 @@ namespace stochalon::test {
 namespace {
 
 // Replaces a field's text by typing: select all, delete, type.
-void Type(const QuestionField& input, const char* text) {
+void Type(const NotedField& input, const char* text) {
     input.field->setFocus();
     QTest::keyClick(input.field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(input.field, Qt::Key_Delete);
@@ -195,7 +195,7 @@ TEST_F(ConfidenceIntervalPageTest, KBeyondNIsAProblemOfK) {
 // each other's typing.
 TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
     BinomialRangeWindow window([] { return BinomialStart{100, 8, 1}; }); // n = 100, p = 0.30
-    ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->nField));
+    ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->n.field));
     EXPECT_EQ(window.pages->count(), 6);
     EXPECT_EQ(window.quantilePage->n.field->text(), "100");
     EXPECT_EQ(window.trialsPage->p.field->text(), "0.3");
@@ -205,7 +205,7 @@ TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
     window.pages->setCurrentWidget(window.quantilePage);
     Type(window.quantilePage->n, "16000");
     Type(window.quantilePage->p, "0.02");
-    EXPECT_EQ(window.rangePage->nField->text(), "16000");
+    EXPECT_EQ(window.rangePage->n.field->text(), "16000");
     EXPECT_EQ(window.confidencePage->n.field->text(), "16000");
     EXPECT_EQ(window.trialsPage->p.field->text(), "0.02");
     // A hidden page computes when it is shown.

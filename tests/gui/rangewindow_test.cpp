@@ -63,7 +63,7 @@ class BinomialRangeWindowTest : public ::testing::Test {
     // Opens the window as the main window would, from n = 100 and the column titled 0.30.
     void Open(BinomialStart from = {100, 8, 1}) {
         start = from;
-        ASSERT_TRUE(OpenUntilFocused(window, page.nField));
+        ASSERT_TRUE(OpenUntilFocused(window, page.n.field));
     }
 
     // Replaces a field's text by typing: select all, delete, type.
@@ -81,39 +81,39 @@ class BinomialRangeWindowTest : public ::testing::Test {
 
 TEST_F(BinomialRangeWindowTest, OpeningCopiesNAndPAndTakesTheOneSigmaInterval) {
     Open();
-    EXPECT_EQ(page.nField->text(), "100");
-    EXPECT_EQ(page.pField->text(), "0.3");
+    EXPECT_EQ(page.n.field->text(), "100");
+    EXPECT_EQ(page.p.field->text(), "0.3");
     // μ ± σ = 30 ± 4,58
-    EXPECT_EQ(page.aField->text(), "25");
-    EXPECT_EQ(page.bField->text(), "35");
-    EXPECT_EQ(page.alphaField->text(), "0.05");
+    EXPECT_EQ(page.a.field->text(), "25");
+    EXPECT_EQ(page.b.field->text(), "35");
+    EXPECT_EQ(page.alpha.field->text(), "0.05");
     EXPECT_EQ(page.betweenResult->text(), Local("0.770351212276761"));
     EXPECT_EQ(page.atMostResult->text(), Local("0.883921393980943"));
     EXPECT_EQ(page.atLeastResult->text(), Local("0.886429818295818"));
     EXPECT_EQ(page.exactlyResult->text(), Local("0.0495599227621702"));
     EXPECT_EQ(page.meanResult->text(), "30");
     EXPECT_EQ(page.sigmaResult->text(), Local("4.58257569495584"));
-    EXPECT_EQ(page.nNote->text(), "(1 ≤ n ≤ 16000)");
+    EXPECT_EQ(page.n.note->text(), "(1 ≤ n ≤ 16000)");
 }
 
 TEST_F(BinomialRangeWindowTest, TypingComputesAtEveryValidChange) {
     Open();
-    Type(page.pField, "0,5"); // the comma becomes a point
-    EXPECT_EQ(page.pField->text(), "0.5");
+    Type(page.p.field, "0,5"); // the comma becomes a point
+    EXPECT_EQ(page.p.field->text(), "0.5");
     EXPECT_EQ(page.leftRegion->text(), Local("X ≤ 41 (P = 0.0443130400570338)"));
     EXPECT_EQ(page.rightRegion->text(), Local("X ≥ 59 (P = 0.0443130400570338)"));
     EXPECT_EQ(page.twoSidedRegion->text(),
               Local("X ≤ 39 oder X ≥ 61 (P = 0.0176001001088524 + 0.0176001001088524)"));
     EXPECT_EQ(page.meanResult->text(), "50");
 
-    Type(page.alphaField, "0.001");
+    Type(page.alpha.field, "0.001");
     EXPECT_EQ(page.leftRegion->text(), Local("X ≤ 34 (P = 0.000894965195743426)"));
-    Type(page.nField, "10");
+    Type(page.n.field, "10");
     EXPECT_EQ(page.leftRegion->text(), Local("X ≤ 0 (P = 0.0009765625)"));
     EXPECT_EQ(page.twoSidedRegion->text(), "leer");
 
-    Type(page.aField, "5");
-    Type(page.bField, "5");
+    Type(page.a.field, "5");
+    Type(page.b.field, "5");
     EXPECT_EQ(page.betweenResult->text(), Local("0.24609375"));
     EXPECT_EQ(page.exactlyResult->text(), Local("0.24609375"));
     EXPECT_EQ(page.atMostResult->text(), Local("0.623046875"));
@@ -124,41 +124,41 @@ TEST_F(BinomialRangeWindowTest, AnUnusableFieldNamesItsFaultAndTheOthersGoOn) {
     const QString between = page.betweenResult->text();
     const QString left = page.leftRegion->text();
 
-    Type(page.bField, "20"); // below a = 25
-    EXPECT_EQ(page.bNote->text(), "b darf nicht kleiner als a sein");
+    Type(page.b.field, "20"); // below a = 25
+    EXPECT_EQ(page.b.note->text(), "b darf nicht kleiner als a sein");
     EXPECT_EQ(page.betweenResult->text(), kStaleResult);
     // The regions do not depend on b.
-    Type(page.alphaField, "0.1");
+    Type(page.alpha.field, "0.1");
     EXPECT_NE(page.leftRegion->text(), left);
     EXPECT_EQ(page.betweenResult->text(), kStaleResult);
 
-    Type(page.bField, "");
-    EXPECT_EQ(page.bNote->text(), "b fehlt");
-    Type(page.bField, "35");
-    EXPECT_EQ(page.bNote->text(), "(a ≤ b ≤ n)");
+    Type(page.b.field, "");
+    EXPECT_EQ(page.b.note->text(), "b fehlt");
+    Type(page.b.field, "35");
+    EXPECT_EQ(page.b.note->text(), "(a ≤ b ≤ n)");
     EXPECT_EQ(page.betweenResult->text(), between);
 
-    Type(page.nField, "16001"); // valid up to its last digit
-    EXPECT_EQ(page.nNote->text(), "n darf höchstens 16000 sein");
-    Type(page.alphaField, "0.2");
+    Type(page.n.field, "16001"); // valid up to its last digit
+    EXPECT_EQ(page.n.note->text(), "n darf höchstens 16000 sein");
+    Type(page.alpha.field, "0.2");
     EXPECT_EQ(page.leftRegion->text(), kStaleResult); // n is needed for everything
-    Type(page.nField, "0");
-    EXPECT_EQ(page.nNote->text(), "n muss mindestens 1 sein");
+    Type(page.n.field, "0");
+    EXPECT_EQ(page.n.note->text(), "n muss mindestens 1 sein");
 
-    Type(page.nField, "100");
-    Type(page.pField, "1.");
-    EXPECT_EQ(page.pNote->text(), "p muss kleiner als 1 sein");
-    Type(page.pField, ".");
-    EXPECT_EQ(page.pNote->text(), "p muss größer als 0 sein");
-    Type(page.alphaField, "");
-    EXPECT_EQ(page.alphaNote->text(), "α fehlt");
-    Type(page.pField, "0.3");
-    Type(page.aField, "101");
-    EXPECT_EQ(page.aNote->text(), "a darf höchstens n sein");
-    EXPECT_EQ(page.pNote->text(), "(0 < p < 1)");
+    Type(page.n.field, "100");
+    Type(page.p.field, "1.");
+    EXPECT_EQ(page.p.note->text(), "p muss kleiner als 1 sein");
+    Type(page.p.field, ".");
+    EXPECT_EQ(page.p.note->text(), "p muss größer als 0 sein");
+    Type(page.alpha.field, "");
+    EXPECT_EQ(page.alpha.note->text(), "α fehlt");
+    Type(page.p.field, "0.3");
+    Type(page.a.field, "101");
+    EXPECT_EQ(page.a.note->text(), "a darf höchstens n sein");
+    EXPECT_EQ(page.p.note->text(), "(0 < p < 1)");
     // A pasted text that is no number.
-    page.pField->setText(QStringLiteral("0,3"));
-    EXPECT_EQ(page.pNote->text(), "p ist keine Zahl");
+    page.p.field->setText(QStringLiteral("0,3"));
+    EXPECT_EQ(page.p.note->text(), "p ist keine Zahl");
 }
 
 // A result whose inputs are not all usable shows "–"; the others are computed from the
@@ -166,24 +166,24 @@ TEST_F(BinomialRangeWindowTest, AnUnusableFieldNamesItsFaultAndTheOthersGoOn) {
 TEST_F(BinomialRangeWindowTest, AResultWithAnUnusableInputIsStale) {
     enum Results { Interval = 1, Moments = 2, Regions = 4 };
     const struct {
-        QLineEdit* BinomialRangePage::*field;
+        NotedField BinomialRangePage::*field;
         const char* text;
         int fresh;
     } cases[] = {
-        {&BinomialRangePage::nField, "20", Moments | Regions}, // a = 25 > n
-        {&BinomialRangePage::bField, "20", Moments | Regions}, // b < a
-        {&BinomialRangePage::alphaField, "", Interval | Moments},
-        {&BinomialRangePage::alphaField, "1", Interval | Moments},
-        {&BinomialRangePage::pField, "1.", 0},
-        {&BinomialRangePage::nField, "16001", 0},
-        {&BinomialRangePage::nField, "", 0},
+        {&BinomialRangePage::n, "20", Moments | Regions}, // a = 25 > n
+        {&BinomialRangePage::b, "20", Moments | Regions}, // b < a
+        {&BinomialRangePage::alpha, "", Interval | Moments},
+        {&BinomialRangePage::alpha, "1", Interval | Moments},
+        {&BinomialRangePage::p, "1.", 0},
+        {&BinomialRangePage::n, "16001", 0},
+        {&BinomialRangePage::n, "", 0},
     };
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         window.Opening();
-        Type(page.alphaField, "0.05");
-        Type(page.*c.field, c.text);
+        Type(page.alpha.field, "0.05");
+        Type((page.*c.field).field, c.text);
         for (const auto& [group, labels] :
              {std::pair{Interval, std::vector{page.betweenResult, page.atMostResult, page.atLeastResult,
                                               page.exactlyResult}},
@@ -201,8 +201,8 @@ TEST_F(BinomialRangeWindowTest, AResultWithAnUnusableInputIsStale) {
     }
     // n from 100 to 20: μ and σ of n = 20 beside the stale interval of a = 25.
     window.Opening();
-    Type(page.nField, "20");
-    EXPECT_EQ(page.aNote->text(), "a darf höchstens n sein");
+    Type(page.n.field, "20");
+    EXPECT_EQ(page.a.note->text(), "a darf höchstens n sein");
     EXPECT_EQ(page.meanResult->text(), "6");
     EXPECT_EQ(page.sigmaResult->text(), Local("2.04939015319192"));
     EXPECT_TRUE(
@@ -213,10 +213,10 @@ TEST_F(BinomialRangeWindowTest, AResultWithAnUnusableInputIsStale) {
 // Typed digit by digit, n passes 2000 on its way to 20000; nothing may stay at 2000.
 TEST_F(BinomialRangeWindowTest, NothingStaysAtAValuePassedOnTheWay) {
     Open();
-    Type(page.nField, "2000");
+    Type(page.n.field, "2000");
     EXPECT_EQ(page.meanResult->text(), "600");
-    QTest::keyClick(page.nField, Qt::Key_0);
-    EXPECT_EQ(page.nNote->text(), "n darf höchstens 16000 sein");
+    QTest::keyClick(page.n.field, Qt::Key_0);
+    EXPECT_EQ(page.n.note->text(), "n darf höchstens 16000 sein");
     for (QLabel* label :
          {page.betweenResult, page.atMostResult, page.atLeastResult, page.exactlyResult, page.meanResult,
           page.sigmaResult, page.leftRegion, page.rightRegion, page.twoSidedRegion})
@@ -230,7 +230,7 @@ TEST_F(BinomialRangeWindowTest, NothingStaysAtAValuePassedOnTheWay) {
     EXPECT_FALSE(chart.kAxis->isVisible());
     EXPECT_FALSE(page.copyButton->isEnabled());
     // Back to a usable n, the chart is whole again.
-    QTest::keyClick(page.nField, Qt::Key_Backspace);
+    QTest::keyClick(page.n.field, Qt::Key_Backspace);
     EXPECT_FALSE(chart.IsUnusable());
     EXPECT_TRUE(chart.kAxis->isVisible());
     EXPECT_EQ(chart.meanLine->at(0).x(), 600.0);
@@ -251,7 +251,7 @@ TEST_F(BinomialRangeWindowTest, TheChartsTitleNamesWhatItShows) {
 
 TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion) {
     Open({10, 11, 1}); // n = 10, p = 0,5: all eleven bars, a = 3, b = 7
-    Type(page.bField, "5");
+    Type(page.b.field, "5");
     // α/2 = 0,025 on each side: P(X ≤ 1) = 11/1024, P(X ≤ 2) = 56/1024.
     BinomialChart& chart = *page.chart;
     EXPECT_EQ(chart.BarsIn(BarGroup::Other), (Ks{2, 6, 7, 8}));
@@ -285,7 +285,7 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_DOUBLE_EQ(chart.kAxis->min(), -0.5);
     EXPECT_DOUBLE_EQ(chart.kAxis->max(), 10.5);
 
-    Type(page.aField, "0");
+    Type(page.a.field, "0");
     EXPECT_EQ(chart.BarsIn(BarGroup::Both), (Ks{0, 1}));
     EXPECT_EQ(chart.BarsIn(BarGroup::Interval), (Ks{2, 3, 4, 5}));
 
@@ -319,7 +319,7 @@ TEST_F(BinomialRangeWindowTest, TheChartAndTheResultsReadCleanly) {
     EXPECT_NE(chart.chart()->legend()->markers(chart.otherLegend).front()->shape(),
               QLegend::MarkerShapeFromSeries);
 
-    Type(page.alphaField, "0.0000000001"); // both sides' probabilities with an exponent
+    Type(page.alpha.field, "0.0000000001"); // both sides' probabilities with an exponent
     ASSERT_TRUE(page.twoSidedRegion->text().contains("E-11")) << page.twoSidedRegion->text().toStdString();
     EXPECT_FALSE(page.twoSidedRegion->wordWrap());
     EXPECT_GE(page.twoSidedRegion->width(), page.twoSidedRegion->sizeHint().width());
@@ -394,15 +394,15 @@ TEST_F(BinomialRangeWindowTest, PagesShareNAndP) {
     EXPECT_EQ(otherP->text(), "0.3");
     EXPECT_EQ(resets, 1);
 
-    Type(page.nField, "50");
+    Type(page.n.field, "50");
     EXPECT_EQ(otherN->text(), "50");
     otherP->setText(QStringLiteral("0.5"));
-    EXPECT_EQ(page.pField->text(), "0.5");
+    EXPECT_EQ(page.p.field->text(), "0.5");
     EXPECT_EQ(page.meanResult->text(), "25");
     // An unusable text is shared as it is; each page names the fault itself.
     otherN->setText(QStringLiteral("0"));
-    EXPECT_EQ(page.nField->text(), "0");
-    EXPECT_EQ(page.nNote->text(), "n muss mindestens 1 sein");
+    EXPECT_EQ(page.n.field->text(), "0");
+    EXPECT_EQ(page.n.note->text(), "n muss mindestens 1 sein");
     EXPECT_EQ(otherComputes, 0);
     window.pages->setCurrentWidget(other);
     EXPECT_EQ(otherComputes, 1);
@@ -414,7 +414,7 @@ TEST_F(BinomialRangeWindowTest, PagesShareNAndP) {
     window.pages->setCurrentWidget(other);
     window.Opening();
     EXPECT_TRUE(otherN->hasFocus());
-    EXPECT_EQ(page.nField->text(), "100");
+    EXPECT_EQ(page.n.field->text(), "100");
     EXPECT_EQ(page.meanResult->text(), "30");
     EXPECT_EQ(resets, 2);
 }
@@ -479,7 +479,7 @@ TEST_F(MainFormTest, F11OpensTheRangesWithTheNFieldAndTheSelectedColumn) {
     OnNextModal([&](QWidget*) {
         // The opening computes once the window is on screen.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !page.betweenResult->text().isEmpty(); }));
-        seen = {page.nField->text(), page.pField->text(), page.aField->text(), page.bField->text()};
+        seen = {page.n.field->text(), page.p.field->text(), page.a.field->text(), page.b.field->text()};
         ClickButton(&window, QStringLiteral("&Beenden"));
     });
     QTest::keyClick(form->SpinEdit1, Qt::Key_F11);

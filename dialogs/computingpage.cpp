@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/computingpage.h"
+
+#include "dialogs/chartexport.h"
+#include "platform/application.h"
+#include "platform/guard.h"
+
+#include <QChartView>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace stochalon {
+
+ComputingPage::ComputingPage(QWidget* parent) : QWidget(parent) {}
+
+void ComputingPage::Restart() {
+    Recompute();
+}
+
+NotedField ComputingPage::AddField(QGridLayout* grid, const FieldSpec& spec, const char* text) {
+    const NotedField input = AddNotedField(this, grid, spec);
+    input.field->setText(QString::fromUtf8(text));
+    connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+    if (focusProxy() == nullptr)
+        setFocusProxy(input.field);
+    return input;
+}
+
+bool ComputingPage::ShowNotes(std::initializer_list<NoteOf> notes) {
+    bool usable = true;
+    for (const NoteOf& note : notes) {
+        ShowNote(note.input, note.problem);
+        usable = usable && !note.problem;
+    }
+    return usable;
+}
+
+ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart, const QString& saveText,
+                                                              const QString& copyText,
+                                                              const QString& fileName) {
+    const ChartButtons buttons{new QPushButton(saveText), new QPushButton(copyText)};
+    for (QPushButton* button : {buttons.save, buttons.copy})
+        button->setAutoDefault(false);
+    connect(buttons.save, &QPushButton::clicked, this,
+            Guarded([chart, fileName] { AskAndSaveChart(chart, fileName); }));
+    connect(buttons.copy, &QPushButton::clicked, this, [chart] { CopyChart(chart); });
+    return buttons;
+}
+
+char ComputingPage::DecimalSeparator() {
+    return Application::Instance().DecimalSeparator();
+}
+
+} // namespace stochalon

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#pragma once
+
+// The base of every page whose results follow the typing: the pages of the binomial window
+// ("Bereiche", "Hypothesentest" and the school questions, dialogs/questionpage), and any
+// window to come that works the same way. What such a page shares:
+//
+// - Fields with a note beside each (dialogs/notedfield): the note gives the permitted range,
+//   or in red why the text cannot be used. Every change of a field computes the page again
+//   (Recompute). A field is read as a FieldReading (core/fieldreading.h): its number, or the
+//   reason it has none; the numbers are judged together by the page's model in core/, and
+//   ShowNotes shows the verdicts.
+// - The stale rule (platform/staleresult): a result whose inputs are not all usable shows
+//   "–" in the disabled colour, never a value of inputs that have changed since.
+// - A chart beside the results, saved and copied by two buttons (CreateChartButtons).
+// - Compute when shown: a page in a window's tabs that takes new inputs while hidden, such
+//   as n and p typed on another page (dialogs/sharedinputs), computes when it is shown, so
+//   that typing costs the computation of the page in view alone; and when the window puts
+//   new values into the inputs of all its pages at once, as at its opening, each page starts
+//   again (Restart).
+
+#include "dialogs/notedfield.h"
+
+#include <QWidget>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+class QChartView;
+class QGridLayout;
+class QPushButton;
+
+namespace stochalon {
+
+class ComputingPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Reads the fields and shows what they allow.
+    virtual void Recompute() = 0;
+    // Computes again after the window has put new values into the page's inputs; a page may
+    // first derive starting values for its other fields from them.
+    virtual void Restart();
+
+  protected:
+    explicit ComputingPage(QWidget* parent);
+
+    // Adds a field holding `text`, with its note, below the rows of `grid`; every change of
+    // the field computes the page again. The first field takes the focus when the page opens.
+    NotedField AddField(QGridLayout* grid, const FieldSpec& spec, const char* text = "");
+
+    // Shows each field's note: its range, or in red the reason it cannot be used. Returns
+    // whether all of them are usable.
+    struct NoteOf {
+        const NotedField& input;
+        const std::optional<std::string>& problem;
+    };
+    static bool ShowNotes(std::initializer_list<NoteOf> notes);
+
+    // The two buttons that save `chart` to a file (proposing `fileName`) and copy it to the
+    // clipboard, titled `saveText` and `copyText` with the page's access letters. Enter in a
+    // field presses neither: the results follow the typing already.
+    struct ChartButtons {
+        QPushButton* save;
+        QPushButton* copy;
+    };
+    ChartButtons CreateChartButtons(QChartView* chart, const QString& saveText, const QString& copyText,
+                                    const QString& fileName);
+
+    // The user's decimal separator, in which the page writes its numbers.
+    static char DecimalSeparator();
+};
+
+} // namespace stochalon
