@@ -31,29 +31,29 @@ class TForm2 : public FixedDialog {
   public:
     TForm2(std::function<BinomialStart()> startValues, QWidget* parent = nullptr);
 
-    QLabel* Label2;
-    QLineEdit* Edit1;
-    QLabel* Label8;
-    QLabel* Label4;
-    QLineEdit* Edit2;
-    QLabel* Label9;
-    QLabel* Label5;
-    QLineEdit* Edit3;
-    QLabel* Label10;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* Label16;
-    QLabel* Label17;
-    QLabel* Label18;
-    QLabel* Label13;
-    BitBtn* BitBtn1;
-    BitBtn* BitBtn2;
+    QLabel* Label2;   // "n ="
+    QLineEdit* Edit1; // n, the number of trials
+    QLabel* Label8;   // n's range
+    QLabel* Label4;   // "p ="
+    QLineEdit* Edit2; // p, the hit probability
+    QLabel* Label9;   // p's range
+    QLabel* Label5;   // "k ="
+    QLineEdit* Edit3; // k, the number of hits
+    QLabel* Label10;  // k's range
+    QLabel* Label1;   // "B(n,p,k) ="
+    QLabel* Label3;   // the result B(n,p,k), the single probability
+    QLabel* Label6;   // "F(n,p,k) ="
+    QLabel* Label7;   // the result F(n,p,k), the cumulative probability
+    QLabel* Label11;  // "n ! ="
+    QLabel* Label12;  // the result n!
+    QLabel* Label14;  // "(" of the sign of C(n,k)
+    QLabel* Label15;  // "n" in it, above
+    QLabel* Label16;  // "k" in it, below
+    QLabel* Label17;  // ")" of the sign
+    QLabel* Label18;  // "="
+    QLabel* Label13;  // the result C(n,k)
+    BitBtn* BitBtn1;  // "&Beenden"
+    BitBtn* BitBtn2;  // "&Neu berechnen", the default button
 
     void FormCreate();
     void FormActivate();

@@ -147,9 +147,9 @@ void TForm5::AlignFormula() {
 // The result at the formula's end, and the line about its accuracy below the formula.
 void TForm5::CreateResult() {
     Label3 = PlacedLabel(this, {}, {256, 292, 209, 20}, UiFont(kFormFontPixels));
-    Label28 = PlacedLabel(this, {}, {24, 344, 446, 40}, UiFont(kFormFontPixels));
-    Label28->setWordWrap(true);
-    Label28->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    deviationLabel = PlacedLabel(this, {}, {24, 344, 446, 40}, UiFont(kFormFontPixels));
+    deviationLabel->setWordWrap(true);
+    deviationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TForm5::CreateButtons() {
@@ -171,7 +171,7 @@ void TForm5::CreateButtons() {
 
 void TForm5::FormCreate() {
     ClearResult(Label3);
-    ClearResult(Label28);
+    ClearResult(deviationLabel);
     // The signs of the formula.
     const std::pair<QLabel*, const char*> signs[] = {
         {Label1, "∫"},  {Label13, "√"}, {Label15, "−∞"}, {Label6, "−½"},
@@ -193,13 +193,13 @@ void TForm5::TrackBar1Change() {
 
 void TForm5::BitBtn1Click() {
     ClearResult(Label3);
-    ClearResult(Label28);
+    ClearResult(deviationLabel);
     done(1);
 }
 
 void TForm5::BitBtn2Click() {
     ClearResult(Label3);
-    ClearResult(Label28);
+    ClearResult(deviationLabel);
     Application::Instance().ProcessMessages();
     Edit1->setFocus();
     const BusyState busy(BitBtn2, {BitBtn2, BitBtn1});
@@ -210,8 +210,8 @@ void TForm5::BitBtn2Click() {
                                        Edit4->text().toStdString()),
                       TrackBar1->value(), separator);
     Label3->setText(QString::fromStdString(texts.phi));
-    Label28->setText(QString::fromStdString(texts.deviation.empty() ? texts.refusal
-                                                                    : kDeviationCaption + texts.deviation));
+    deviationLabel->setText(QString::fromStdString(
+        texts.deviation.empty() ? texts.refusal : kDeviationCaption + texts.deviation));
 }
 
 } // namespace stochalon

@@ -22,45 +22,45 @@ class TForm5 : public FixedDialog {
   public:
     explicit TForm5(QWidget* parent = nullptr);
 
-    QLabel* Label17;
-    QLineEdit* Edit4; // σ
-    QLabel* Label18;
-    QLineEdit* Edit3; // μ
-    QLabel* Label2;
-    QLineEdit* Edit1; // x
-    QLabel* Label5;
-    QLineEdit* Edit2; // shows the track bar's position
-    QSlider* TrackBar1;
-    QLabel* Label3; // the result
+    QLabel* Label17;    // "σ ="
+    QLineEdit* Edit4;   // σ, the standard deviation
+    QLabel* Label18;    // "μ ="
+    QLineEdit* Edit3;   // μ, the mean
+    QLabel* Label2;     // "x ="
+    QLineEdit* Edit1;   // x, the argument
+    QLabel* Label5;     // "Genauigkeit der Verteilung (Anzahl der Stützstellen)"
+    QLineEdit* Edit2;   // the node density, disabled: shows the track bar's position
+    QSlider* TrackBar1; // the node density: nodes per unit length
+    QLabel* Label3;     // the result Φ(x)
     // Below the formula: how far the result lies from the exact Φ(x), or which node
     // density σ needs.
-    QLabel* Label28;
-    BitBtn* BitBtn1;
-    BitBtn* BitBtn2;
+    QLabel* deviationLabel;
+    BitBtn* BitBtn1; // "&Beenden"
+    BitBtn* BitBtn2; // "&Neu berechnen", the default button
 
     // The drawn formula Φ(x) = ∫ 1/√(2πσ²) · e^(−½((x − μ)/σ)²) dx ≈, from −∞ to x.
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label15;
-    QLabel* Label1;
-    QLabel* Label16;
-    QLabel* Label13;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label14;
-    QLabel* Label10;
-    QLabel* Label19;
-    QLabel* Label4;
-    QLabel* Label6;
-    QLabel* Label21;
-    QLabel* Label24;
-    QLabel* Label22;
-    QLabel* Label20;
-    QLabel* Label25;
-    QLabel* Label23;
-    QLabel* Label26;
-    QLabel* Label7;
-    QLabel* Label27;
+    QLabel* Label8;  // Φ
+    QLabel* Label9;  // "(x) = "
+    QLabel* Label15; // −∞, the lower limit
+    QLabel* Label1;  // ∫
+    QLabel* Label16; // x, the upper limit
+    QLabel* Label13; // √
+    QLabel* Label11; // the fraction bar under 1
+    QLabel* Label12; // the bar over the radicand
+    QLabel* Label14; // 2πσ, the radicand
+    QLabel* Label10; // 1, the numerator
+    QLabel* Label19; // ², the square of σ
+    QLabel* Label4;  // e
+    QLabel* Label6;  // −½, its exponent
+    QLabel* Label21; // "("
+    QLabel* Label24; // "x − "
+    QLabel* Label22; // the fraction bar under x − μ
+    QLabel* Label20; // μ
+    QLabel* Label25; // σ, the denominator
+    QLabel* Label23; // ")"
+    QLabel* Label26; // ², the square of the bracket
+    QLabel* Label7;  // dx
+    QLabel* Label27; // ≈
 
     void FormCreate();
     void FormPaint();

@@ -21,33 +21,33 @@ class TForm4 : public FixedDialog {
   public:
     explicit TForm4(QWidget* parent = nullptr);
 
-    QLabel* Label2;
-    QLineEdit* Edit1; // N
-    QLabel* Label8;
-    QLabel* Label4;
-    QLineEdit* Edit2; // M
-    QLabel* Label9;
-    QLabel* Label5;
-    QLineEdit* Edit3; // n
-    QLabel* Label10;
-    QLabel* Label19;
-    QLineEdit* Edit4; // k
-    QLabel* Label21;
-    QLabel* Label1;
-    QLabel* Label6;
-    QLabel* Label15;
-    QLabel* Label17;
-    QLabel* Label13;
-    QLabel* Label7;
-    QLabel* Label14;
-    QLabel* Label18;
-    QLabel* Label12;
-    QLabel* Label11;
-    QLabel* Label16;
-    QLabel* Label20;
-    QLabel* Label3; // the result
-    BitBtn* BitBtn1;
-    BitBtn* BitBtn2;
+    QLabel* Label2;   // "N ="
+    QLineEdit* Edit1; // N, the number of items
+    QLabel* Label8;   // N's range
+    QLabel* Label4;   // "M ="
+    QLineEdit* Edit2; // M, the marked items among them
+    QLabel* Label9;   // M's range
+    QLabel* Label5;   // "n ="
+    QLineEdit* Edit3; // n, the number of items drawn
+    QLabel* Label10;  // n's range
+    QLabel* Label19;  // "k ="
+    QLineEdit* Edit4; // k, the marked items among those drawn
+    QLabel* Label21;  // k's range
+    QLabel* Label1;   // "(" of C(M,k)
+    QLabel* Label6;   // M above k
+    QLabel* Label15;  // ")" of C(M,k)
+    QLabel* Label17;  // the multiplication dot
+    QLabel* Label13;  // "(" of C(N−M,n−k)
+    QLabel* Label7;   // N − M above n − k
+    QLabel* Label14;  // ")" of C(N−M,n−k)
+    QLabel* Label18;  // the fraction bar
+    QLabel* Label12;  // "(" of C(N,n)
+    QLabel* Label11;  // N above n
+    QLabel* Label16;  // ")" of C(N,n)
+    QLabel* Label20;  // "="
+    QLabel* Label3;   // the result P(X = k)
+    BitBtn* BitBtn1;  // "&Beenden"
+    BitBtn* BitBtn2;  // "&Neu berechnen", the default button
 
     // The computation, whenever the window system shows the dialog and from "&Neu berechnen".
     void FormPaint();

@@ -21,24 +21,24 @@ class TForm6 : public FixedDialog {
   public:
     explicit TForm6(QWidget* parent = nullptr);
 
-    QLabel* Label4;
-    QLineEdit* Edit2;
-    QLabel* Label9;
-    QLabel* Label5;
-    QLineEdit* Edit3;
-    QLabel* Label10;
+    QLabel* Label4;   // "λ ="
+    QLineEdit* Edit2; // λ, the rate
+    QLabel* Label9;   // λ's range
+    QLabel* Label5;   // "k ="
+    QLineEdit* Edit3; // k, the count
+    QLabel* Label10;  // k's range
     // The drawn formula: λ with its exponent k over a fraction bar and k!, then e with
     // its exponent −λ and the equals sign, followed by the result.
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* Label8;
-    QLabel* Label11;
-    QLabel* Label2;
-    QLabel* Label13;
-    BitBtn* BitBtn1;
-    BitBtn* BitBtn2;
+    QLabel* Label6;  // λ
+    QLabel* Label7;  // its exponent k
+    QLabel* Label1;  // the fraction bar
+    QLabel* Label3;  // k!, the denominator
+    QLabel* Label8;  // e
+    QLabel* Label11; // its exponent −λ
+    QLabel* Label2;  // "="
+    QLabel* Label13; // the result P(X = k)
+    BitBtn* BitBtn1; // "&Beenden"
+    BitBtn* BitBtn2; // "&Neu berechnen", the default button
 
     void FormCreate();
     void FormActivate();

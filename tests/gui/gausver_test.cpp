@@ -137,19 +137,19 @@ TEST_F(NormalDialogTest, BelowTheFormulaHowFarTheResultIsFromTheExactValue) {
     Open();
     Compute("1", "0", "1");
     EXPECT_EQ(dialog.Label3->text(), Local("0.84134474609543"));
-    EXPECT_EQ(dialog.Label28->text(), Local("Abweichung vom exakten Φ(x): 2.7·10⁻¹¹"));
+    EXPECT_EQ(dialog.deviationLabel->text(), Local("Abweichung vom exakten Φ(x): 2.7·10⁻¹¹"));
     dialog.TrackBar1->setValue(10000);
     Compute("1", "0", "1");
-    EXPECT_EQ(dialog.Label28->text(), Local("Abweichung vom exakten Φ(x): 1.1·10⁻¹⁹"));
+    EXPECT_EQ(dialog.deviationLabel->text(), Local("Abweichung vom exakten Φ(x): 1.1·10⁻¹⁹"));
     // Below the formula, inside the dialog, and wide enough for its text.
-    EXPECT_GT(dialog.Label28->y(), dialog.Label15->geometry().bottom());
-    EXPECT_LT(dialog.Label28->geometry().bottom(), dialog.BitBtn1->y());
-    EXPECT_LE(dialog.Label28->geometry().right(), dialog.width());
-    EXPECT_LE(dialog.Label28->fontMetrics().horizontalAdvance(dialog.Label28->text()),
-              dialog.Label28->width());
+    EXPECT_GT(dialog.deviationLabel->y(), dialog.Label15->geometry().bottom());
+    EXPECT_LT(dialog.deviationLabel->geometry().bottom(), dialog.BitBtn1->y());
+    EXPECT_LE(dialog.deviationLabel->geometry().right(), dialog.width());
+    EXPECT_LE(dialog.deviationLabel->fontMetrics().horizontalAdvance(dialog.deviationLabel->text()),
+              dialog.deviationLabel->width());
     // Gone with the result.
     QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(dialog.Label28->text(), "");
+    EXPECT_EQ(dialog.deviationLabel->text(), "");
 }
 
 TEST_F(NormalDialogTest, RejectedFieldsGiveNoComputation) {
@@ -160,7 +160,7 @@ TEST_F(NormalDialogTest, RejectedFieldsGiveNoComputation) {
     for (const auto& fields : rejected) {
         Compute(fields[0], fields[1], fields[2]);
         EXPECT_EQ(dialog.Label3->text(), QString::fromUtf8("keine Berechnung möglich")) << fields[0];
-        EXPECT_EQ(dialog.Label28->text(), "") << fields[0];
+        EXPECT_EQ(dialog.deviationLabel->text(), "") << fields[0];
         EXPECT_TRUE(ButtonsUsable());
     }
 }
@@ -182,7 +182,7 @@ TEST_F(NormalDialogTest, AGridTooCoarseForSigmaSaysWhatItNeeds) {
         dialog.TrackBar1->setValue(c.nodeDensity);
         Compute("0", "0", c.sigma);
         EXPECT_EQ(dialog.Label3->text(), QString::fromUtf8("keine Berechnung möglich")) << c.sigma;
-        EXPECT_EQ(dialog.Label28->text(),
+        EXPECT_EQ(dialog.deviationLabel->text(),
                   QString::fromUtf8("Für σ = ") + Local(c.shownSigma) + QString::fromUtf8(c.rest))
             << c.sigma;
         EXPECT_TRUE(ButtonsUsable());
@@ -214,7 +214,7 @@ TEST_F(NormalDialogTest, FaultsLeaveNoResultAndAUsableDialog) {
         EXPECT_EQ(seen.icon, QMessageBox::Critical);
         EXPECT_TRUE(usableDuringBox) << c.message;
         EXPECT_EQ(dialog.Label3->text(), "") << c.message;
-        EXPECT_EQ(dialog.Label28->text(), "") << c.message;
+        EXPECT_EQ(dialog.deviationLabel->text(), "") << c.message;
         EXPECT_TRUE(ButtonsUsable());
         EXPECT_TRUE(dialog.isVisible());
     }
