@@ -13,7 +13,6 @@
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
 #include "platform/fieldfilter.h"
-#include "platform/guard.h"
 #include "platform/messageboxes.h"
 #include "platform/placement.h"
 #include "platform/uifont.h"
@@ -73,7 +72,8 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
     Label13 = PlacedLabel(this, {}, {kResultLeft, 318, kResultWidth, 24}, font);
 
     // FormCreate places them.
-    const ResultButtons buttons = CreateResultButtons(*this, {}, {});
+    const ResultButtons buttons = CreateResultButtons(
+        *this, {}, {}, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
     BitBtn1 = buttons.close;
     BitBtn2 = buttons.compute;
     setTabOrder(BitBtn1, Edit1);
@@ -84,8 +84,6 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
     SetFieldFilter(Edit1, DigitFilter);
     SetFieldFilter(Edit2, DecimalFilter);
     SetFieldFilter(Edit3, DigitFilter);
-    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     // Every opening fills the fields and computes, once the dialog is on screen.
     SetOnActivate([this] { FormActivate(); });
 

@@ -153,7 +153,8 @@ void TForm5::CreateResult() {
 }
 
 void TForm5::CreateButtons() {
-    const ResultButtons buttons = CreateResultButtons(*this, {88, 424}, {288, 424});
+    const ResultButtons buttons = CreateResultButtons(
+        *this, {88, 424}, {288, 424}, [this] { BitBtn1Click(); }, [this] { BitBtn2Click(); });
     BitBtn1 = buttons.close;
     BitBtn2 = buttons.compute;
 
@@ -164,8 +165,6 @@ void TForm5::CreateButtons() {
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
 
-    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     SetOnPaint([this] { FormPaint(); });
 }
 

@@ -11,7 +11,6 @@
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
-#include "platform/guard.h"
 #include "platform/keypress.h"
 #include "platform/placement.h"
 #include "platform/uifont.h"
@@ -77,8 +76,9 @@ TForm4::TForm4(QWidget* parent)
     Label20 = GrowingLabel(this, QStringLiteral("="), {160, 291}, font);
     Label3 = PlacedLabel(this, {}, {184, 288, 313, 20}, font);
 
-    const ResultButtons buttons =
-        CreateResultButtons(*this, {kClientWidth / 4, kButtonTop}, {kClientWidth / 2, kButtonTop});
+    const ResultButtons buttons = CreateResultButtons(
+        *this, {kClientWidth / 4, kButtonTop}, {kClientWidth / 2, kButtonTop}, [this] { BitBtn1Click(); },
+        [this] { BitBtn2Click(); });
     BitBtn1 = buttons.close;
     BitBtn2 = buttons.compute;
     setTabOrder(BitBtn1, BitBtn2);
@@ -88,8 +88,6 @@ TForm4::TForm4(QWidget* parent)
     setTabOrder(Edit3, Edit4);
 
     SetKeyPreview(this, [this](char32_t& key) { FormKeyPress(key); });
-    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     // A failure is reported once for the same four texts when the dialog computes because
     // it came on screen: closing the message box uncovers the dialog again.
     SetComputationInputs([this] {

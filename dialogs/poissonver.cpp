@@ -12,7 +12,6 @@
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
 #include "platform/fieldfilter.h"
-#include "platform/guard.h"
 #include "platform/placement.h"
 #include "platform/uifont.h"
 
@@ -37,8 +36,9 @@ TForm6::TForm6(QWidget* parent)
 
     // The buttons come first in the focus chain: the dialog opens with the focus on a
     // button, and only a computation that went through moves it into the λ field.
-    const ResultButtons buttons =
-        CreateResultButtons(*this, {kClientWidth / 4, kButtonTop}, {kClientWidth / 2, kButtonTop});
+    const ResultButtons buttons = CreateResultButtons(
+        *this, {kClientWidth / 4, kButtonTop}, {kClientWidth / 2, kButtonTop}, [this] { BitBtn1Click(); },
+        [this] { BitBtn2Click(); });
     BitBtn1 = buttons.close;
     BitBtn2 = buttons.compute;
 
@@ -67,8 +67,6 @@ TForm6::TForm6(QWidget* parent)
 
     SetFieldFilter(Edit2, DecimalFilter);
     SetFieldFilter(Edit3, DigitFilter);
-    connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
-    connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
     SetOnActivate([this] { FormActivate(); });
 
     FormCreate();

@@ -8,17 +8,21 @@
 
 #include <QPoint>
 
+#include <functional>
+
 namespace stochalon {
 
 class BitBtn;
 class FixedDialog;
 
 // "&Beenden" (97 × 41) at `closeAt` and "&Neu berechnen" (129 × 41) at `computeAt`, the
-// default button, each with its pictures.
+// default button, each with its pictures; a click runs the dialog's handler `onClose` or
+// `onCompute` (BitBtn1Click, BitBtn2Click), guarded.
 struct ResultButtons {
     BitBtn* close;
     BitBtn* compute;
 };
-ResultButtons CreateResultButtons(FixedDialog& dialog, QPoint closeAt, QPoint computeAt);
+ResultButtons CreateResultButtons(FixedDialog& dialog, QPoint closeAt, QPoint computeAt,
+                                  std::function<void()> onClose, std::function<void()> onCompute);
 
 } // namespace stochalon
