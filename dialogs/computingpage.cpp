@@ -54,4 +54,26 @@ char ComputingPage::DecimalSeparator() {
     return Application::Instance().DecimalSeparator();
 }
 
+HeldComputation::HeldComputation(const QWidget* onPage, std::function<void()> compute)
+    : onPage_(onPage), compute_(std::move(compute)) {}
+
+bool HeldComputation::Shown() const {
+    return onPage_->isVisibleTo(onPage_->window());
+}
+
+void HeldComputation::Hold() {
+    held_ = true;
+}
+
+void HeldComputation::Drop() {
+    held_ = false;
+}
+
+void HeldComputation::ComputeIfShown() {
+    if (held_ && Shown()) {
+        held_ = false;
+        RunHandler(compute_);
+    }
+}
+
 } // namespace stochalon

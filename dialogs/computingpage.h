@@ -15,16 +15,17 @@
 // - The stale rule (platform/staleresult): a result whose inputs are not all usable shows
 //   "–" in the disabled colour, never a value of inputs that have changed since.
 // - A chart beside the results, saved and copied by two buttons (CreateChartButtons).
-// - Compute when shown: a page in a window's tabs that takes new inputs while hidden, such
-//   as n and p typed on another page (dialogs/sharedinputs), computes when it is shown, so
-//   that typing costs the computation of the page in view alone; and when the window puts
-//   new values into the inputs of all its pages at once, as at its opening, each page starts
-//   again (Restart).
+// - Compute when shown (HeldComputation): a page in a window's tabs that takes new inputs
+//   while hidden, such as n and p typed on another page (dialogs/sharedinputs), computes
+//   when it is shown, so that typing costs the computation of the page in view alone; and
+//   when the window puts new values into the inputs of all its pages at once, as at its
+//   opening, each page starts again (Restart).
 
 #include "dialogs/notedfield.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -72,6 +73,29 @@ class ComputingPage : public QWidget {
 
     // The user's decimal separator, in which the page writes its numbers.
     static char DecimalSeparator();
+};
+
+// The computation of a page in a window's tabs, held back while the page is hidden.
+class HeldComputation {
+  public:
+    // `onPage` is the page or a widget on it; `compute` computes the page.
+    HeldComputation(const QWidget* onPage, std::function<void()> compute);
+
+    // Whether the page is in view, or would be once its window opens: the current page of
+    // the window's tabs.
+    bool Shown() const;
+    // The page took new inputs while hidden: it computes when it is shown.
+    void Hold();
+    // Forgets a held computation, as when the page computes from new inputs anyway.
+    void Drop();
+    // Computes, guarded, if a computation is held and the page is shown now; the window
+    // calls it at every change of its current page.
+    void ComputeIfShown();
+
+  private:
+    const QWidget* onPage_;
+    std::function<void()> compute_;
+    bool held_ = false;
 };
 
 } // namespace stochalon

@@ -3,26 +3,16 @@
 
 #include "dialogs/sharedinputs.h"
 
-#include "dialogs/computingpage.h"
 #include "platform/guard.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace stochalon {
-namespace {
-
-// Whether the page of `field` is in view, or would be once its window opens: the current
-// page of the window's tabs.
-bool Shown(const QLineEdit* field) {
-    return field->isVisibleTo(field->window());
-}
-
-} // namespace
 
 void SharedBinomialInputs::Share(QLineEdit* nField, QLineEdit* pField, std::function<void()> compute) {
     const std::size_t index = pages_.size();
-    pages_.push_back({nField, pField, std::move(compute)});
+    pages_.push_back({nField, pField, {nField != nullptr ? nField : pField, std::move(compute)}});
     for (const auto& [field, member] : {std::pair{nField, &Page::n}, std::pair{pField, &Page::p}})
         if (field != nullptr)
             connect(field, &QLineEdit::textChanged, this,
@@ -42,12 +32,12 @@ void SharedBinomialInputs::Spread(std::size_t from, QLineEdit* Page::*field, con
         // echo back and forth.
         if (i == from || other == nullptr || other->text() == text)
             continue;
-        if (Shown(other)) {
+        if (page.computation.Shown()) {
             other->setText(text); // the page computes as at its own typing
         } else {
             const QSignalBlocker block(other);
             other->setText(text);
-            page.outOfDate = true;
+            page.computation.Hold();
         }
     }
 }
@@ -59,17 +49,14 @@ void SharedBinomialInputs::Set(const QString& n, const QString& p) {
                 const QSignalBlocker block(field);
                 field->setText(*text);
             }
-        page.outOfDate = false;
+        page.computation.Drop();
     }
     emit Reset();
 }
 
 void SharedBinomialInputs::ComputeShownPages() {
     for (Page& page : pages_)
-        if (page.outOfDate && Shown(page.n != nullptr ? page.n : page.p)) {
-            page.outOfDate = false;
-            RunHandler(page.compute);
-        }
+        page.computation.ComputeIfShown();
 }
 
 } // namespace stochalon

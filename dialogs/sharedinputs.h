@@ -9,6 +9,8 @@
 // A page that is not shown only takes the text: it computes when it is shown again
 // (ComputeShownPages), so that typing costs the computation of the page in view alone.
 
+#include "dialogs/computingpage.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,8 +20,6 @@
 class QLineEdit;
 
 namespace stochalon {
-
-class ComputingPage;
 
 class SharedBinomialInputs : public QObject {
     Q_OBJECT
@@ -52,8 +52,7 @@ class SharedBinomialInputs : public QObject {
     struct Page {
         QLineEdit* n;
         QLineEdit* p;
-        std::function<void()> compute;
-        bool outOfDate = false;
+        HeldComputation computation;
     };
 
     // Copies `text`, typed into `field` of page `from`, to the same field of every other page.
