@@ -45,18 +45,32 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# A compiler warning fails the build where STOCHALON_WARNINGS_AS_ERRORS is ON (the CI sets it);
+# elsewhere warnings show and the build goes on, so that a newer compiler's new warnings do
+# not keep a developer from building and running the program.
+warnings_as_errors() {
+    case "${STOCHALON_WARNINGS_AS_ERRORS:-}" in
+        ON | on | 1 | TRUE | true | YES | yes) echo ON ;;
+        *) echo OFF ;;
+    esac
+}
+
 # The value build/'s cache holds for a setting, empty when it holds none.
 cached_setting() {
     sed -n "s/^$1:[A-Z]*=//p" "$BUILD/CMakeCache.txt"
 }
 
-# Configures build/ the first time (the program alone, release build) and again whenever one
-# of the settings given as NAME=VALUE differs from build/'s; then it sets RECONFIGURED. Later
+# Configures build/ the first time (the program alone, release build, ccache when present)
+# and again whenever one of the settings the scripts decide differs from build/'s: the
+# warnings, ccache, and the settings given as NAME=VALUE. Then it sets RECONFIGURED. Later
 # builds re-run CMake themselves when a CMakeLists.txt changed. CMake's output shows only when
 # it fails.
 RECONFIGURED=""
 ensure_configured() {
-    local settings=("$@")
+    local launcher=""
+    command -v ccache >/dev/null && launcher=ccache
+    local settings=("CMAKE_COMPILE_WARNING_AS_ERROR=$(warnings_as_errors)"
+                    "CMAKE_CXX_COMPILER_LAUNCHER=$launcher" "$@")
     local arguments=() setting
     if [ -f "$BUILD/CMakeCache.txt" ]; then
         for setting in "${settings[@]}"; do
