@@ -8,6 +8,7 @@
 
 #include "core/arithmetic_fault.h"
 #include "core/quotedtext.h"
+#include "core/version.h"
 
 #include <algorithm>
 #include <ostream>

@@ -3,6 +3,8 @@
 
 #include "dialogs/about.h"
 
+#include "core/version.h"
+
 #include <QIcon>
 #include <QtGlobal>
 

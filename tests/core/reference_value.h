@@ -26,8 +26,8 @@ inline ::testing::AssertionResult AgreesWithin(Extended actual, const char* refe
     } else if (std::fabs(actual - expected) <= relative * expected) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got " << static_cast<long double>(actual) << ", expected "
-                                         << reference;
+    return ::testing::AssertionFailure()
+           << "got " << static_cast<long double>(actual) << ", expected " << reference;
 }
 
 } // namespace stochalon

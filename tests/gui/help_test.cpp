@@ -3,6 +3,7 @@
 
 // The "Hilfe" menu: its place and keys, the guide that F1 opens and the About box.
 
+#include "core/version.h"
 #include "dialogs/guide.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
