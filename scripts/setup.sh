@@ -10,7 +10,7 @@ BUILD="$ROOT/build"
 
 PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
           librsvg2-bin help2man locales dpkg-dev desktop-file-utils appstream
-          libboost-math-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev python3-mpmath
+          libboost-math-dev libgmp-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev python3-mpmath
           qt6-translations-l10n poppler-utils libxcb1-dev lintian reuse)
 
 # Installs the packages that are missing; one query for all of them keeps a start quick.
