@@ -4,7 +4,6 @@
 #include "app/mainform.h"
 
 #include "core/keyfilters.h"
-#include "core/state.h"
 #include "core/table.h"
 #include "dialogs/about.h"
 #include "dialogs/guide.h"
@@ -226,17 +225,17 @@ void TForm1::FormCreate() {
     const std::int32_t limited = LimitTableN(SpinEdit1->Value());
     if (limited != SpinEdit1->Value())
         SpinEdit1->SetValue(limited);
-    TableN = SpinEdit1->Value();
+    table.TableN = SpinEdit1->Value();
     SpinEdit1->SetMaxValue(kMaxTableN);
     ++buildCount_;
 
-    const int width = ColumnWidth(Decimals);
+    const int width = ColumnWidth(table.Decimals);
     StringGrid1->SetDefaultColWidth(width);
     StringGrid1->SetColCount(kColumnCount);
-    StringGrid1->SetRowCount(TableN + 1);
+    StringGrid1->SetRowCount(table.TableN + 1);
     for (int col = 0; col < kColumnCount; ++col) {
-        StringGrid1->SetCell(col, 0, checked::At(ColumnTitles, col));
-        for (std::int32_t row = 1; row <= TableN; ++row) {
+        StringGrid1->SetCell(col, 0, checked::At(table.ColumnTitles, col));
+        for (std::int32_t row = 1; row <= table.TableN; ++row) {
             if (col == 0)
                 StringGrid1->SetCell(col, row, RowLabel(row - 1, width));
             else
@@ -251,23 +250,23 @@ void TForm1::FormPaint() {
     const std::uint64_t thisBuild = buildCount_;
     const BusyCursor hourglass{this, StringGrid1};
     const OnScopeExit endOfRun([this] {
-        StopRequested = false;
+        table.StopRequested = false;
         SetStatus(kStatusReady);
     });
 
-    const std::int32_t rows = TableN;
+    const std::int32_t rows = table.TableN;
     for (std::int32_t row = 1; row <= rows; ++row) {
         const std::int32_t k = row - 1;
-        StartRow(k);
+        table.StartRow(k);
         for (int col = kFirstValueColumn; col <= kLastValueColumn; ++col) {
-            if (StopRequested)
+            if (table.StopRequested)
                 break;
-            StringGrid1->SetCell(col, row, CellText(ComputeCell(k, col)));
+            StringGrid1->SetCell(col, row, table.CellText(table.ComputeCell(k, col)));
             application.ProcessMessages();
             if (buildCount_ != thisBuild)
                 return;
         }
-        if (StopRequested)
+        if (table.StopRequested)
             break;
         SetStatus(ProgressText(k, rows));
     }
@@ -292,7 +291,7 @@ void TForm1::StringGrid1DblClick() {
 }
 
 void TForm1::Berechnungbeenden1Click() {
-    StopRequested = true;
+    table.StopRequested = true;
 }
 
 void TForm1::FormActivate() {
@@ -300,11 +299,10 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Optionen1Click() {
-    OptionsChanged = false;
-    const std::int32_t pendingDecimals = dialogs.ShowForm3(Decimals);
+    const std::optional<TableOptions> chosen = dialogs.ShowForm3(table.Options());
     StringGrid1->setFocus();
-    if (OptionsChanged) {
-        Decimals = pendingDecimals;
+    if (chosen) {
+        table.SetOptions(*chosen);
         FormCreate();
     }
 }

@@ -5,10 +5,12 @@
 
 // Module main: the main window with the binomial table.
 
+#include "core/tablestate.h"
 #include "platform/form.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QAction;
@@ -29,11 +31,10 @@ struct TableSheet;
 // shows nothing.
 struct DialogCommands {
     std::function<void()> ShowForm2 = [] {}; // single binomial value
-    // The options dialog's side of the hand-shake: PendingDecimals := `decimals`, show
-    // Form3, and hand back PendingDecimals as the dialog left it.
-    std::function<std::int32_t(std::int32_t decimals)> ShowForm3 = [](std::int32_t decimals) {
-        return decimals;
-    };
+    // The options dialog, shown with the table's settings: hands back the settings chosen,
+    // or nothing when it closed without a change.
+    std::function<std::optional<TableOptions>(const TableOptions& current)> ShowForm3 =
+        [](const TableOptions&) { return std::optional<TableOptions>(); };
     std::function<void()> ShowForm4 = [] {}; // hypergeometric distribution
     std::function<void()> ShowForm5 = [] {}; // normal distribution function
     std::function<void()> ShowForm6 = [] {}; // Poisson distribution
@@ -82,6 +83,8 @@ class TForm1 : public Form {
     QAction* AlsPDFspeichern1;
 
     DialogCommands dialogs;
+    // The table shown: its settings, its columns, its n and values.
+    TableState table;
 
     void Beenden1Click();
     // The table build: reads and limits n, lays the grid out, then computes it.

@@ -6,7 +6,6 @@
 
 #include "app/mainform.h"
 
-#include "core/state.h"
 #include "core/tablesheet.h"
 #include "platform/application.h"
 #include "platform/busycursor.h"
@@ -134,7 +133,7 @@ TableSheet TForm1::ShownTable() const {
     std::array<std::string, kSheetColumns> titles;
     for (int column = kFirstValueColumn; column <= kLastValueColumn; ++column)
         titles[static_cast<std::size_t>(column - 1)] = StringGrid1->Cell(column, 0).toStdString();
-    TableSheet sheet(StringGrid1->RowCount() - 1, Decimals, std::move(titles));
+    TableSheet sheet(StringGrid1->RowCount() - 1, table.Decimals, std::move(titles));
     for (std::int32_t k = 0; k < sheet.n; ++k)
         for (int column = kFirstValueColumn; column <= kLastValueColumn; ++column)
             sheet.Cell(k, column) = StringGrid1->Cell(column, k + 1).toStdString();
@@ -155,7 +154,7 @@ void TForm1::Tabellekopieren1Click() {
 }
 
 void TForm1::Tabellespeichernunter1Click() {
-    SaveTable(this, TableN, kCsvFile, [this](const QString& path) {
+    SaveTable(this, table.TableN, kCsvFile, [this](const QString& path) {
         const QByteArray text =
             QByteArray::fromStdString(CsvText(ShownTable(), CsvFormatFor(UserSeparator())));
         const BusyCursor hourglass{this, StringGrid1};
@@ -214,7 +213,7 @@ void TForm1::Drucken1Click() {
 }
 
 void TForm1::AlsPDFspeichern1Click() {
-    SaveTable(this, TableN, kPdfFile, [this](const QString& path) {
+    SaveTable(this, table.TableN, kPdfFile, [this](const QString& path) {
         const TableSheet sheet = ShownTable();
         ExportProgress progress(this, QStringLiteral("Als PDF speichern"));
         return SaveTablePdf(sheet, UserSeparator(), path,

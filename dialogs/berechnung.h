@@ -6,6 +6,8 @@
 // Module berechnung: the dialog for a single or cumulative binomial probability, and
 // ClearResult, which every single-value dialog uses for its result labels.
 
+#include "core/binomial.h"
+#include "dialogs/binomialstart.h"
 #include "platform/fixeddialog.h"
 
 #include <QPoint>
@@ -30,14 +32,6 @@ struct ResultButtons {
     BitBtn* compute;
 };
 ResultButtons CreateResultButtons(FixedDialog& dialog, QPoint closeAt, QPoint computeAt);
-
-// What the dialog copies from the main window when it opens: the value of the n field,
-// and the column and row of the table's selected cell.
-struct BinomialStart {
-    std::int32_t n;
-    int column;
-    int row;
-};
 
 class TForm2 : public FixedDialog {
     Q_OBJECT
@@ -76,6 +70,8 @@ class TForm2 : public FixedDialog {
 
   private:
     std::function<BinomialStart()> startValues_;
+    // The sums' coefficients: the table's, handed over at the opening, and the dialog's own.
+    SumCoefficients coefficients_;
 };
 
 } // namespace stochalon

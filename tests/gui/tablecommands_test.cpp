@@ -104,7 +104,7 @@ TEST_F(TableCommandsTest, CopiesTheSelectedCell) {
 
 TEST_F(TableCommandsTest, CopiesTheWholeTableAsTextAndHtml) {
     for (const bool showOnes : {true, false}) {
-        ShowOnes = showOnes;
+        form->table.ShowOnes = showOnes;
         PressF5();
         QTest::keyClick(form->SpinEdit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -207,7 +207,7 @@ TEST_F(TableCommandsTest, AFailedSaveLeavesNoFileAndNamesTheCause) {
 // takes no other command, and "Abbrechen" stops; a stopped PDF leaves no file, a stopped
 // preview closes.
 TEST_F(TableCommandsTest, ALongExportShowsItsPagesAndStopsAtAbbrechen) {
-    Decimals = 9;
+    form->table.Decimals = 9;
     TypeN(QStringLiteral("4000"));
     PressF5();
     struct Seen {
@@ -285,7 +285,7 @@ TEST_F(TableCommandsTest, PrintShowsAPreviewOfTheTablePages) {
         height = preview->frameGeometry().height();
         const QPageLayout layout = preview->printer()->pageLayout();
         orientation = layout.orientation();
-        expectedPages = LayOutTablePages(ComputeTableSheet(100), separator.toLatin1(),
+        expectedPages = LayOutTablePages(ComputeTableSheet(100, form->table.Options()), separator.toLatin1(),
                                          layout.paintRect(QPageLayout::Point).size())
                             .PageCount();
         preview->reject();
