@@ -53,7 +53,7 @@ int TForm1::HeaderColumnAt(int x, int y) const {
 void TForm1::StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
     // Refused during every build, F5 runs among them: a run interrupted by the change
     // would carry its column on from values of the old p.
-    if (buildsRunning_ > 0 || button != Qt::RightButton)
+    if (run_->Running() || button != Qt::RightButton)
         return;
     const int column = HeaderColumnAt(x, y);
     if (column == 0)

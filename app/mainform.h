@@ -3,15 +3,18 @@
 
 #pragma once
 
-// Module main: the main window with the binomial table.
+// Module main: the main window with the binomial table. The window owns the table's state
+// and wires its parts: the table run (app/tablerun), the table's exports (app/tableexport)
+// and the header row's editing (app/columnheader.cpp, a part of the window).
 
+#include "app/tableexport.h"
+#include "app/tablerun.h"
 #include "core/tablestate.h"
 #include "platform/form.h"
 
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <string_view>
 
 class QAction;
 class QLabel;
@@ -24,7 +27,6 @@ class SpinEdit;
 class StatusBar;
 class StringGrid;
 class ToolBar;
-struct TableSheet;
 
 // The dialogs as the main window's commands show them, each modally, returning when it has
 // closed. The entry fills them in as the dialogs come into being; until then a command
@@ -87,7 +89,7 @@ class TForm1 : public Form {
     TableState table;
 
     void Beenden1Click();
-    // The table build: reads and limits n, lays the grid out, then computes it.
+    // The table build (TableRun): reads and limits n, lays the grid out, then computes it.
     void FormCreate();
     // The computation, cell by cell, with all pending events processed after every cell.
     void FormPaint();
@@ -107,33 +109,20 @@ class TForm1 : public Form {
     void GauscheSummenfunktion1Click();
     void Poissonverteilung1Click();
     void BinomialRangesClick();
-    // The table commands; disabled while a table is being computed, so that what leaves
-    // the window is always a complete table.
-    void Zellekopieren1Click();
-    void Tabellekopieren1Click();
-    void Tabellespeichernunter1Click();
-    void Drucken1Click();
-    void AlsPDFspeichern1Click();
 
   private:
     void CreateToolBar();
     void CreateMenu();
-    void SetStatus(std::string_view text);
     // The probability column whose header is at client point (x, y) of the grid, or 0.
     int HeaderColumnAt(int x, int y) const;
+    // The table commands, handled by TableExport.
     void CreateTableCommands();
-    // The table commands are on exactly when no build is under way.
+    // The table commands are on exactly when no build is under way, so that what leaves
+    // the window is always a complete table.
     void UpdateTableCommands();
-    // The table as the grid shows it.
-    TableSheet ShownTable() const;
 
-    // Counts the builds. A build that finds the count changed after processing events has
-    // been replaced by a build started in that moment, which has already laid out and
-    // computed its own table: it ends at once.
-    std::uint64_t buildCount_ = 0;
-    // Builds under way, those interrupted by a nested one included. A column's p changes
-    // only while there is none, so that all values a run shows in a column belong to one p.
-    int buildsRunning_ = 0;
+    std::unique_ptr<TableRun> run_;
+    std::unique_ptr<TableExport> tableExport_;
 };
 
 } // namespace stochalon
