@@ -162,27 +162,25 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::CreateTableCommands() {
-    Zellekopieren1 = Datei1->addAction(QStringLiteral("Zelle &kopieren"));
-    Zellekopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Tabellekopieren1 = Datei1->addAction(QStringLiteral("Tabelle k&opieren"));
-    Tabellekopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    Tabellespeichernunter1 = Datei1->addAction(QStringLiteral("Tabelle &speichern unter…"));
-    Tabellespeichernunter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Drucken1 = Datei1->addAction(QStringLiteral("&Drucken…"));
-    Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    AlsPDFspeichern1 = Datei1->addAction(QStringLiteral("Als &PDF speichern…"));
+    copyCellAction = Datei1->addAction(QStringLiteral("Zelle &kopieren"));
+    copyCellAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyTableAction = Datei1->addAction(QStringLiteral("Tabelle k&opieren"));
+    copyTableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    saveTableAction = Datei1->addAction(QStringLiteral("Tabelle &speichern unter…"));
+    saveTableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    printAction = Datei1->addAction(QStringLiteral("&Drucken…"));
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    savePdfAction = Datei1->addAction(QStringLiteral("Als &PDF speichern…"));
 
-    connect(Zellekopieren1, &QAction::triggered, this, Guarded([this] { tableExport_->CopyCellClick(); }));
-    connect(Tabellekopieren1, &QAction::triggered, this, Guarded([this] { tableExport_->CopyTableClick(); }));
-    connect(Tabellespeichernunter1, &QAction::triggered, this,
-            Guarded([this] { tableExport_->SaveTableClick(); }));
-    connect(Drucken1, &QAction::triggered, this, Guarded([this] { tableExport_->PrintClick(); }));
-    connect(AlsPDFspeichern1, &QAction::triggered, this, Guarded([this] { tableExport_->SavePdfClick(); }));
+    connect(copyCellAction, &QAction::triggered, this, Guarded([this] { tableExport_->CopyCellClick(); }));
+    connect(copyTableAction, &QAction::triggered, this, Guarded([this] { tableExport_->CopyTableClick(); }));
+    connect(saveTableAction, &QAction::triggered, this, Guarded([this] { tableExport_->SaveTableClick(); }));
+    connect(printAction, &QAction::triggered, this, Guarded([this] { tableExport_->PrintClick(); }));
+    connect(savePdfAction, &QAction::triggered, this, Guarded([this] { tableExport_->SavePdfClick(); }));
 }
 
 void TForm1::UpdateTableCommands() {
-    for (QAction* command :
-         {Zellekopieren1, Tabellekopieren1, Tabellespeichernunter1, Drucken1, AlsPDFspeichern1})
+    for (QAction* command : {copyCellAction, copyTableAction, saveTableAction, printAction, savePdfAction})
         command->setEnabled(!run_->Running());
 }
 

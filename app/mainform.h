@@ -51,38 +51,39 @@ class TForm1 : public Form {
     // Lays out the window and builds the table for n = 100 before it is first shown.
     explicit TForm1(QWidget* parent = nullptr);
 
-    QMenuBar* MainMenu1;
-    QMenu* Datei1;
-    QAction* Beenden1;
-    ToolBar* ToolBar1;
-    SpinEdit* SpinEdit1;
-    StringGrid* StringGrid1;
-    QLabel* Label1;
-    QWidget* ToolButton1;
-    QWidget* ToolButton2;
-    QLabel* Label2;
-    QWidget* ToolButton3;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QAction* Neuberechnen1;
-    StatusBar* StatusBar1;
-    QMenu* Einzelwertberechnung1;
-    QAction* Berechnungbeenden1;
-    QAction* Optionen1;
-    QAction* Binomialverteilung1;
-    QAction* hypergeometrischeVerteilung1;
-    QAction* GauscheSummenfunktion1;
-    QAction* Poissonverteilung1;
-    QAction* BinomialRangesAction;
-    // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden".
-    QAction* Zellekopieren1;
-    QAction* Tabellekopieren1;
-    QAction* Tabellespeichernunter1;
-    QAction* Drucken1;
-    QAction* AlsPDFspeichern1;
+    QMenuBar* MainMenu1;                   // the menu bar
+    QMenu* Datei1;                         // "&Datei": the table commands and "&Beenden"
+    QAction* Beenden1;                     // Alt+X: closes the window, after the close query
+    ToolBar* ToolBar1;                     // the bar above the grid: the n field and the formula
+    SpinEdit* SpinEdit1;                   // n of the next build, 2 … 16000
+    StringGrid* StringGrid1;               // the table: k labels, a column per p, F(n,p,k)
+    QLabel* Label1;                        // "Anzahl der Elemente (n)"
+    QWidget* ToolButton1;                  // the gap after the n field
+    QWidget* ToolButton2;                  // the gap before the n field
+    QLabel* Label2;                        // the formula up to the binomial coefficient's "("
+    QWidget* ToolButton3;                  // the gap before the formula
+    QLabel* Label3;                        // the coefficient's n above k
+    QLabel* Label5;                        // ")p"
+    QLabel* Label6;                        // the exponent k of p
+    QLabel* Label7;                        // "(1-p)"
+    QLabel* Label8;                        // the exponent n-k of (1-p)
+    QAction* Neuberechnen1;                // F5: a new build for the n field's value
+    StatusBar* StatusBar1;                 // the run's progress, and "80 Bit"
+    QMenu* Einzelwertberechnung1;          // the drop-down of the single-value dialogs
+    QAction* Berechnungbeenden1;           // Esc: stops an F5 run; enabled only during one
+    QAction* Optionen1;                    // the options dialog
+    QAction* Binomialverteilung1;          // F6: a single binomial value
+    QAction* hypergeometrischeVerteilung1; // F7: the hypergeometric distribution
+    QAction* GauscheSummenfunktion1;       // F8: the normal distribution function
+    QAction* Poissonverteilung1;           // F9: the Poisson distribution
+    QAction* BinomialRangesAction;         // F11: ranges, tests and intervals
+    // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden",
+    // handled by TableExport.
+    QAction* copyCellAction;  // Ctrl+C: the selected cell
+    QAction* copyTableAction; // Ctrl+Shift+C: the whole table
+    QAction* saveTableAction; // Ctrl+S: a CSV file
+    QAction* printAction;     // Ctrl+P: the print preview
+    QAction* savePdfAction;   // a PDF file
 
     DialogCommands dialogs;
     // The table shown: its settings, its columns, its n and values.

@@ -46,7 +46,7 @@ void BM_CopyLargestTable(benchmark::State& state) {
     form.SpinEdit1->SetValue(kMaxTableN);
     form.Neuberechnen1->trigger();
     for (auto _ : state)
-        form.Tabellekopieren1->trigger();
+        form.copyTableAction->trigger();
 }
 BENCHMARK(BM_CopyLargestTable)->Unit(benchmark::kMillisecond);
 

@@ -27,11 +27,11 @@ class TForm3 : public FixedDialog {
     // The controls start with `shown`, the table's settings.
     explicit TForm3(const TableOptions& shown, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    SpinEdit* SpinEdit1;
-    QCheckBox* CheckBox1;
-    BitBtn* BitBtn1;
-    BitBtn* BitBtn2;
+    QLabel* Label1;       // "Anzahl der Nachkommastellen  (4-9)  :"
+    SpinEdit* SpinEdit1;  // the decimals of a table cell, 4 … 9
+    QCheckBox* CheckBox1; // "Wahrscheinlichkeiten = 1 anzeigen"
+    BitBtn* BitBtn1;      // "&OK"
+    BitBtn* BitBtn2;      // "&Abbrechen"
 
     // "&OK": notes a change, stores the settings, closes.
     void BitBtn1Click();
