@@ -7,7 +7,6 @@
 #include "app/mainform.h"
 
 #include "core/numbertext.h"
-#include "core/state.h"
 #include "platform/messageboxes.h"
 #include "platform/stringgrid.h"
 
@@ -54,12 +53,12 @@ int TForm1::HeaderColumnAt(int x, int y) const {
 void TForm1::StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
     // Refused during every build, F5 runs among them: a run interrupted by the change
     // would carry its column on from values of the old p.
-    if (buildsRunning_ > 0 || button != Qt::RightButton)
+    if (run_->Running() || button != Qt::RightButton)
         return;
     const int column = HeaderColumnAt(x, y);
     if (column == 0)
         return;
-    Extended& p = checked::At(ColumnProbabilities, column);
+    Extended& p = checked::At(table.ColumnProbabilities, column);
     const std::optional<QString> entry = InputBox(QStringLiteral("Binomialverteilung"),
                                                   QStringLiteral("Neue Wahrscheinlichkeit (0 < p < 1) :"),
                                                   QString::fromStdString(FixedText(p, 0, kProposalDecimals)));
@@ -72,8 +71,8 @@ void TForm1::StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, i
     }
     // The cells keep their values until the next run computes them with the new p.
     p = *entered;
-    std::string& title = checked::At(ColumnTitles, column);
-    title = FixedText(p, 0, Decimals).substr(0, kTitleLength);
+    std::string& title = checked::At(table.ColumnTitles, column);
+    title = FixedText(p, 0, table.Decimals).substr(0, kTitleLength);
     StringGrid1->SetCell(column, 0, title);
 }
 
@@ -86,7 +85,7 @@ void TForm1::StringGrid1MouseMove(Qt::KeyboardModifiers, int x, int y) {
         return;
     }
     StringGrid1->SetHint(
-        QString::fromStdString(FixedText(checked::At(ColumnProbabilities, column), 0, kHintDecimals)));
+        QString::fromStdString(FixedText(checked::At(table.ColumnProbabilities, column), 0, kHintDecimals)));
     StringGrid1->SetShowHint(true);
 }
 

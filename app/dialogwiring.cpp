@@ -4,6 +4,7 @@
 #include "app/dialogwiring.h"
 
 #include "app/mainform.h"
+#include "dialogs/berechnung.h"
 #include "dialogs/gausver.h"
 #include "dialogs/hypergeo.h"
 #include "dialogs/optionen.h"
@@ -14,17 +15,19 @@
 
 namespace stochalon {
 
-std::function<BinomialStart()> BinomialStartOf(const TForm1& form1) {
+std::function<BinomialStart()> BinomialStartOf(TForm1& form1) {
     return [&form1] {
-        return BinomialStart{form1.SpinEdit1->Value(), form1.StringGrid1->Col(), form1.StringGrid1->Row()};
+        return BinomialStart{form1.SpinEdit1->Value(),
+                             checked::At(form1.table.ColumnProbabilities, form1.StringGrid1->Col()),
+                             form1.StringGrid1->Row(), &form1.table.Coefficients()};
     };
 }
 
 void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, TForm5& form5,
                     TForm6& form6) {
     form1.dialogs.ShowForm2 = [&form1, &form2] { form1.ShowModal(form2); };
-    form1.dialogs.ShowForm3 = [&form1, &form3](std::int32_t decimals) {
-        return ShowOptions(form1, form3, decimals);
+    form1.dialogs.ShowForm3 = [&form1, &form3](const TableOptions& current) {
+        return ShowOptions(form1, form3, current);
     };
     form1.dialogs.ShowForm4 = [&form1, &form4] { form1.ShowModal(form4); };
     form1.dialogs.ShowForm5 = [&form1, &form5] { form1.ShowModal(form5); };

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     // Creating the main window builds the table for n = 100 before anything shows.
     TForm1 form1;
     TForm2 form2(BinomialStartOf(form1), &form1);
-    TForm3 form3(&form1);
+    TForm3 form3(form1.table.Options(), &form1);
     TForm4 form4(&form1);
     TForm5 form5(&form1);
     TForm6 form6(&form1);

@@ -4,12 +4,9 @@
 #include "app/mainform.h"
 
 #include "core/keyfilters.h"
-#include "core/state.h"
 #include "core/table.h"
 #include "dialogs/about.h"
 #include "dialogs/guide.h"
-#include "platform/application.h"
-#include "platform/busycursor.h"
 #include "platform/guard.h"
 #include "platform/keypress.h"
 #include "platform/messageboxes.h"
@@ -24,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -39,19 +37,6 @@ constexpr int kExponentDrop = 4; // pixels between the bar's top line and an exp
 constexpr std::int32_t kStartN = 100;
 constexpr int kStatusPanelWidth = 170;
 constexpr int kInfoPanelWidth = 50;
-
-// Runs `action` when the scope ends, however it ends: the state a run changes is put back
-// also when a fault ends the run.
-template <typename Action> class OnScopeExit {
-  public:
-    explicit OnScopeExit(Action action) : action_(std::move(action)) {}
-    ~OnScopeExit() { action_(); }
-    OnScopeExit(const OnScopeExit&) = delete;
-    OnScopeExit& operator=(const OnScopeExit&) = delete;
-
-  private:
-    Action action_;
-};
 
 QLabel* ToolLabel(const char* text, Qt::Alignment alignment, int fontPixels) {
     auto* label = new QLabel(QString::fromUtf8(text));
@@ -88,6 +73,9 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     StatusBar1 = new StatusBar({{kStatusPanelWidth, Qt::AlignLeft, {}},
                                 {kInfoPanelWidth, Qt::AlignRight, QStringLiteral("80 Bit")}});
     StatusBar1->setBackgroundRole(QPalette::Button);
+    run_ = std::make_unique<TableRun>(table, TableRun::Widgets{this, SpinEdit1, StringGrid1, StatusBar1},
+                                      [this] { UpdateTableCommands(); });
+    tableExport_ = std::make_unique<TableExport>(this, StringGrid1, table);
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -173,6 +161,29 @@ void TForm1::CreateMenu() {
     });
 }
 
+void TForm1::CreateTableCommands() {
+    copyCellAction = Datei1->addAction(QStringLiteral("Zelle &kopieren"));
+    copyCellAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copyTableAction = Datei1->addAction(QStringLiteral("Tabelle k&opieren"));
+    copyTableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    saveTableAction = Datei1->addAction(QStringLiteral("Tabelle &speichern unter…"));
+    saveTableAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    printAction = Datei1->addAction(QStringLiteral("&Drucken…"));
+    printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    savePdfAction = Datei1->addAction(QStringLiteral("Als &PDF speichern…"));
+
+    connect(copyCellAction, &QAction::triggered, this, Guarded([this] { tableExport_->CopyCellClick(); }));
+    connect(copyTableAction, &QAction::triggered, this, Guarded([this] { tableExport_->CopyTableClick(); }));
+    connect(saveTableAction, &QAction::triggered, this, Guarded([this] { tableExport_->SaveTableClick(); }));
+    connect(printAction, &QAction::triggered, this, Guarded([this] { tableExport_->PrintClick(); }));
+    connect(savePdfAction, &QAction::triggered, this, Guarded([this] { tableExport_->SavePdfClick(); }));
+}
+
+void TForm1::UpdateTableCommands() {
+    for (QAction* command : {copyCellAction, copyTableAction, saveTableAction, printAction, savePdfAction})
+        command->setEnabled(!run_->Running());
+}
+
 void TForm1::CreateToolBar() {
     ToolBar1 = new ToolBar(kToolItemHeight);
     ToolButton2 = ToolBar1->AddGap(41);
@@ -205,79 +216,26 @@ void TForm1::CreateToolBar() {
     Label8 = ToolBar1->Add(ExponentLabel("n-k"), 15);
 }
 
-void TForm1::SetStatus(std::string_view text) {
-    StatusBar1->SetPanelText(0, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 void TForm1::Beenden1Click() {
     close();
 }
 
 void TForm1::FormCreate() {
-    ++buildsRunning_;
-    UpdateTableCommands();
-    const OnScopeExit buildEnded([this] {
-        --buildsRunning_;
-        UpdateTableCommands();
-    });
-    SetStatus(kStatusStarting);
-    Application::Instance().ProcessMessages();
-
-    const std::int32_t limited = LimitTableN(SpinEdit1->Value());
-    if (limited != SpinEdit1->Value())
-        SpinEdit1->SetValue(limited);
-    TableN = SpinEdit1->Value();
-    SpinEdit1->SetMaxValue(kMaxTableN);
-    ++buildCount_;
-
-    const int width = ColumnWidth(Decimals);
-    StringGrid1->SetDefaultColWidth(width);
-    StringGrid1->SetColCount(kColumnCount);
-    StringGrid1->SetRowCount(TableN + 1);
-    for (int col = 0; col < kColumnCount; ++col) {
-        StringGrid1->SetCell(col, 0, checked::At(ColumnTitles, col));
-        for (std::int32_t row = 1; row <= TableN; ++row) {
-            if (col == 0)
-                StringGrid1->SetCell(col, row, RowLabel(row - 1, width));
-            else
-                StringGrid1->SetCell(col, row, {});
-        }
-    }
+    const TableRun::Build build(*run_);
+    run_->LayOut();
     FormPaint();
 }
 
 void TForm1::FormPaint() {
-    Application& application = Application::Instance();
-    const std::uint64_t thisBuild = buildCount_;
-    const BusyCursor hourglass{this, StringGrid1};
-    const OnScopeExit endOfRun([this] {
-        StopRequested = false;
-        SetStatus(kStatusReady);
-    });
-
-    const std::int32_t rows = TableN;
-    for (std::int32_t row = 1; row <= rows; ++row) {
-        const std::int32_t k = row - 1;
-        StartRow(k);
-        for (int col = kFirstValueColumn; col <= kLastValueColumn; ++col) {
-            if (StopRequested)
-                break;
-            StringGrid1->SetCell(col, row, CellText(ComputeCell(k, col)));
-            application.ProcessMessages();
-            if (buildCount_ != thisBuild)
-                return;
-        }
-        if (StopRequested)
-            break;
-        SetStatus(ProgressText(k, rows));
-    }
+    run_->Compute();
 }
 
 void TForm1::Neuberechnen1Click() {
     Berechnungbeenden1->setEnabled(true);
     Neuberechnen1->setEnabled(false);
     {
-        const OnScopeExit idle([this] {
+        // The menu is idle again however the build ends, also by a fault.
+        const auto idle = qScopeGuard([this] {
             Berechnungbeenden1->setEnabled(false);
             Neuberechnen1->setEnabled(true);
         });
@@ -292,7 +250,7 @@ void TForm1::StringGrid1DblClick() {
 }
 
 void TForm1::Berechnungbeenden1Click() {
-    StopRequested = true;
+    table.StopRequested = true;
 }
 
 void TForm1::FormActivate() {
@@ -300,11 +258,10 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Optionen1Click() {
-    OptionsChanged = false;
-    const std::int32_t pendingDecimals = dialogs.ShowForm3(Decimals);
+    const std::optional<TableOptions> chosen = dialogs.ShowForm3(table.Options());
     StringGrid1->setFocus();
-    if (OptionsChanged) {
-        Decimals = pendingDecimals;
+    if (chosen) {
+        table.SetOptions(*chosen);
         FormCreate();
     }
 }

@@ -3,13 +3,18 @@
 
 #pragma once
 
-// Module main: the main window with the binomial table.
+// Module main: the main window with the binomial table. The window owns the table's state
+// and wires its parts: the table run (app/tablerun), the table's exports (app/tableexport)
+// and the header row's editing (app/columnheader.cpp, a part of the window).
 
+#include "app/tableexport.h"
+#include "app/tablerun.h"
+#include "core/tablestate.h"
 #include "platform/form.h"
 
-#include <cstdint>
 #include <functional>
-#include <string_view>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -22,18 +27,16 @@ class SpinEdit;
 class StatusBar;
 class StringGrid;
 class ToolBar;
-struct TableSheet;
 
 // The dialogs as the main window's commands show them, each modally, returning when it has
 // closed. The entry fills them in as the dialogs come into being; until then a command
 // shows nothing.
 struct DialogCommands {
     std::function<void()> ShowForm2 = [] {}; // single binomial value
-    // The options dialog's side of the hand-shake: PendingDecimals := `decimals`, show
-    // Form3, and hand back PendingDecimals as the dialog left it.
-    std::function<std::int32_t(std::int32_t decimals)> ShowForm3 = [](std::int32_t decimals) {
-        return decimals;
-    };
+    // The options dialog, shown with the table's settings: hands back the settings chosen,
+    // or nothing when it closed without a change.
+    std::function<std::optional<TableOptions>(const TableOptions& current)> ShowForm3 =
+        [](const TableOptions&) { return std::optional<TableOptions>(); };
     std::function<void()> ShowForm4 = [] {}; // hypergeometric distribution
     std::function<void()> ShowForm5 = [] {}; // normal distribution function
     std::function<void()> ShowForm6 = [] {}; // Poisson distribution
@@ -48,43 +51,46 @@ class TForm1 : public Form {
     // Lays out the window and builds the table for n = 100 before it is first shown.
     explicit TForm1(QWidget* parent = nullptr);
 
-    QMenuBar* MainMenu1;
-    QMenu* Datei1;
-    QAction* Beenden1;
-    ToolBar* ToolBar1;
-    SpinEdit* SpinEdit1;
-    StringGrid* StringGrid1;
-    QLabel* Label1;
-    QWidget* ToolButton1;
-    QWidget* ToolButton2;
-    QLabel* Label2;
-    QWidget* ToolButton3;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QAction* Neuberechnen1;
-    StatusBar* StatusBar1;
-    QMenu* Einzelwertberechnung1;
-    QAction* Berechnungbeenden1;
-    QAction* Optionen1;
-    QAction* Binomialverteilung1;
-    QAction* hypergeometrischeVerteilung1;
-    QAction* GauscheSummenfunktion1;
-    QAction* Poissonverteilung1;
-    QAction* BinomialRangesAction;
-    // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden".
-    QAction* Zellekopieren1;
-    QAction* Tabellekopieren1;
-    QAction* Tabellespeichernunter1;
-    QAction* Drucken1;
-    QAction* AlsPDFspeichern1;
+    QMenuBar* MainMenu1;                   // the menu bar
+    QMenu* Datei1;                         // "&Datei": the table commands and "&Beenden"
+    QAction* Beenden1;                     // Alt+X: closes the window, after the close query
+    ToolBar* ToolBar1;                     // the bar above the grid: the n field and the formula
+    SpinEdit* SpinEdit1;                   // n of the next build, 2 … 16000
+    StringGrid* StringGrid1;               // the table: k labels, a column per p, F(n,p,k)
+    QLabel* Label1;                        // "Anzahl der Elemente (n)"
+    QWidget* ToolButton1;                  // the gap after the n field
+    QWidget* ToolButton2;                  // the gap before the n field
+    QLabel* Label2;                        // the formula up to the binomial coefficient's "("
+    QWidget* ToolButton3;                  // the gap before the formula
+    QLabel* Label3;                        // the coefficient's n above k
+    QLabel* Label5;                        // ")p"
+    QLabel* Label6;                        // the exponent k of p
+    QLabel* Label7;                        // "(1-p)"
+    QLabel* Label8;                        // the exponent n-k of (1-p)
+    QAction* Neuberechnen1;                // F5: a new build for the n field's value
+    StatusBar* StatusBar1;                 // the run's progress, and "80 Bit"
+    QMenu* Einzelwertberechnung1;          // the drop-down of the single-value dialogs
+    QAction* Berechnungbeenden1;           // Esc: stops an F5 run; enabled only during one
+    QAction* Optionen1;                    // the options dialog
+    QAction* Binomialverteilung1;          // F6: a single binomial value
+    QAction* hypergeometrischeVerteilung1; // F7: the hypergeometric distribution
+    QAction* GauscheSummenfunktion1;       // F8: the normal distribution function
+    QAction* Poissonverteilung1;           // F9: the Poisson distribution
+    QAction* BinomialRangesAction;         // F11: ranges, tests and intervals
+    // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden",
+    // handled by TableExport.
+    QAction* copyCellAction;  // Ctrl+C: the selected cell
+    QAction* copyTableAction; // Ctrl+Shift+C: the whole table
+    QAction* saveTableAction; // Ctrl+S: a CSV file
+    QAction* printAction;     // Ctrl+P: the print preview
+    QAction* savePdfAction;   // a PDF file
 
     DialogCommands dialogs;
+    // The table shown: its settings, its columns, its n and values.
+    TableState table;
 
     void Beenden1Click();
-    // The table build: reads and limits n, lays the grid out, then computes it.
+    // The table build (TableRun): reads and limits n, lays the grid out, then computes it.
     void FormCreate();
     // The computation, cell by cell, with all pending events processed after every cell.
     void FormPaint();
@@ -104,33 +110,20 @@ class TForm1 : public Form {
     void GauscheSummenfunktion1Click();
     void Poissonverteilung1Click();
     void BinomialRangesClick();
-    // The table commands; disabled while a table is being computed, so that what leaves
-    // the window is always a complete table.
-    void Zellekopieren1Click();
-    void Tabellekopieren1Click();
-    void Tabellespeichernunter1Click();
-    void Drucken1Click();
-    void AlsPDFspeichern1Click();
 
   private:
     void CreateToolBar();
     void CreateMenu();
-    void SetStatus(std::string_view text);
     // The probability column whose header is at client point (x, y) of the grid, or 0.
     int HeaderColumnAt(int x, int y) const;
+    // The table commands, handled by TableExport.
     void CreateTableCommands();
-    // The table commands are on exactly when no build is under way.
+    // The table commands are on exactly when no build is under way, so that what leaves
+    // the window is always a complete table.
     void UpdateTableCommands();
-    // The table as the grid shows it.
-    TableSheet ShownTable() const;
 
-    // Counts the builds. A build that finds the count changed after processing events has
-    // been replaced by a build started in that moment, which has already laid out and
-    // computed its own table: it ends at once.
-    std::uint64_t buildCount_ = 0;
-    // Builds under way, those interrupted by a nested one included. A column's p changes
-    // only while there is none, so that all values a run shows in a column belong to one p.
-    int buildsRunning_ = 0;
+    std::unique_ptr<TableRun> run_;
+    std::unique_ptr<TableExport> tableExport_;
 };
 
 } // namespace stochalon

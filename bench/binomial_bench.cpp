@@ -3,7 +3,6 @@
 
 #include "core/binomial.h"
 #include "core/rowcoefficients.h"
-#include "core/table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +15,10 @@ namespace {
 // steps, four rows side by side.
 void BM_SingleBinomial(benchmark::State& state) {
     const auto n = static_cast<std::uint32_t>(state.range(0));
+    SumCoefficients coefficients;
     for (auto _ : state) {
-        ComputeBinomial(2, 0.5L, 1); // another n: the store starts cold
-        benchmark::DoNotOptimize(ComputeBinomial(n, 0.5L, n));
+        ComputeBinomial(2, 0.5L, 1, coefficients); // another n: the store starts cold
+        benchmark::DoNotOptimize(ComputeBinomial(n, 0.5L, n, coefficients));
     }
 }
 BENCHMARK(BM_SingleBinomial)->Arg(16000)->Unit(benchmark::kMillisecond);
@@ -27,12 +27,15 @@ BENCHMARK(BM_SingleBinomial)->Arg(16000)->Unit(benchmark::kMillisecond);
 // coefficients come from the table run.
 void BM_SingleBinomialOfTheTablesN(benchmark::State& state) {
     const auto n = static_cast<std::int32_t>(state.range(0));
+    RowCoefficients table;
     for (std::int32_t k = 0; k <= n; ++k)
-        TableRowCoefficients().Of(n, k);
+        table.Of(n, k);
+    SumCoefficients coefficients;
+    coefficients.UseTable(&table);
     for (auto _ : state) {
-        ComputeBinomial(2, 0.5L, 1);
-        benchmark::DoNotOptimize(
-            ComputeBinomial(static_cast<std::uint32_t>(n), 0.5L, static_cast<std::uint32_t>(n)));
+        ComputeBinomial(2, 0.5L, 1, coefficients);
+        benchmark::DoNotOptimize(ComputeBinomial(static_cast<std::uint32_t>(n), 0.5L,
+                                                 static_cast<std::uint32_t>(n), coefficients));
     }
 }
 BENCHMARK(BM_SingleBinomialOfTheTablesN)->Arg(16000)->Unit(benchmark::kMillisecond);

@@ -37,7 +37,7 @@ BENCHMARK(BM_HypothesisTestLargestN)
 // only this page reads; argument 1 types p₀, which is the window's shared p: the other
 // pages take the text, and compute only when shown.
 void BM_HypothesisTestPageTypingLargestN(benchmark::State& state) {
-    BinomialRangeWindow window([] { return BinomialStart{16000, 8, 1}; }); // p = 0,3
+    BinomialRangeWindow window([] { return BinomialStart{16000, 0.30L, 1}; }); // p = 0,3
     window.show();
     window.Opening();
     HypothesisTestPage& page = *window.testPage;

@@ -3,7 +3,7 @@
 
 #include "core/kernels.h"
 #include "core/rowcoefficients.h"
-#include "core/state.h"
+#include "core/tablestate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,11 +40,13 @@ BENCHMARK(BM_RowCoefficientsOfATable)->Arg(16000)->Unit(benchmark::kMillisecond)
 // The 21 cells of every row, with the coefficient already in place.
 void BM_CumulativeCells(benchmark::State& state) {
     const auto n = static_cast<std::uint32_t>(state.range(0));
-    RowCoefficient = 1;
+    TableState table;
+    const Extended rowCoefficient = 1;
     for (auto _ : state)
         for (std::uint32_t k = 0; k < n; ++k)
             for (std::int32_t c = 1; c <= 21; ++c)
-                CumulativeTable[c][k + 1] = CumulativeCell(n, k, c, ColumnProbabilities[c]);
+                table.CumulativeTable[c][k + 1] = CumulativeCell(n, k, c, table.ColumnProbabilities[c],
+                                                                 rowCoefficient, table.CumulativeTable);
     state.SetItemsProcessed(state.iterations() * n * 21);
 }
 BENCHMARK(BM_CumulativeCells)->Arg(16000)->Unit(benchmark::kMillisecond);

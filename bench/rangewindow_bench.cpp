@@ -32,7 +32,7 @@ BENCHMARK(BM_RangesLargestN)->Arg(50)->Arg(2)->Unit(benchmark::kMillisecond);
 // α between 0.05 and 0.01 (the regions, their texts and the chart's marks change), or n
 // between 16000 and 1600 (every result and all of the chart's bars change).
 void BM_RangeWindowTypingLargestN(benchmark::State& state) {
-    BinomialRangeWindow window([] { return BinomialStart{16000, 11, 1}; });
+    BinomialRangeWindow window([] { return BinomialStart{16000, 0.50L, 1}; });
     window.show();
     window.Opening();
     BinomialRangePage& page = *window.rangePage;

@@ -6,9 +6,9 @@
 // stay well below a second).
 
 #include "app/mainform.h"
-#include "core/state.h"
-#include "core/table.h"
+#include "core/tableshape.h"
 #include "core/tablesheet.h"
+#include "core/tablestate.h"
 #include "platform/spinedit.h"
 #include "platform/statusbar.h"
 #include "print/tablepdf.h"
@@ -24,9 +24,8 @@ namespace stochalon {
 namespace {
 
 void BM_TablePdf(benchmark::State& state) {
-    Decimals = static_cast<std::int32_t>(state.range(1));
-    ShowOnes = true;
-    const TableSheet sheet = ComputeTableSheet(state.range(0));
+    const TableSheet sheet = ComputeTableSheet(
+        state.range(0), TableOptions{.decimals = static_cast<std::int32_t>(state.range(1))});
     const QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf"));
     for (auto _ : state) {
@@ -38,7 +37,6 @@ void BM_TablePdf(benchmark::State& state) {
 BENCHMARK(BM_TablePdf)->Args({16000, 4})->Args({16000, 9})->Unit(benchmark::kMillisecond);
 
 void BM_CopyLargestTable(benchmark::State& state) {
-    Decimals = 4;
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
@@ -48,7 +46,7 @@ void BM_CopyLargestTable(benchmark::State& state) {
     form.SpinEdit1->SetValue(kMaxTableN);
     form.Neuberechnen1->trigger();
     for (auto _ : state)
-        form.Tabellekopieren1->trigger();
+        form.copyTableAction->trigger();
 }
 BENCHMARK(BM_CopyLargestTable)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,8 @@
 
 #include "app/mainform.h"
 #include "core/kernels.h"
-#include "core/state.h"
 #include "core/table.h"
+#include "core/tablestate.h"
 #include "platform/spinedit.h"
 #include "platform/statusbar.h"
 
@@ -41,20 +41,23 @@ BENCHMARK(BM_F5Table)->Arg(16000)->Unit(benchmark::kMillisecond);
 // The bare arithmetic of an F5 build, row by row: the row's start and its 21 cells with
 // their texts.
 template <typename StartRowStep, typename CellStep>
-void TableArithmetic(benchmark::State& state, StartRowStep startRow, CellStep cell) {
-    TableN = static_cast<std::int32_t>(state.range(0));
+void TableArithmetic(benchmark::State& state, TableState& table, StartRowStep startRow, CellStep cell) {
+    table.TableN = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) {
-        for (std::int32_t k = 0; k < TableN; ++k) {
+        for (std::int32_t k = 0; k < table.TableN; ++k) {
             startRow(k);
             for (int col = kFirstValueColumn; col <= kLastValueColumn; ++col)
-                benchmark::DoNotOptimize(CellText(cell(k, col)));
+                benchmark::DoNotOptimize(table.CellText(cell(k, col)));
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * (kLastValueColumn - kFirstValueColumn + 1));
 }
 
 void BM_TableArithmetic(benchmark::State& state) {
-    TableArithmetic(state, StartRow, ComputeCell);
+    TableState table;
+    TableArithmetic(
+        state, table, [&](std::int32_t k) { table.StartRow(k); },
+        [&](std::int32_t k, int col) { return table.ComputeCell(k, col); });
 }
 BENCHMARK(BM_TableArithmetic)->Arg(16000)->Unit(benchmark::kMillisecond);
 
@@ -62,13 +65,15 @@ BENCHMARK(BM_TableArithmetic)->Arg(16000)->Unit(benchmark::kMillisecond);
 // ln p and ln(1-p) taken anew in every cell. BM_TableArithmetic should take at most 0.35
 // of this time.
 void BM_TableArithmeticOneAtATime(benchmark::State& state) {
+    TableState table;
     TableArithmetic(
-        state, [](std::int32_t k) { RowCoefficient = BinomialCoefficient(TableN, k); },
-        [](std::int32_t k, int col) {
+        state, table, [&](std::int32_t k) { table.RowCoefficient = BinomialCoefficient(table.TableN, k); },
+        [&](std::int32_t k, int col) {
             const Extended value =
-                CumulativeCell(static_cast<std::uint32_t>(TableN), static_cast<std::uint32_t>(k), col,
-                               ColumnProbabilities[static_cast<std::size_t>(col)]);
-            CumulativeTable[static_cast<std::size_t>(col)][static_cast<std::size_t>(k) + 1] = value;
+                CumulativeCell(static_cast<std::uint32_t>(table.TableN), static_cast<std::uint32_t>(k), col,
+                               table.ColumnProbabilities[static_cast<std::size_t>(col)], table.RowCoefficient,
+                               table.CumulativeTable);
+            table.CumulativeTable[static_cast<std::size_t>(col)][static_cast<std::size_t>(k) + 1] = value;
             return value;
         });
 }

@@ -5,40 +5,25 @@
 
 #include "core/kernels.h"
 #include "core/numbertext.h"
-#include "core/rowcoefficients.h"
-#include "core/state.h"
-#include "core/table.h"
 
 namespace stochalon {
 namespace {
 
-// The coefficients of the last n asked for that is not the table's, kept apart from the
-// table's, which a table run may still need when this dialog opens in the middle of it.
-RowCoefficients sumCoefficients;
-
-// The dialog mostly opens with the n of the table shown, whose coefficients the table run
-// has computed already: those serve, the same values by the same steps.
-RowCoefficients& CoefficientsOf(std::int32_t n) {
-    RowCoefficients& table = TableRowCoefficients();
-    return table.Holds(n) ? table : sumCoefficients;
-}
-
 // BinomialTerm(n, k, p) with its coefficient from the store: the same steps on the same
-// coefficient, so the same bits, and LastCoefficient set first as the kernel sets it.
-// RowTerm reads the coefficient from RowCoefficient; the table run's own value is put
-// back before anything else can read it, also when a fault ends the sum.
-Extended StoredTerm(std::uint32_t n, std::uint32_t k, Extended p) {
+// coefficient, so the same bits, and the coefficient noted first as the kernel notes it.
+Extended StoredTerm(std::uint32_t n, std::uint32_t k, Extended p, SumCoefficients& coefficients) {
     const auto signedN = checked::Narrow<std::int32_t>(n);
-    LastCoefficient = CoefficientsOf(signedN).Of(signedN, checked::Narrow<std::int32_t>(k));
-    struct KeptRowCoefficient {
-        Extended kept = RowCoefficient;
-        ~KeptRowCoefficient() { RowCoefficient = kept; }
-    } keep;
-    RowCoefficient = LastCoefficient;
-    return RowTerm(n, k, p);
+    const Extended coefficient = coefficients.Of(signedN, checked::Narrow<std::int32_t>(k));
+    return RowTerm(n, k, p, coefficient);
 }
 
 } // namespace
+
+Extended SumCoefficients::Of(std::int32_t n, std::int32_t k) {
+    RowCoefficients& store = table_ && table_->Holds(n) ? *table_ : own_;
+    last_ = store.Of(n, k);
+    return last_;
+}
 
 std::optional<std::string> BinomialInputMessage(std::uint32_t n, Extended p) {
     if (n != 0 && p > 0 && p < 1 && n <= kMaxBinomialN)
@@ -52,20 +37,25 @@ std::optional<std::string> BinomialInputMessage(std::uint32_t n, Extended p) {
     return "p > 0";
 }
 
-BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k) {
+BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k, SumCoefficients& coefficients) {
     BinomialValues values;
     if (k <= n) {
         Extended cumulative = 0;
         for (std::uint32_t i = 0; i < k; ++i)
-            cumulative = checked::Add(cumulative, StoredTerm(n, i, p));
-        const Extended single = StoredTerm(n, k, p);
+            cumulative = checked::Add(cumulative, StoredTerm(n, i, p, coefficients));
+        const Extended single = StoredTerm(n, k, p, coefficients);
         values.single = single;
         values.cumulative = checked::Add(cumulative, single);
-        values.coefficient = LastCoefficient;
+        values.coefficient = coefficients.Last();
     }
     if (n <= kMaxFactorialN)
         values.factorial = Factorial(n);
     return values;
+}
+
+BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k) {
+    SumCoefficients coefficients;
+    return ComputeBinomial(n, p, k, coefficients);
 }
 
 BinomialTexts BinomialResultTexts(const BinomialValues& values, char decimalSeparator) {

@@ -7,6 +7,7 @@
 // C(n,k). Shared by the binomial dialog and the command line.
 
 #include "core/checked.h"
+#include "core/rowcoefficients.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,9 +31,32 @@ struct BinomialValues {
     std::optional<Extended> factorial;
 };
 
+// Where a binomial sum takes C(n, i) from: stores of whole rows (core/rowcoefficients), so
+// that a sum costs what one table's coefficients cost. The binomial dialog mostly opens
+// with the n of the table shown, whose coefficients the table run has computed already:
+// those serve, the same values by the same steps. Any other n has a store of its own, apart
+// from the table's, which a table run may still need when the dialog opens in the middle
+// of it.
+class SumCoefficients {
+  public:
+    // The table's store; nullptr where there is no table.
+    void UseTable(RowCoefficients* table) { table_ = table; }
+    // C(n, k), noted as Last() once it is known.
+    Extended Of(std::int32_t n, std::int32_t k);
+    // The coefficient of the last term whose coefficient is known; after a fault it tells
+    // which term the sum had reached.
+    Extended Last() const { return last_; }
+
+  private:
+    RowCoefficients own_;
+    RowCoefficients* table_ = nullptr;
+    Extended last_ = 0;
+};
+
 // Expects valid n and p (see BinomialInputMessage). F sums BinomialTerm(n, i, p) for
-// i = 0 … k in that order, bit for bit; the coefficients come from a store kept for the
-// last n (core/rowcoefficients), so the sum costs what one table's coefficients cost.
+// i = 0 … k in that order, bit for bit, with the coefficients from `coefficients`.
+BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k, SumCoefficients& coefficients);
+// The same with stores of its own, for a single sum (the command line).
 BinomialValues ComputeBinomial(std::uint32_t n, Extended p, std::uint32_t k);
 
 // The result texts as the dialog shows them: GeneralText, or "keine Berechnung möglich".

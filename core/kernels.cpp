@@ -3,7 +3,7 @@
 
 #include "core/kernels.h"
 
-#include "core/state.h"
+#include "core/tableshape.h"
 
 namespace stochalon {
 
@@ -108,33 +108,35 @@ Extended PowerLogs::LnQ(Extended p) {
     return lnQ_;
 }
 
-Extended RowTerm(std::uint32_t n, std::uint32_t k, Extended p) {
+Extended RowTerm(std::uint32_t n, std::uint32_t k, Extended p, Extended coefficient) {
     ClearFloatFaults();
     PowerLogs logs;
-    return Term(n, k, p, RowCoefficient, logs);
+    return Term(n, k, p, coefficient, logs);
 }
 
-Extended BinomialTerm(std::uint32_t n, std::uint32_t k, Extended p) {
+Extended BinomialTerm(std::uint32_t n, std::uint32_t k, Extended p, Extended& coefficient) {
     const auto signedN = Narrow<std::int32_t>(n);
     const auto signedK = Narrow<std::int32_t>(k);
-    LastCoefficient = BinomialCoefficient(signedN, signedK);
+    coefficient = BinomialCoefficient(signedN, signedK);
     PowerLogs logs;
-    return Term(n, k, p, LastCoefficient, logs);
+    return Term(n, k, p, coefficient, logs);
 }
 
-Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p) {
+Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p,
+                        Extended rowCoefficient, const CumulativeValues& table) {
     PowerLogs logs;
-    return CumulativeCell(n, k, column, p, logs);
+    return CumulativeCell(n, k, column, p, rowCoefficient, table, logs);
 }
 
-Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p, PowerLogs& logs) {
+Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p,
+                        Extended rowCoefficient, const CumulativeValues& table, PowerLogs& logs) {
     ClearFloatFaults();
     if (k == 0)
         return Exp(Mul(static_cast<Extended>(n), logs.LnQ(p)));
-    const Extended term = Term(n, k, p, RowCoefficient, logs);
+    const Extended term = Term(n, k, p, rowCoefficient, logs);
     CheckRange<std::uint32_t>(k, 0, kMaxTableN);
     CheckRange(column, 0, kColumnCount - 1);
-    return Add(term, CumulativeTable[column][k]);
+    return Add(term, table[static_cast<std::size_t>(column)][k]);
 }
 
 } // namespace stochalon

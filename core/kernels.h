@@ -14,6 +14,8 @@
 
 namespace stochalon {
 
+class CumulativeValues;
+
 // x! for a whole x in 0 … 1754; 1755 … 65536 overflow, other values are a range fault.
 Extended Factorial(Extended x);
 inline constexpr std::uint32_t kMaxFactorialN = 1754; // 1755! exceeds the extended range
@@ -49,16 +51,19 @@ class PowerLogs {
     Extended lnQ_ = 0;
 };
 
-// p^k · RowCoefficient · (1-p)^(n-k).
-Extended RowTerm(std::uint32_t n, std::uint32_t k, Extended p);
+// p^k · coefficient · (1-p)^(n-k), for the coefficient C(n,k) that the caller computed.
+Extended RowTerm(std::uint32_t n, std::uint32_t k, Extended p, Extended coefficient);
 
-// p^k · C(n,k) · (1-p)^(n-k); leaves C(n,k) in LastCoefficient (stored first of all).
-Extended BinomialTerm(std::uint32_t n, std::uint32_t k, Extended p);
+// p^k · C(n,k) · (1-p)^(n-k). C(n,k) goes to `coefficient` first of all, so that after a
+// fault in a later step it tells which term faulted.
+Extended BinomialTerm(std::uint32_t n, std::uint32_t k, Extended p, Extended& coefficient);
 
-// F(n,p,k): (1-p)^n for k = 0, otherwise RowTerm(n,k,p) plus the previous row's value,
-// CumulativeTable[column][k].
-Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p);
+// F(n,p,k): (1-p)^n for k = 0, otherwise RowTerm(n, k, p, rowCoefficient) plus the previous
+// row's value, table[column][k].
+Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p,
+                        Extended rowCoefficient, const CumulativeValues& table);
 // The same, with the logarithms of p kept in `logs` from one cell to the next.
-Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p, PowerLogs& logs);
+Extended CumulativeCell(std::uint32_t n, std::uint32_t k, std::int32_t column, Extended p,
+                        Extended rowCoefficient, const CumulativeValues& table, PowerLogs& logs);
 
 } // namespace stochalon

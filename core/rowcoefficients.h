@@ -7,7 +7,7 @@
 
 #include "core/checked.h"
 #include "core/kernels.h"
-#include "core/state.h"
+#include "core/tableshape.h"
 
 #include <array>
 #include <cstdint>

@@ -3,25 +3,13 @@
 
 #include "core/table.h"
 
-#include "core/kernels.h"
 #include "core/numbertext.h"
-#include "core/rowcoefficients.h"
-#include "core/state.h"
 
 #include <cmath>
 
 namespace stochalon {
 
 using namespace checked;
-
-namespace {
-
-// What a table's cells reuse from row to row: the coefficients and, per grid column, the
-// logarithms of its p.
-RowCoefficients rowCoefficients;
-std::array<PowerLogs, kColumnCount> columnLogs;
-
-} // namespace
 
 std::int32_t LimitTableN(std::int64_t requested) {
     if (requested < kMinTableN)
@@ -43,32 +31,6 @@ std::string RowLabel(std::int32_t k, int columnWidth) {
     for (auto missing = digits.size(); missing < 4; ++missing)
         label += group;
     return label + digits;
-}
-
-RowCoefficients& TableRowCoefficients() {
-    return rowCoefficients;
-}
-
-void StartRow(std::int32_t k) {
-    if (k == 0) {
-        rowCoefficients.Forget();
-        columnLogs = {};
-    }
-    RowCoefficient = rowCoefficients.Of(TableN, k);
-}
-
-Extended ComputeCell(std::int32_t k, int column) {
-    const Extended value = CumulativeCell(Narrow<std::uint32_t>(TableN), Narrow<std::uint32_t>(k), column,
-                                          At(ColumnProbabilities, column), At(columnLogs, column));
-    At(At(CumulativeTable, column), AddInt(k, 1)) = value;
-    return value;
-}
-
-std::string CellText(Extended value) {
-    std::string text = FixedText(value, 0, Decimals);
-    if (!ShowOnes && text.front() == '1')
-        text.clear();
-    return text;
 }
 
 std::string ProgressText(std::int32_t k, std::int32_t tableN) {

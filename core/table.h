@@ -3,10 +3,10 @@
 
 #pragma once
 
-// The binomial table without any widgets: layout arithmetic and the per-cell steps that
-// the main window and the command line both run, so that both show the same numbers.
+// The binomial table's layout and status texts, without any widgets.
 
 #include "core/checked.h"
+#include "core/tableshape.h"
 
 #include <cstdint>
 #include <string>
@@ -23,23 +23,6 @@ int ColumnWidth(std::int32_t decimals);
 // Label of row k: k right-aligned in four digit places, two blanks per missing digit
 // (one in the narrow 38-pixel column), behind two leading blanks.
 std::string RowLabel(std::int32_t k, int columnWidth);
-
-// Starts row k of the table for TableN: RowCoefficient := C(TableN, k). Row 0 starts a
-// new table, which reuses nothing from the last one.
-void StartRow(std::int32_t k);
-
-class RowCoefficients;
-// The coefficients of the table's rows, kept for the n of the last table run; the binomial
-// dialog reads them when it computes for the same n.
-RowCoefficients& TableRowCoefficients();
-
-// Computes F(TableN, p_c, k) for grid column c, stores it in CumulativeTable[c][k + 1]
-// and returns it. Rows must be started in ascending k.
-Extended ComputeCell(std::int32_t k, int column);
-
-// Cell text of a value: FixedText with Decimals decimals, or empty for a value that
-// reads as 1 when ShowOnes is off.
-std::string CellText(Extended value);
 
 // "   Berechnung läuft : " with the share of rows done after row k, right-aligned in
 // three places, and "%".

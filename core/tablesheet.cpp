@@ -4,8 +4,8 @@
 #include "core/tablesheet.h"
 
 #include "core/checked.h"
-#include "core/state.h"
 #include "core/table.h"
+#include "core/tablestate.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,18 +27,23 @@ std::string& TableSheet::Cell(std::int32_t k, int column) {
     return At(cells, AddInt(MulInt(k, std::int32_t{kSheetColumns}), column - 1));
 }
 
-TableSheet ComputeTableSheet(std::int64_t n) {
-    TableN = LimitTableN(n);
+TableSheet ComputeTableSheet(std::int64_t n, TableState& table) {
+    table.TableN = LimitTableN(n);
     std::array<std::string, kSheetColumns> titles;
     for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-        At(titles, c - 1) = At(ColumnTitles, c);
-    TableSheet sheet(TableN, Decimals, std::move(titles));
-    for (std::int32_t k = 0; k < TableN; ++k) {
-        StartRow(k);
+        At(titles, c - 1) = At(table.ColumnTitles, c);
+    TableSheet sheet(table.TableN, table.Decimals, std::move(titles));
+    for (std::int32_t k = 0; k < table.TableN; ++k) {
+        table.StartRow(k);
         for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-            sheet.Cell(k, c) = CellText(ComputeCell(k, c));
+            sheet.Cell(k, c) = table.CellText(table.ComputeCell(k, c));
     }
     return sheet;
+}
+
+TableSheet ComputeTableSheet(std::int64_t n, const TableOptions& options) {
+    TableState table(options);
+    return ComputeTableSheet(n, table);
 }
 
 std::string SheetTitle(std::int32_t n) {

@@ -14,6 +14,9 @@
 
 namespace stochalon {
 
+class TableState;
+struct TableOptions;
+
 inline constexpr int kSheetColumns = 21; // the probability columns
 
 // A table of F(n,p,k) as the window shows it: the cell texts with "." as the decimal
@@ -32,10 +35,11 @@ struct TableSheet {
     std::string& Cell(std::int32_t k, int column);
 };
 
-// Computes the table for n (limited to 2 … 16000) with the current Decimals, ShowOnes,
-// ColumnTitles and ColumnProbabilities, through the same steps as a window's run; sets
-// TableN and fills CumulativeTable on the way.
-TableSheet ComputeTableSheet(std::int64_t n);
+// Computes `table` for n (limited to 2 … 16000) with its settings and columns, through the
+// same steps as a window's run; sets its TableN and fills its CumulativeTable on the way.
+TableSheet ComputeTableSheet(std::int64_t n, TableState& table);
+// The same for a table of its own, with the start columns.
+TableSheet ComputeTableSheet(std::int64_t n, const TableOptions& options);
 
 // "Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = 100".
 std::string SheetTitle(std::int32_t n);

@@ -6,7 +6,6 @@
 #include "core/binomial.h"
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
-#include "core/state.h"
 #include "dialogs/resultbuttons.h"
 #include "dialogs/resultlabel.h"
 #include "platform/application.h"
@@ -99,7 +98,8 @@ void TForm2::FormCreate() {
 void TForm2::FormActivate() {
     const BinomialStart start = startValues_();
     Edit1->setText(QString::number(start.n));
-    Edit2->setText(QString::fromStdString(FixedText(checked::At(ColumnProbabilities, start.column), 0, 17)));
+    Edit2->setText(QString::fromStdString(FixedText(start.p, 0, 17)));
+    coefficients_.UseTable(start.tableCoefficients);
     Edit3->setText(QString::number(start.row - 1));
     BitBtn2Click();
     Edit1->setFocus();
@@ -132,8 +132,8 @@ void TForm2::BitBtn2Click() {
         ErrorBox(QString::fromStdString(*message));
         return;
     }
-    const BinomialTexts texts =
-        BinomialResultTexts(ComputeBinomial(n, p, k), Application::Instance().DecimalSeparator());
+    const BinomialTexts texts = BinomialResultTexts(ComputeBinomial(n, p, k, coefficients_),
+                                                    Application::Instance().DecimalSeparator());
     Label7->setText(QString::fromStdString(texts.cumulative));
     Label3->setText(QString::fromStdString(texts.single));
     Label13->setText(QString::fromStdString(texts.coefficient));

@@ -5,6 +5,8 @@
 
 // Module berechnung: the dialog for a single or cumulative binomial probability.
 
+#include "core/binomial.h"
+#include "dialogs/binomialstart.h"
 #include "platform/fixeddialog.h"
 
 #include <cstdint>
@@ -17,13 +19,6 @@ namespace stochalon {
 
 class BitBtn;
 
-// What the dialog copies from the main window when it opens: the value of the n field,
-// and the column and row of the table's selected cell.
-struct BinomialStart {
-    std::int32_t n;
-    int column;
-    int row;
-};
 
 class TForm2 : public FixedDialog {
     Q_OBJECT
@@ -62,6 +57,8 @@ class TForm2 : public FixedDialog {
 
   private:
     std::function<BinomialStart()> startValues_;
+    // The sums' coefficients: the table's, handed over at the opening, and the dialog's own.
+    SumCoefficients coefficients_;
 };
 
 } // namespace stochalon

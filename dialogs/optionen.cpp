@@ -3,7 +3,6 @@
 
 #include "dialogs/optionen.h"
 
-#include "core/state.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/form.h"
@@ -16,9 +15,6 @@
 #include <QCheckBox>
 
 namespace stochalon {
-
-std::int32_t PendingDecimals = 4;
-
 namespace {
 
 constexpr int kClientWidth = 635;
@@ -31,8 +27,8 @@ constexpr int kSerifPixels = 16; // the label and the check box
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : FixedDialog(QStringLiteral("Optionen"), {kClientWidth, kClientHeight}, parent) {
+TForm3::TForm3(const TableOptions& shown, QWidget* parent)
+    : FixedDialog(QStringLiteral("Optionen"), {kClientWidth, kClientHeight}, parent), stored_(shown) {
 
     QFont underlined = SerifFont(kSerifPixels);
     underlined.setUnderline(true);
@@ -43,12 +39,12 @@ TForm3::TForm3(QWidget* parent)
     SpinEdit1->SetMinValue(kMinDecimals);
     SpinEdit1->SetMaxValue(kMaxDecimals);
     SpinEdit1->SetMaxLength(1);
-    SpinEdit1->SetValue(Decimals);
+    SpinEdit1->SetValue(shown.decimals);
     SpinEdit1->setGeometry(432, 64, 49, 26);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Wahrscheinlichkeiten = 1 anzeigen"), this);
     CheckBox1->setFont(SerifFont(kSerifPixels));
-    CheckBox1->setChecked(ShowOnes);
+    CheckBox1->setChecked(shown.showOnes);
     CheckBox1->setGeometry(152, 128, 320, 26);
 
     BitBtn1 = new BitBtn(QStringLiteral("&OK"), QStringLiteral("ok"), this);
@@ -71,10 +67,10 @@ void TForm3::BitBtn1Click() {
     // Enter confirms the field without leaving it, so a pasted digit below 4 has not been
     // brought within range yet; the table build takes only 4 … 9.
     SpinEdit1->SetValue(SpinEdit1->Value());
-    if (CheckBox1->isChecked() != ShowOnes || SpinEdit1->Value() != PendingDecimals)
-        OptionsChanged = true;
-    PendingDecimals = SpinEdit1->Value();
-    ShowOnes = CheckBox1->isChecked();
+    const TableOptions chosen{SpinEdit1->Value(), CheckBox1->isChecked()};
+    if (chosen != stored_)
+        changed_ = chosen;
+    stored_ = chosen;
     done(kOkResult);
 }
 
@@ -85,8 +81,8 @@ void TForm3::BitBtn2Click() {
 }
 
 void TForm3::RestoreControls() {
-    SpinEdit1->SetValue(PendingDecimals);
-    CheckBox1->setChecked(ShowOnes);
+    SpinEdit1->SetValue(stored_.decimals);
+    CheckBox1->setChecked(stored_.showOnes);
 }
 
 void TForm3::reject() {
@@ -106,10 +102,11 @@ void TForm3::FormPaint() {
     BitBtn1->setFocus();
 }
 
-std::int32_t ShowOptions(Form& owner, TForm3& dialog, std::int32_t decimals) {
-    PendingDecimals = decimals;
+std::optional<TableOptions> ShowOptions(Form& owner, TForm3& dialog, const TableOptions& current) {
+    dialog.stored_ = current;
+    dialog.changed_.reset();
     owner.ShowModal(dialog);
-    return PendingDecimals;
+    return dialog.changed_;
 }
 
 } // namespace stochalon

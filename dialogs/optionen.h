@@ -4,11 +4,12 @@
 #pragma once
 
 // Module optionen: the options dialog, which sets the table's number of decimals and
-// whether cells that read as 1 are shown, and hands the decimals to the main window.
+// whether cells that read as 1 are shown, and hands them to the main window.
 
+#include "core/tablestate.h"
 #include "platform/fixeddialog.h"
 
-#include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -19,21 +20,18 @@ class BitBtn;
 class Form;
 class SpinEdit;
 
-// The decimals handed between the main window and the dialog: the main window puts the
-// table's decimals here before it shows the dialog, "&OK" leaves the chosen ones.
-extern std::int32_t PendingDecimals;
-
 class TForm3 : public FixedDialog {
     Q_OBJECT
 
   public:
-    explicit TForm3(QWidget* parent = nullptr);
+    // The controls start with `shown`, the table's settings.
+    explicit TForm3(const TableOptions& shown, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    SpinEdit* SpinEdit1;
-    QCheckBox* CheckBox1;
-    BitBtn* BitBtn1;
-    BitBtn* BitBtn2;
+    QLabel* Label1;       // "Anzahl der Nachkommastellen  (4-9)  :"
+    SpinEdit* SpinEdit1;  // the decimals of a table cell, 4 … 9
+    QCheckBox* CheckBox1; // "Wahrscheinlichkeiten = 1 anzeigen"
+    BitBtn* BitBtn1;      // "&OK"
+    BitBtn* BitBtn2;      // "&Abbrechen"
 
     // "&OK": notes a change, stores the settings, closes.
     void BitBtn1Click();
@@ -48,12 +46,20 @@ class TForm3 : public FixedDialog {
     void reject() override;
 
   private:
+    friend std::optional<TableOptions> ShowOptions(Form& owner, TForm3& dialog, const TableOptions& current);
+
     void RestoreControls();
+
+    // The settings the dialog was opened with; "&OK" stores the chosen ones, "&Abbrechen"
+    // sets the controls back to them.
+    TableOptions stored_;
+    // The settings "&OK" chose when they differ from those the dialog was opened with.
+    std::optional<TableOptions> changed_;
 };
 
-// The dialog's side of the options hand-shake, as the main window's command runs it:
-// PendingDecimals := `decimals`, the dialog shown modally over `owner`, and
-// PendingDecimals handed back as the dialog left it.
-std::int32_t ShowOptions(Form& owner, TForm3& dialog, std::int32_t decimals);
+// The options command's dialog: shown modally over `owner` with the table's settings
+// `current`; hands back the settings chosen with "&OK" when they differ from `current`,
+// else nothing.
+std::optional<TableOptions> ShowOptions(Form& owner, TForm3& dialog, const TableOptions& current);
 
 } // namespace stochalon

@@ -4,7 +4,6 @@
 #include "dialogs/rangewindow.h"
 
 #include "core/numbertext.h"
-#include "core/state.h"
 #include "dialogs/confidenceintervalpage.h"
 #include "dialogs/hypothesistestpage.h"
 #include "dialogs/minimumtrialspage.h"
@@ -84,8 +83,7 @@ void BinomialRangeWindow::AddQuestionPages() {
 
 void BinomialRangeWindow::Opening() {
     const BinomialStart start = startValues_();
-    sharedInputs->Set(QString::number(start.n),
-                      ProbabilityFieldText(checked::At(ColumnProbabilities, start.column)));
+    sharedInputs->Set(QString::number(start.n), ProbabilityFieldText(start.p));
     QWidget* page = pages->currentWidget();
     page->setFocus();
     if (auto* field = qobject_cast<QLineEdit*>(page->focusProxy()))

@@ -9,7 +9,7 @@
 // computes again at its Reset; AddPage puts it into the window. A page computes from a
 // shared n or p typed elsewhere when it becomes the current page.
 
-#include "dialogs/berechnung.h"
+#include "dialogs/binomialstart.h"
 #include "platform/fixeddialog.h"
 
 #include <functional>
@@ -31,7 +31,7 @@ class BinomialRangeWindow : public FixedDialog {
     Q_OBJECT
 
   public:
-    // `startValues` gives n and the selected column of the main window at every opening.
+    // `startValues` gives n and the selected column's p of the main window at every opening.
     BinomialRangeWindow(std::function<BinomialStart()> startValues, QWidget* parent = nullptr);
 
     // Adds `page` as a tab titled `title` (with its access letter). The page's focus proxy

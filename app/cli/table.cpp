@@ -4,9 +4,9 @@
 #include "app/cli/arguments.h"
 #include "app/cli/subcommand.h"
 
-#include "core/state.h"
-#include "core/table.h"
+#include "core/tableshape.h"
 #include "core/tablesheet.h"
+#include "core/tablestate.h"
 
 #include <utility>
 
@@ -17,14 +17,13 @@ int PrintTable(const Invocation& call) {
     const auto& args = call.args;
     std::optional<std::string> nText;
     std::optional<std::string> pdfPath;
-    std::int32_t decimals = 4;
-    bool showOnes = true;
+    TableOptions options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--ohne-einsen") {
-            showOnes = false;
+            options.showOnes = false;
         } else if (const auto value = OptionValue(args, i, "--nachkommastellen")) {
-            decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
+            options.decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
         } else if (auto value = OptionValue(args, i, "--pdf")) {
             if (pdfPath)
                 throw WrongUsage("Die Option --pdf ist doppelt angegeben.");
@@ -45,10 +44,8 @@ int PrintTable(const Invocation& call) {
     if (n < kMinTableN || n > kMaxTableN)
         throw BadInput{"n muss zwischen " + std::to_string(kMinTableN) + " und " +
                        std::to_string(kMaxTableN) + " liegen."};
-    Decimals = decimals;
-    ShowOnes = showOnes;
     // The whole table is computed before anything is written, so a fault leaves no half table.
-    const TableSheet sheet = ComputeTableSheet(n);
+    const TableSheet sheet = ComputeTableSheet(n, options);
     if (pdfPath) {
         const auto& writePdf = call.services.writeTablePdf;
         if (!writePdf)

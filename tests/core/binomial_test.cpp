@@ -3,10 +3,9 @@
 
 #include "core/binomial.h"
 #include "core/rowcoefficients.h"
-#include "core/table.h"
+#include "core/tablestate.h"
 
 #include "core/kernels.h"
-#include "core/state.h"
 #include "tests/core/fault_kind.h"
 #include "tests/core/same_bits.h"
 
@@ -75,12 +74,13 @@ TEST(ComputeBinomial, FactorialStopsAtTheExtendedRange) {
     EXPECT_NE(beyond.single, kNoComputation);
 }
 
-// F as the plain sum of the kernel's terms, each with its coefficient computed afresh.
-Extended SumOfTerms(std::uint32_t n, Extended p, std::uint32_t k) {
+// F as the plain sum of the kernel's terms, each with its coefficient computed afresh and
+// left in `coefficient`.
+Extended SumOfTerms(std::uint32_t n, Extended p, std::uint32_t k, Extended& coefficient) {
     Extended sum = 0;
     for (std::uint32_t i = 0; i < k; ++i)
-        sum = checked::Add(sum, BinomialTerm(n, i, p));
-    return checked::Add(sum, BinomialTerm(n, k, p));
+        sum = checked::Add(sum, BinomialTerm(n, i, p, coefficient));
+    return checked::Add(sum, BinomialTerm(n, k, p, coefficient));
 }
 
 TEST(ComputeBinomial, StoredCoefficientsGiveTheKernelsBits) {
@@ -100,21 +100,24 @@ TEST(ComputeBinomial, StoredCoefficientsGiveTheKernelsBits) {
     };
     // Once from the dialog's own store, once from the table's, as a stopped table run of the
     // same n leaves it: its first rows known, the rest computed on demand.
+    RowCoefficients table;
+    SumCoefficients coefficients;
+    coefficients.UseTable(&table);
     for (const bool fromTheTable : {false, true}) {
         for (const auto& c : cases) {
             const auto n = static_cast<std::int32_t>(c.n);
-            TableRowCoefficients().Forget();
+            table.Forget();
             if (fromTheTable)
                 for (std::int32_t k = 0; k <= n / 4; ++k)
-                    TableRowCoefficients().Of(n, k);
-            const BinomialValues values = ComputeBinomial(c.n, c.p, c.k);
+                    table.Of(n, k);
+            const BinomialValues values = ComputeBinomial(c.n, c.p, c.k, coefficients);
             const auto where = ::testing::Message() << c.n << " " << c.k << (fromTheTable ? " table" : "");
-            EXPECT_TRUE(SameBits(*values.cumulative, SumOfTerms(c.n, c.p, c.k))) << where;
-            EXPECT_TRUE(SameBits(*values.single, BinomialTerm(c.n, c.k, c.p))) << where;
-            EXPECT_TRUE(SameBits(*values.coefficient, LastCoefficient)) << where;
+            Extended coefficient = -1;
+            EXPECT_TRUE(SameBits(*values.cumulative, SumOfTerms(c.n, c.p, c.k, coefficient))) << where;
+            EXPECT_TRUE(SameBits(*values.single, BinomialTerm(c.n, c.k, c.p, coefficient))) << where;
+            EXPECT_TRUE(SameBits(*values.coefficient, coefficient)) << where;
         }
     }
-    TableRowCoefficients().Forget();
 }
 
 // The texts printed before the coefficients were kept, captured from that program.
@@ -151,7 +154,7 @@ TEST(ComputeBinomial, PrintsWhatItPrintedBefore) {
 }
 
 // Outside what the dialog lets through, the same fault as the plain sum, at the same term:
-// LastCoefficient tells which term it was.
+// the coefficient last known tells which term it was.
 TEST(ComputeBinomial, FaultsAtTheSameStep) {
     const struct {
         std::uint32_t n;
@@ -164,23 +167,26 @@ TEST(ComputeBinomial, FaultsAtTheSameStep) {
         {70000, 0.5L, 3},    // beyond the coefficient's loop counter
     };
     for (const auto& c : cases) {
-        LastCoefficient = -1;
-        const FaultKind expected = KindOf([&] { SumOfTerms(c.n, c.p, c.k); });
-        const Extended expectedCoefficient = LastCoefficient;
-        LastCoefficient = -1;
-        EXPECT_EQ(KindOf([&] { ComputeBinomial(c.n, c.p, c.k); }), expected) << c.n << " " << c.k;
-        EXPECT_TRUE(SameBits(LastCoefficient, expectedCoefficient)) << c.n << " " << c.k;
+        SumCoefficients coefficients;
+        Extended expectedCoefficient = coefficients.Last(); // none known yet on either side
+        const FaultKind expected = KindOf([&] { SumOfTerms(c.n, c.p, c.k, expectedCoefficient); });
+        EXPECT_EQ(KindOf([&] { ComputeBinomial(c.n, c.p, c.k, coefficients); }), expected)
+            << c.n << " " << c.k;
+        EXPECT_TRUE(SameBits(coefficients.Last(), expectedCoefficient)) << c.n << " " << c.k;
     }
     checked::ClearFloatFaults();
 }
 
 // The dialog may compute in the middle of a table run, which goes on with its own row.
 TEST(ComputeBinomial, LeavesTheTablesRowCoefficient) {
-    RowCoefficient = 42;
-    ComputeBinomial(100, 0.3L, 50);
-    EXPECT_EQ(RowCoefficient, 42.0L);
-    EXPECT_EQ(KindOf([] { ComputeBinomial(10, 1.5L, 3); }), FaultKind::FloatInvalid);
-    EXPECT_EQ(RowCoefficient, 42.0L);
+    TableState table;
+    table.RowCoefficient = 42;
+    SumCoefficients coefficients;
+    coefficients.UseTable(&table.Coefficients());
+    ComputeBinomial(100, 0.3L, 50, coefficients);
+    EXPECT_EQ(table.RowCoefficient, 42.0L);
+    EXPECT_EQ(KindOf([&] { ComputeBinomial(10, 1.5L, 3, coefficients); }), FaultKind::FloatInvalid);
+    EXPECT_EQ(table.RowCoefficient, 42.0L);
 }
 
 } // namespace

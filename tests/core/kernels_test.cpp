@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "core/kernels.h"
-#include "core/state.h"
+#include "core/tableshape.h"
 #include "tests/core/fault_kind.h"
 #include "tests/core/same_bits.h"
 
@@ -67,51 +67,56 @@ TEST(BinomialCoefficient, LoopBoundsOutsideSixteenBitsAreRangeFaults) {
 }
 
 TEST(BinomialTerm, ValueAndCoefficient) {
-    const Extended b = BinomialTerm(10, 5, 0.5L);
+    Extended coefficient = 0;
+    const Extended b = BinomialTerm(10, 5, 0.5L, coefficient);
     EXPECT_LE(UlpDistance(b, 0.24609375L), 8);
-    EXPECT_EQ(LastCoefficient, 252.0L);
-    BinomialTerm(10, 0, 0.3L);
-    EXPECT_EQ(LastCoefficient, 1.0L);
-    EXPECT_LE(UlpDistance(BinomialTerm(7, 0, 0.25L), std::pow(0.75L, 7)), 8);
+    EXPECT_EQ(coefficient, 252.0L);
+    BinomialTerm(10, 0, 0.3L, coefficient);
+    EXPECT_EQ(coefficient, 1.0L);
+    EXPECT_LE(UlpDistance(BinomialTerm(7, 0, 0.25L, coefficient), std::pow(0.75L, 7)), 8);
 }
 
 TEST(BinomialTerm, Faults) {
-    LastCoefficient = 99;
-    EXPECT_EQ(KindOf([] { BinomialTerm(5, 7, 0.5L); }), FaultKind::IntegerOverflow);
-    EXPECT_EQ(LastCoefficient, 1.0L); // stored before the failing step
-    EXPECT_EQ(KindOf([] { BinomialTerm(2147483648u, 0, 0.5L); }), FaultKind::Range);
-    EXPECT_EQ(KindOf([] { BinomialTerm(10, 3, 0.0L); }), FaultKind::FloatDivideByZero);
-    EXPECT_EQ(KindOf([] { BinomialTerm(10, 3, 1.0L); }), FaultKind::FloatDivideByZero);
-    EXPECT_EQ(KindOf([] { BinomialTerm(10, 3, -0.5L); }), FaultKind::FloatInvalid);
-    EXPECT_EQ(KindOf([] { BinomialTerm(10, 3, 1.5L); }), FaultKind::FloatInvalid);
+    Extended coefficient = 99;
+    EXPECT_EQ(KindOf([&] { BinomialTerm(5, 7, 0.5L, coefficient); }), FaultKind::IntegerOverflow);
+    EXPECT_EQ(coefficient, 1.0L); // stored before the failing step
+    EXPECT_EQ(KindOf([&] { BinomialTerm(2147483648u, 0, 0.5L, coefficient); }), FaultKind::Range);
+    EXPECT_EQ(KindOf([&] { BinomialTerm(10, 3, 0.0L, coefficient); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { BinomialTerm(10, 3, 1.0L, coefficient); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { BinomialTerm(10, 3, -0.5L, coefficient); }), FaultKind::FloatInvalid);
+    EXPECT_EQ(KindOf([&] { BinomialTerm(10, 3, 1.5L, coefficient); }), FaultKind::FloatInvalid);
 }
 
 TEST(RowTerm, UsesTheRowCoefficient) {
-    RowCoefficient = 3;
-    EXPECT_LE(UlpDistance(RowTerm(4, 0, 0.5L), 3 * 0.0625L), 8);
-    RowCoefficient = BinomialCoefficient(10, 5);
-    EXPECT_LE(UlpDistance(RowTerm(10, 5, 0.5L), 0.24609375L), 8);
-    EXPECT_EQ(KindOf([] { RowTerm(3, 4, 0.5L); }), FaultKind::IntegerOverflow);
-    EXPECT_EQ(KindOf([] { RowTerm(3, 1, 0.0L); }), FaultKind::FloatDivideByZero);
+    Extended rowCoefficient = 3;
+    EXPECT_LE(UlpDistance(RowTerm(4, 0, 0.5L, rowCoefficient), 3 * 0.0625L), 8);
+    rowCoefficient = BinomialCoefficient(10, 5);
+    EXPECT_LE(UlpDistance(RowTerm(10, 5, 0.5L, rowCoefficient), 0.24609375L), 8);
+    EXPECT_EQ(KindOf([&] { RowTerm(3, 4, 0.5L, rowCoefficient); }), FaultKind::IntegerOverflow);
+    EXPECT_EQ(KindOf([&] { RowTerm(3, 1, 0.0L, rowCoefficient); }), FaultKind::FloatDivideByZero);
 }
 
 TEST(CumulativeCell, FirstRowIgnoresTableAndColumn) {
-    CumulativeTable[1][0] = 123;
-    RowCoefficient = 77;
+    CumulativeValues table;
+    table[1][0] = 123;
+    const Extended rowCoefficient = 77;
     const Extended expected = std::pow(0.75L, 10);
-    EXPECT_LE(UlpDistance(CumulativeCell(10, 0, 1, 0.25L), expected), 8);
-    EXPECT_LE(UlpDistance(CumulativeCell(10, 0, 99, 0.25L), expected), 8);
-    EXPECT_EQ(KindOf([] { CumulativeCell(10, 0, 1, 1.0L); }), FaultKind::FloatDivideByZero);
+    EXPECT_LE(UlpDistance(CumulativeCell(10, 0, 1, 0.25L, rowCoefficient, table), expected), 8);
+    EXPECT_LE(UlpDistance(CumulativeCell(10, 0, 99, 0.25L, rowCoefficient, table), expected), 8);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(10, 0, 1, 1.0L, rowCoefficient, table); }),
+              FaultKind::FloatDivideByZero);
 }
 
 TEST(CumulativeCell, AddsTheTermToThePreviousRow) {
-    RowCoefficient = BinomialCoefficient(10, 5);
-    CumulativeTable[3][5] = 0.376953125L; // F(10, 0.5, 4)
-    EXPECT_LE(UlpDistance(CumulativeCell(10, 5, 3, 0.5L), 0.623046875L), 8);
-    EXPECT_EQ(KindOf([] { CumulativeCell(10, 5, 22, 0.5L); }), FaultKind::Range);
-    EXPECT_EQ(KindOf([] { CumulativeCell(10, 5, -1, 0.5L); }), FaultKind::Range);
-    RowCoefficient = 1;
-    EXPECT_EQ(KindOf([] { CumulativeCell(16001, 16001, 1, 0.5L); }), FaultKind::Range);
+    CumulativeValues table;
+    Extended rowCoefficient = BinomialCoefficient(10, 5);
+    table[3][5] = 0.376953125L; // F(10, 0.5, 4)
+    EXPECT_LE(UlpDistance(CumulativeCell(10, 5, 3, 0.5L, rowCoefficient, table), 0.623046875L), 8);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(10, 5, 22, 0.5L, rowCoefficient, table); }), FaultKind::Range);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(10, 5, -1, 0.5L, rowCoefficient, table); }), FaultKind::Range);
+    rowCoefficient = 1;
+    EXPECT_EQ(KindOf([&] { CumulativeCell(16001, 16001, 1, 0.5L, rowCoefficient, table); }),
+              FaultKind::Range);
 }
 
 // A whole column computed the way the table does it: it must end at 1 - p^n, and for
@@ -121,40 +126,44 @@ TEST(CumulativeCell, WholeColumnsAddUp) {
         std::uint32_t n;
         Extended p;
     } cases[] = {{50, 0.3L}, {1000, 1.0L / 6.0L}, {16000, 0.98L}, {16000, 0.02L}};
+    CumulativeValues table;
     for (const auto& c : cases) {
         Extended f = 0;
         for (std::uint32_t k = 0; k < c.n; ++k) {
-            RowCoefficient =
+            const Extended rowCoefficient =
                 BinomialCoefficient(static_cast<std::int32_t>(c.n), static_cast<std::int32_t>(k));
-            f = CumulativeCell(c.n, k, 1, c.p);
-            CumulativeTable[1][k + 1] = f;
+            f = CumulativeCell(c.n, k, 1, c.p, rowCoefficient, table);
+            table[1][k + 1] = f;
         }
         const Extended expected = 1 - std::pow(c.p, static_cast<Extended>(c.n));
         EXPECT_NEAR(static_cast<double>(f), static_cast<double>(expected), 1e-15) << c.n;
     }
-    RowCoefficient = BinomialCoefficient(16000, 5);
-    EXPECT_EQ(RowTerm(16000, 5, 0.98L), 0.0L);
+    EXPECT_EQ(RowTerm(16000, 5, 0.98L, BinomialCoefficient(16000, 5)), 0.0L);
 }
 
 // Logarithms kept from cell to cell give the values of fresh ones, follow a change of p,
 // and a p whose logarithm faults faults again at the same step.
 TEST(CumulativeCell, KeptLogarithmsGiveTheSameValuesAndFaults) {
     PowerLogs logs;
-    CumulativeTable[4][3] = 0.25L;
-    RowCoefficient = BinomialCoefficient(40, 3);
+    CumulativeValues table;
+    table[4][3] = 0.25L;
+    const Extended c = BinomialCoefficient(40, 3);
     for (const Extended p : {0.3L, 0.3L, 0.7L, 1.0L / 6.0L, 0.7L}) {
-        EXPECT_TRUE(SameBits(CumulativeCell(40, 3, 4, p, logs), CumulativeCell(40, 3, 4, p)))
+        EXPECT_TRUE(
+            SameBits(CumulativeCell(40, 3, 4, p, c, table, logs), CumulativeCell(40, 3, 4, p, c, table)))
             << static_cast<double>(p);
-        EXPECT_TRUE(SameBits(CumulativeCell(40, 0, 4, p, logs), CumulativeCell(40, 0, 4, p)))
+        EXPECT_TRUE(
+            SameBits(CumulativeCell(40, 0, 4, p, c, table, logs), CumulativeCell(40, 0, 4, p, c, table)))
             << static_cast<double>(p);
     }
     // p = 0: the first row needs only ln(1 - p) = 0; the next row's ln p faults, every time.
-    EXPECT_EQ(CumulativeCell(40, 0, 4, 0.0L, logs), 1.0L);
-    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 0.0L, logs); }), FaultKind::FloatDivideByZero);
-    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 0.0L, logs); }), FaultKind::FloatDivideByZero);
-    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 0, 4, 1.0L, logs); }), FaultKind::FloatDivideByZero);
-    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 1.5L, logs); }), FaultKind::FloatInvalid);
-    EXPECT_TRUE(SameBits(CumulativeCell(40, 3, 4, 0.3L, logs), CumulativeCell(40, 3, 4, 0.3L)));
+    EXPECT_EQ(CumulativeCell(40, 0, 4, 0.0L, c, table, logs), 1.0L);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 0.0L, c, table, logs); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 0.0L, c, table, logs); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 0, 4, 1.0L, c, table, logs); }), FaultKind::FloatDivideByZero);
+    EXPECT_EQ(KindOf([&] { CumulativeCell(40, 3, 4, 1.5L, c, table, logs); }), FaultKind::FloatInvalid);
+    EXPECT_TRUE(
+        SameBits(CumulativeCell(40, 3, 4, 0.3L, c, table, logs), CumulativeCell(40, 3, 4, 0.3L, c, table)));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-#include "core/state.h"
 #include "core/table.h"
+#include "core/tablestate.h"
 #include "tests/core/same_bits.h"
 
 #include <gtest/gtest.h>
@@ -55,35 +55,36 @@ TEST(TableProgress, RightAlignedPercentAfterEachRow) {
 }
 
 // Computes the whole table for n the way a run does, row by row.
-void ComputeTable(std::int32_t n) {
-    TableN = n;
+void ComputeTable(TableState& table, std::int32_t n) {
+    table.TableN = n;
     for (std::int32_t k = 0; k < n; ++k) {
-        StartRow(k);
+        table.StartRow(k);
         for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c)
-            ComputeCell(k, c);
+            table.ComputeCell(k, c);
     }
 }
 
 TEST(TableCells, StoredValuesAndTexts) {
-    Decimals = 4;
-    ShowOnes = true;
-    ComputeTable(2);
-    EXPECT_EQ(CellText(CumulativeTable[11][1]), "0.2500"); // p = 0.50, k = 0
-    EXPECT_EQ(CellText(CumulativeTable[11][2]), "0.7500");
-    EXPECT_EQ(CellText(CumulativeTable[1][2]), "0.9996"); // p = 0.02, k = 1
+    TableState table;
+    table.Decimals = 4;
+    table.ShowOnes = true;
+    ComputeTable(table, 2);
+    EXPECT_EQ(table.CellText(table.CumulativeTable[11][1]), "0.2500"); // p = 0.50, k = 0
+    EXPECT_EQ(table.CellText(table.CumulativeTable[11][2]), "0.7500");
+    EXPECT_EQ(table.CellText(table.CumulativeTable[1][2]), "0.9996"); // p = 0.02, k = 1
 }
 
 TEST(TableCells, OnesAreHiddenOnlyWhereTheyReadAsOne) {
-    Decimals = 4;
-    ComputeTable(10);
-    ShowOnes = false;
-    EXPECT_EQ(CellText(CumulativeTable[1][6]), ""); // F(10, 0.02, 5) = 0.99999998…
-    EXPECT_EQ(CellText(CumulativeTable[1][2]), "0.9838");
-    ShowOnes = true;
-    EXPECT_EQ(CellText(CumulativeTable[1][6]), "1.0000");
-    Decimals = 9;
-    EXPECT_EQ(CellText(CumulativeTable[11][6]), "0.623046875");
-    Decimals = 4;
+    TableState table;
+    table.Decimals = 4;
+    ComputeTable(table, 10);
+    table.ShowOnes = false;
+    EXPECT_EQ(table.CellText(table.CumulativeTable[1][6]), ""); // F(10, 0.02, 5) = 0.99999998…
+    EXPECT_EQ(table.CellText(table.CumulativeTable[1][2]), "0.9838");
+    table.ShowOnes = true;
+    EXPECT_EQ(table.CellText(table.CumulativeTable[1][6]), "1.0000");
+    table.Decimals = 9;
+    EXPECT_EQ(table.CellText(table.CumulativeTable[11][6]), "0.623046875");
 }
 
 // The table by the plain steps, one coefficient and one cell at a time, with the library's
@@ -93,7 +94,7 @@ struct PlainRow {
     std::array<Extended, kColumnCount> cells;
 };
 
-std::vector<PlainRow> PlainTable(std::int32_t n) {
+std::vector<PlainRow> PlainTable(const TableState& table, std::int32_t n) {
     std::vector<PlainRow> rows(static_cast<std::size_t>(n));
     std::array<Extended, kColumnCount> previous{};
     for (std::int32_t k = 0; k < n; ++k) {
@@ -103,7 +104,7 @@ std::vector<PlainRow> PlainTable(std::int32_t n) {
         for (std::int32_t j = 1; j <= steps; ++j)
             row.coefficient = row.coefficient / j * (n - steps + j);
         for (std::size_t c = kFirstValueColumn; c <= kLastValueColumn; ++c) {
-            const Extended p = ColumnProbabilities[c];
+            const Extended p = table.ColumnProbabilities[c];
             if (k == 0) {
                 row.cells[c] = std::exp(n * std::log(1 - p));
             } else {
@@ -127,27 +128,28 @@ TEST(TableCells, EveryStoredValueIsThatOfThePlainSteps) {
         Extended p;
     } builds[] = {{2, 1, 0.02L},     {37, 1, 0.02L},         {401, 1, 0.02L},    {2713, 1, 0.02L},
                   {16000, 1, 0.02L}, {401, 7, 0.123456789L}, {2713, 21, 0.999L}, {37, 11, 0.5L}};
-    const auto defaults = ColumnProbabilities;
+    TableState table;
+    const auto defaults = table.ColumnProbabilities;
     for (const auto& build : builds) {
-        ColumnProbabilities[static_cast<std::size_t>(build.column)] = build.p;
-        const std::vector<PlainRow> plain = PlainTable(build.n);
-        TableN = build.n;
+        table.ColumnProbabilities[static_cast<std::size_t>(build.column)] = build.p;
+        const std::vector<PlainRow> plain = PlainTable(table, build.n);
+        table.TableN = build.n;
         int wrong = 0;
         for (std::int32_t k = 0; k < build.n; ++k) {
             const PlainRow& expected = plain[static_cast<std::size_t>(k)];
-            StartRow(k);
-            if (!SameBits(RowCoefficient, expected.coefficient) && ++wrong <= 3)
+            table.StartRow(k);
+            if (!SameBits(table.RowCoefficient, expected.coefficient) && ++wrong <= 3)
                 ADD_FAILURE() << "C(" << build.n << ", " << k << ")";
             for (int c = kFirstValueColumn; c <= kLastValueColumn; ++c) {
                 const auto column = static_cast<std::size_t>(c);
-                const Extended shown = ComputeCell(k, c);
-                const Extended stored = CumulativeTable[column][static_cast<std::size_t>(k) + 1];
+                const Extended shown = table.ComputeCell(k, c);
+                const Extended stored = table.CumulativeTable[column][static_cast<std::size_t>(k) + 1];
                 if ((!SameBits(stored, expected.cells[column]) || !SameBits(shown, stored)) && ++wrong <= 3)
                     ADD_FAILURE() << "n = " << build.n << ", k = " << k << ", column " << c;
             }
         }
         EXPECT_EQ(wrong, 0) << "n = " << build.n;
-        ColumnProbabilities = defaults;
+        table.ColumnProbabilities = defaults;
     }
 }
 

@@ -3,8 +3,8 @@
 
 // The table as text for the clipboard, CSV files and the command line.
 
-#include "core/state.h"
 #include "core/tablesheet.h"
+#include "core/tablestate.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +26,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-class TableSheetTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Decimals = 4;
-        ShowOnes = true;
-    }
-    void TearDown() override {
-        Decimals = 4;
-        ShowOnes = true;
-    }
-};
-
 // F(2,p,0) = (1−p)² and F(2,p,1) = 1 − p², written out by hand.
-TEST_F(TableSheetTest, CsvOfASmallTableUnderGermanAndOtherSettings) {
-    const TableSheet sheet = ComputeTableSheet(2);
+TEST(TableSheetTest, CsvOfASmallTableUnderGermanAndOtherSettings) {
+    const TableSheet sheet = ComputeTableSheet(2, TableOptions{});
     const struct {
         char userSeparator;
         const char* csv;
@@ -62,10 +50,8 @@ TEST_F(TableSheetTest, CsvOfASmallTableUnderGermanAndOtherSettings) {
         EXPECT_EQ(CsvText(sheet, CsvFormatFor(c.userSeparator)), c.csv) << c.userSeparator;
 }
 
-TEST_F(TableSheetTest, TabSeparatedTextFollowsDecimalsSeparatorAndHiddenOnes) {
-    Decimals = 9;
-    ShowOnes = false;
-    const TableSheet sheet = ComputeTableSheet(10);
+TEST(TableSheetTest, TabSeparatedTextFollowsDecimalsSeparatorAndHiddenOnes) {
+    const TableSheet sheet = ComputeTableSheet(10, TableOptions{.decimals = 9, .showOnes = false});
     const auto lines = Split(TabSeparatedText(sheet, ','), '\n');
     ASSERT_EQ(lines.size(), 12u); // header, k = 0 … 9, and the end after the last "\n"
     EXPECT_EQ(lines.back(), "");
@@ -85,8 +71,8 @@ TEST_F(TableSheetTest, TabSeparatedTextFollowsDecimalsSeparatorAndHiddenOnes) {
     EXPECT_EQ(row9[21], "0,182927193");
 }
 
-TEST_F(TableSheetTest, HtmlHoldsTheSameTable) {
-    const TableSheet sheet = ComputeTableSheet(2);
+TEST(TableSheetTest, HtmlHoldsTheSameTable) {
+    const TableSheet sheet = ComputeTableSheet(2, TableOptions{});
     const std::string html = HtmlText(sheet, ',');
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("<title>Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = 2</title>"),
@@ -100,10 +86,11 @@ TEST_F(TableSheetTest, HtmlHoldsTheSameTable) {
     EXPECT_EQ(rows, 3u);
 }
 
-TEST_F(TableSheetTest, SheetTakesTheLimitedNAndItsTitle) {
-    const TableSheet sheet = ComputeTableSheet(1);
+TEST(TableSheetTest, SheetTakesTheLimitedNAndItsTitle) {
+    TableState table;
+    const TableSheet sheet = ComputeTableSheet(1, table);
     EXPECT_EQ(sheet.n, 2);
-    EXPECT_EQ(TableN, 2);
+    EXPECT_EQ(table.TableN, 2);
     EXPECT_EQ(sheet.cells.size(), 42u);
     EXPECT_EQ(SheetTitle(16000), "Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = 16000");
 }

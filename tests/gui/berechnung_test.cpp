@@ -3,7 +3,7 @@
 
 #include "app/commandline.h"
 #include "app/dialogwiring.h"
-#include "core/state.h"
+#include "core/tableshape.h"
 #include "dialogs/berechnung.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
@@ -41,7 +41,7 @@ class BinomialDialogTest : public ::testing::Test {
 
     // Opens the dialog as the main window would, with n = 10 and the cell of k = 5 in the
     // column titled 0.50 selected, and waits for the computation of the opening.
-    void Open(BinomialStart from = {10, 11, 6}) {
+    void Open(BinomialStart from = {10, 0.50L, 6}) {
         start = from;
         ASSERT_TRUE(OpenUntilFocused(dialog, dialog.Edit1));
     }
@@ -71,7 +71,7 @@ TEST_F(BinomialDialogTest, OpeningCopiesTheMainWindowAndComputes) {
 }
 
 TEST_F(BinomialDialogTest, OpenedFromTheOneSixthColumnUsesItsSeventeenDecimals) {
-    Open({12, 6, 3});
+    Open({12, 1.0L / 6.0L, 3});
     EXPECT_EQ(dialog.Edit2->text(), "0.16666666666666667");
     EXPECT_EQ(dialog.Edit3->text(), "2");
 }

@@ -101,7 +101,7 @@ TEST_F(ColumnHeaderTest, OnlyTheHeadersOfTheProbabilityColumnsAreHit) {
     };
     auto check = [this](const Case& c) {
         const QPoint at(c.x, c.y);
-        const Extended p = ColumnProbabilities[c.column];
+        const Extended p = form->table.ColumnProbabilities[c.column];
         EXPECT_EQ(HintAfterMove(at), c.column ? Text(p, 8) : QString()) << c.x << "," << c.y;
         EXPECT_EQ(ProposalAfterClick(at), c.column ? std::optional(Text(p, 17)) : std::nullopt)
             << c.x << "," << c.y;
@@ -120,7 +120,7 @@ TEST_F(ColumnHeaderTest, OnlyTheHeadersOfTheProbabilityColumnsAreHit) {
     ASSERT_GT(Viewport()->width(), 710);
     for (const Case& c : scrolled)
         check(c);
-    EXPECT_EQ(ColumnProbabilities[1], 0.02L); // nothing changed
+    EXPECT_EQ(form->table.ColumnProbabilities[1], 0.02L); // nothing changed
     EXPECT_EQ(Cell(1, 0), QStringLiteral("0.02"));
 }
 
@@ -145,21 +145,21 @@ TEST_F(ColumnHeaderTest, AnEntryIsNormalisedAndOnlyAPBetweenZeroAndOneIsTaken) {
         {"0.3x", {}, nullptr},
     };
     for (const auto& c : cases) {
-        const Extended pBefore = ColumnProbabilities[3];
+        const Extended pBefore = form->table.ColumnProbabilities[3];
         const QString titleBefore = Cell(3, 0);
         const std::optional<BoxSeen> message = Enter(3, QString::fromUtf8(c.entry));
         if (c.p) {
             EXPECT_EQ(message, std::nullopt) << c.entry;
-            EXPECT_EQ(ColumnProbabilities[3], *c.p) << c.entry;
-            EXPECT_EQ(ColumnTitles[3], c.title) << c.entry;
+            EXPECT_EQ(form->table.ColumnProbabilities[3], *c.p) << c.entry;
+            EXPECT_EQ(form->table.ColumnTitles[3], c.title) << c.entry;
             EXPECT_EQ(Cell(3, 0), QString::fromUtf8(c.title)) << c.entry;
         } else {
             EXPECT_EQ(message, (BoxSeen{QStringLiteral("Fehler"), QStringLiteral("fehlerhafte Eingabe!"),
                                         QMessageBox::Critical, QStringList{QStringLiteral("OK")}}))
                 << c.entry;
-            EXPECT_EQ(ColumnProbabilities[3], pBefore) << c.entry;
+            EXPECT_EQ(form->table.ColumnProbabilities[3], pBefore) << c.entry;
             EXPECT_EQ(Cell(3, 0), titleBefore) << c.entry;
-            EXPECT_EQ(QString::fromStdString(ColumnTitles[3]), titleBefore) << c.entry;
+            EXPECT_EQ(QString::fromStdString(form->table.ColumnTitles[3]), titleBefore) << c.entry;
         }
     }
 }
@@ -182,27 +182,27 @@ TEST_F(ColumnHeaderTest, TheProposalConfirmedUnchangedGivesTheSeventeenDecimalVa
     EXPECT_EQ(proposal, QStringLiteral("0.16666666666666667"));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("OK")}));
-    EXPECT_EQ(ColumnProbabilities[6], ParseReal("0.16666666666666667").value);
-    EXPECT_NE(ColumnProbabilities[6], 1.0L / 6.0L);
-    EXPECT_EQ(ColumnTitles[6], "0.1667");
+    EXPECT_EQ(form->table.ColumnProbabilities[6], ParseReal("0.16666666666666667").value);
+    EXPECT_NE(form->table.ColumnProbabilities[6], 1.0L / 6.0L);
+    EXPECT_EQ(form->table.ColumnTitles[6], "0.1667");
     EXPECT_EQ(Cell(6, 0), QStringLiteral("0.1667"));
 }
 
 TEST_F(ColumnHeaderTest, CancellingTheBoxChangesNothing) {
     EXPECT_EQ(ProposalAfterClick(Header(2)), std::optional(QStringLiteral("0.03000000000000000")));
-    EXPECT_EQ(ColumnProbabilities[2], 0.03L);
+    EXPECT_EQ(form->table.ColumnProbabilities[2], 0.03L);
     EXPECT_EQ(Cell(2, 0), QStringLiteral("0.03"));
 }
 
 TEST_F(ColumnHeaderTest, WithNineDecimalsTheTitleIsCutToTenCharacters) {
-    Decimals = 9;
+    form->table.Decimals = 9;
     PressF5();
     ASSERT_EQ(form->StringGrid1->DefaultColWidth(), 70);
     // Right of the grid's edge, where a column out of sight would follow, is no header.
     ASSERT_LT(Viewport()->width(), 22 * 71);
     EXPECT_EQ(ProposalAfterClick(QPoint(Viewport()->width() + 5, 5)), std::nullopt);
     EXPECT_EQ(Enter(1, QStringLiteral("0.25")), std::nullopt);
-    EXPECT_EQ(ColumnTitles[1], "0.25000000");
+    EXPECT_EQ(form->table.ColumnTitles[1], "0.25000000");
     EXPECT_EQ(Cell(1, 0), QStringLiteral("0.25000000"));
     EXPECT_EQ(HintAfterMove(Header(1)), QStringLiteral("0.25000000"));
 }
@@ -211,11 +211,11 @@ TEST_F(ColumnHeaderTest, TheCellsKeepTheirValuesUntilTheNextRun) {
     std::vector<QString> before;
     for (int row = 1; row <= 100; ++row)
         before.push_back(Cell(11, row));
-    const auto storedBefore = CumulativeTable[11];
+    const auto storedBefore = form->table.CumulativeTable[11];
     EXPECT_EQ(Enter(11, QStringLiteral("0,3")), std::nullopt);
     for (int row = 1; row <= 100; ++row)
         EXPECT_EQ(Cell(11, row), before[row - 1]) << row;
-    EXPECT_EQ(CumulativeTable[11], storedBefore);
+    EXPECT_EQ(form->table.CumulativeTable[11], storedBefore);
 
     WaitUntilActive();
     PressF5();
@@ -258,10 +258,7 @@ TEST_F(ColumnHeaderTest, BothHandlersAreSilentDuringAnF5Run) {
 // A run that F5 did not start shows the hint but takes no new p: the run would go on in
 // that column from values of the old p.
 TEST_F(ColumnHeaderTest, DuringAnOptionsBuildTheHintShowsButThePStays) {
-    form->dialogs.ShowForm3 = [](std::int32_t decimals) {
-        OptionsChanged = true;
-        return decimals;
-    };
+    form->dialogs.ShowForm3 = [](const TableOptions& current) { return std::optional(current); };
     bool boxOpened = false;
     QString hintDuringRun;
     AtProgress("  1%", [&] {
@@ -276,13 +273,13 @@ TEST_F(ColumnHeaderTest, DuringAnOptionsBuildTheHintShowsButThePStays) {
     CancelModalActions();
     EXPECT_FALSE(boxOpened);
     EXPECT_EQ(hintDuringRun, QStringLiteral("0.02000000"));
-    EXPECT_EQ(ColumnProbabilities[1], 0.02L);
+    EXPECT_EQ(form->table.ColumnProbabilities[1], 0.02L);
     EXPECT_EQ(ComputedCells(), 100 * 21);
     ExpectIdle();
 
     // Once the run has ended the column takes a new p again.
     EXPECT_EQ(Enter(1, QStringLiteral("0.5")), std::nullopt);
-    EXPECT_EQ(ColumnProbabilities[1], 0.5L);
+    EXPECT_EQ(form->table.ColumnProbabilities[1], 0.5L);
 }
 
 TEST_F(ColumnHeaderTest, AfterARejectedEntryTheWindowIsActiveAgain) {

@@ -295,7 +295,7 @@ class NormalFromMainWindowTest : public MainFormTest {};
 
 TEST_F(NormalFromMainWindowTest, F8OpensIt) {
     TForm2 form2(BinomialStartOf(*form), form.get());
-    TForm3 form3(form.get());
+    TForm3 form3(form->table.Options(), form.get());
     TForm4 form4(form.get());
     TForm5 form5(form.get());
     TForm6 form6(form.get());

@@ -216,7 +216,7 @@ TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
 
 // The page in the F11 window: a tab of its own on the window's n and p.
 TEST(HypothesisTestInTheWindow, SharesNAndPWithTheRangesPage) {
-    BinomialRangeWindow window([] { return BinomialStart{100, 11, 1}; }); // n = 100, p = 0,5
+    BinomialRangeWindow window([] { return BinomialStart{100, 0.50L, 1}; }); // n = 100, p = 0,5
     ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->n.field));
     HypothesisTestPage& page = *window.testPage;
     EXPECT_EQ(window.pages->tabText(window.pages->indexOf(&page)), "&Hypothesentest");

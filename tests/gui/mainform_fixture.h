@@ -4,10 +4,9 @@
 #pragma once
 
 // The real main window, freshly created for every test (which builds the table for
-// n = 100), shown and active, with the program state at its start values.
+// n = 100 with the table's start settings), shown and active.
 
 #include "app/mainform.h"
-#include "core/state.h"
 #include "platform/application.h"
 #include "platform/spinedit.h"
 #include "platform/statusbar.h"
@@ -30,15 +29,6 @@ namespace stochalon::test {
 class MainFormTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static const auto defaultProbabilities = ColumnProbabilities;
-        static const auto defaultTitles = ColumnTitles;
-        ColumnProbabilities = defaultProbabilities;
-        ColumnTitles = defaultTitles;
-        Decimals = 4;
-        ShowOnes = true;
-        OptionsChanged = false;
-        StopRequested = false;
-
         form = std::make_unique<TForm1>();
         form->show();
         form->activateWindow();
@@ -108,7 +98,7 @@ class MainFormTest : public ::testing::Test {
         EXPECT_EQ(form->StringGrid1->cursor().shape(), Qt::ArrowCursor);
         EXPECT_TRUE(form->Neuberechnen1->isEnabled());
         EXPECT_FALSE(form->Berechnungbeenden1->isEnabled());
-        EXPECT_FALSE(StopRequested);
+        EXPECT_FALSE(form->table.StopRequested);
     }
 
     std::unique_ptr<TForm1> form;

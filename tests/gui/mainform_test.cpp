@@ -26,7 +26,7 @@ TEST_F(MainFormTest, StartsWithTheCompleteTableForOneHundred) {
     EXPECT_EQ(grid.RowCount(), 101);
     EXPECT_EQ(grid.ColCount(), 22);
     EXPECT_EQ(grid.DefaultColWidth(), 38);
-    EXPECT_EQ(TableN, 100);
+    EXPECT_EQ(form->table.TableN, 100);
     EXPECT_EQ(Cell(0, 0), QStringLiteral(" k  \\  p"));
     EXPECT_EQ(Cell(11, 0), QStringLiteral("0.50"));
     EXPECT_EQ(Cell(0, 1), QStringLiteral("     0"));
@@ -141,7 +141,7 @@ TEST_F(MainFormTest, EscWhileIdleDoesNothing) {
     QSignalSpy statusChanges(form->StatusBar1, &StatusBar::PanelTextChanged);
     QTest::keyClick(form->SpinEdit1, Qt::Key_Escape);
     QTest::keyClick(form->StringGrid1, Qt::Key_Escape);
-    EXPECT_FALSE(StopRequested);
+    EXPECT_FALSE(form->table.StopRequested);
     EXPECT_TRUE(statusChanges.isEmpty());
     ExpectIdle();
 }
@@ -228,18 +228,17 @@ TEST_F(MainFormTest, AfterAModalDialogTheFocusReturnsToTheNField) {
 TEST_F(MainFormTest, TheOptionsHandShakeWithoutAChangeLeavesTheTableAndFocusesTheGrid) {
     CloseableDialog dialog(form.get());
     std::int32_t offered = 0;
-    form->dialogs.ShowForm3 = [&](std::int32_t decimals) {
-        offered = decimals;
+    form->dialogs.ShowForm3 = [&](const TableOptions& current) -> std::optional<TableOptions> {
+        offered = current.decimals;
         form->ShowModal(dialog);
-        return decimals;
+        return std::nullopt; // closed without a change
     };
-    OptionsChanged = true; // the command clears it before the dialog shows
     QSignalSpy statusChanges(form->StatusBar1, &StatusBar::PanelTextChanged);
     OnNextModal([](QWidget* modal) { ClickButton(modal, QStringLiteral("&Beenden")); });
     form->Optionen1->trigger();
     QTest::qWait(50);
     EXPECT_EQ(offered, 4);
-    EXPECT_FALSE(OptionsChanged);
+    EXPECT_EQ(form->table.Options(), TableOptions{}); // no change taken
     EXPECT_TRUE(statusChanges.isEmpty());
     EXPECT_EQ(form->focusWidget(), form->StringGrid1);
 }

@@ -25,12 +25,18 @@ class OptionsTest : public MainFormTest {
   protected:
     void SetUp() override {
         MainFormTest::SetUp();
-        PendingDecimals = 4;
-        dialog = std::make_unique<TForm3>(form.get());
-        form->dialogs.ShowForm3 = [this](std::int32_t decimals) {
-            return ShowOptions(*form, *dialog, decimals);
+        dialog = std::make_unique<TForm3>(form->table.Options(), form.get());
+        form->dialogs.ShowForm3 = [this](const TableOptions& current) {
+            handedBack = ShowOptions(*form, *dialog, current);
+            return handedBack;
         };
     }
+
+    // Whether the last "&Optionen" took a change from the dialog.
+    bool OptionsChanged() const { return handedBack.has_value(); }
+    // The decimals that the last "&Optionen" left: the chosen ones after a change, else
+    // those it offered, the table's.
+    std::int32_t PendingDecimals() const { return handedBack ? handedBack->decimals : form->table.Decimals; }
 
     // Runs "&Optionen" and `steps` in the open dialog once it has the focus on "&OK";
     // returns when the command has ended. The steps must close the dialog.
@@ -64,6 +70,7 @@ class OptionsTest : public MainFormTest {
     }
 
     std::unique_ptr<TForm3> dialog;
+    std::optional<TableOptions> handedBack;
 };
 
 TEST_F(OptionsTest, TheDialogShowsItsControlsWithTheStartSettings) {
@@ -109,10 +116,10 @@ TEST_F(OptionsTest, TheDialogShowsItsControlsWithTheStartSettings) {
 TEST_F(OptionsTest, OkWithoutAChangeLeavesTheTable) {
     QSignalSpy statusChanges(form->StatusBar1, &StatusBar::PanelTextChanged);
     InOptions([this] { Ok(); });
-    EXPECT_FALSE(OptionsChanged);
+    EXPECT_FALSE(OptionsChanged());
     EXPECT_TRUE(statusChanges.isEmpty());
-    EXPECT_EQ(Decimals, 4);
-    EXPECT_TRUE(ShowOnes);
+    EXPECT_EQ(form->table.Decimals, 4);
+    EXPECT_TRUE(form->table.ShowOnes);
     EXPECT_EQ(form->focusWidget(), form->StringGrid1);
 }
 
@@ -122,9 +129,9 @@ TEST_F(OptionsTest, OnlyTheCheckBoxChangedRebuildsWithTheSameDecimals) {
         ToggleCheckBox();
         Ok();
     });
-    EXPECT_TRUE(OptionsChanged);
-    EXPECT_FALSE(ShowOnes);
-    EXPECT_EQ(Decimals, 4);
+    EXPECT_TRUE(OptionsChanged());
+    EXPECT_FALSE(form->table.ShowOnes);
+    EXPECT_EQ(form->table.Decimals, 4);
     EXPECT_FALSE(statusChanges.isEmpty());
     EXPECT_EQ(form->StringGrid1->DefaultColWidth(), 38);
     EXPECT_EQ(Cell(1, 100), QString()); // k = 99, p = 0.02: reads 1.0000
@@ -137,8 +144,8 @@ TEST_F(OptionsTest, NewDecimalsRebuildWithTheirColumnWidthAndCellTexts) {
         TypeDecimals(QStringLiteral("8"));
         QTest::keyClick(dialog->SpinEdit1, Qt::Key_Return); // the default button
     });
-    EXPECT_EQ(Decimals, 8);
-    EXPECT_TRUE(ShowOnes);
+    EXPECT_EQ(form->table.Decimals, 8);
+    EXPECT_TRUE(form->table.ShowOnes);
     EXPECT_EQ(form->StringGrid1->DefaultColWidth(), 64);
     EXPECT_EQ(Cell(1, 1).size(), 10);
     EXPECT_EQ(Cell(1, 100), QStringLiteral("1.00000000"));
@@ -147,7 +154,7 @@ TEST_F(OptionsTest, NewDecimalsRebuildWithTheirColumnWidthAndCellTexts) {
         EXPECT_EQ(Controls(), std::pair(QStringLiteral("8"), true)); // the next opening shows them
         Ok();
     });
-    EXPECT_FALSE(OptionsChanged);
+    EXPECT_FALSE(OptionsChanged());
 }
 
 TEST_F(OptionsTest, DecimalsChangedAndSetBackAreNoChange) {
@@ -160,7 +167,7 @@ TEST_F(OptionsTest, DecimalsChangedAndSetBackAreNoChange) {
         TypeDecimals(QStringLiteral("4"));
         Ok();
     });
-    EXPECT_FALSE(OptionsChanged);
+    EXPECT_FALSE(OptionsChanged());
     EXPECT_TRUE(statusChanges.isEmpty());
 }
 
@@ -173,14 +180,14 @@ TEST_F(OptionsTest, AbbrechenSetsBothControlsBack) {
         Abbrechen();
     });
     EXPECT_EQ(Controls(), std::pair(QStringLiteral("4"), true));
-    EXPECT_FALSE(OptionsChanged);
-    EXPECT_TRUE(ShowOnes);
+    EXPECT_FALSE(OptionsChanged());
+    EXPECT_TRUE(form->table.ShowOnes);
     EXPECT_TRUE(statusChanges.isEmpty());
     InOptions([this] {
         EXPECT_EQ(Controls(), std::pair(QStringLiteral("4"), true));
         Ok();
     });
-    EXPECT_FALSE(OptionsChanged);
+    EXPECT_FALSE(OptionsChanged());
 }
 
 TEST_F(OptionsTest, TheCloseBoxActsLikeAbbrechenAndEscDoesNothing) {
@@ -196,8 +203,8 @@ TEST_F(OptionsTest, TheCloseBoxActsLikeAbbrechenAndEscDoesNothing) {
     });
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Controls(), std::pair(QStringLiteral("4"), true));
-    EXPECT_FALSE(OptionsChanged);
-    EXPECT_TRUE(ShowOnes);
+    EXPECT_FALSE(OptionsChanged());
+    EXPECT_TRUE(form->table.ShowOnes);
     EXPECT_TRUE(statusChanges.isEmpty());
 }
 
@@ -206,7 +213,7 @@ TEST_F(OptionsTest, AnEmptiedNumberFieldReadsAsFour) {
         TypeDecimals(QStringLiteral("6"));
         Ok();
     });
-    ASSERT_EQ(Decimals, 6);
+    ASSERT_EQ(form->table.Decimals, 6);
     InOptions([this] {
         dialog->SpinEdit1->setFocus();
         QTest::keyClick(dialog->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
@@ -214,8 +221,8 @@ TEST_F(OptionsTest, AnEmptiedNumberFieldReadsAsFour) {
         EXPECT_EQ(dialog->SpinEdit1->Text(), QString());
         Ok();
     });
-    EXPECT_TRUE(OptionsChanged);
-    EXPECT_EQ(Decimals, 4);
+    EXPECT_TRUE(OptionsChanged());
+    EXPECT_EQ(form->table.Decimals, 4);
     EXPECT_EQ(form->StringGrid1->DefaultColWidth(), 38);
     EXPECT_EQ(dialog->SpinEdit1->Text(), QStringLiteral("4"));
 }
@@ -247,9 +254,9 @@ TEST_F(OptionsTest, APastedDigitBelowFourConfirmedWithEnterStoresFour) {
         QTest::keyClick(dialog->SpinEdit1, Qt::Key_Return);
     });
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(PendingDecimals, 4);
-    EXPECT_FALSE(OptionsChanged);
-    EXPECT_EQ(Decimals, 4);
+    EXPECT_EQ(PendingDecimals(), 4);
+    EXPECT_FALSE(OptionsChanged());
+    EXPECT_EQ(form->table.Decimals, 4);
     EXPECT_EQ(dialog->SpinEdit1->Text(), QStringLiteral("4"));
 }
 
@@ -275,7 +282,7 @@ TEST_F(OptionsTest, TheFocusGoesToOkWhenTheDialogComesOnScreenOnly) {
         EXPECT_TRUE(dialog->BitBtn1->hasFocus());
         QTest::keyClick(dialog->BitBtn1, Qt::Key_Return);
     });
-    EXPECT_EQ(Decimals, 7);
+    EXPECT_EQ(form->table.Decimals, 7);
 }
 
 } // namespace

@@ -194,7 +194,7 @@ TEST_F(ConfidenceIntervalPageTest, KBeyondNIsAProblemOfK) {
 // In the binomial window the pages follow the main window's n and p at the opening and
 // each other's typing.
 TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
-    BinomialRangeWindow window([] { return BinomialStart{100, 8, 1}; }); // n = 100, p = 0.30
+    BinomialRangeWindow window([] { return BinomialStart{100, 0.30L, 1}; }); // n = 100, p = 0.30
     ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->n.field));
     EXPECT_EQ(window.pages->count(), 6);
     EXPECT_EQ(window.quantilePage->n.field->text(), "100");

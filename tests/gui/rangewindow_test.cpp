@@ -61,7 +61,7 @@ class BinomialRangeWindowTest : public ::testing::Test {
     void TearDown() override { CancelModalActions(); }
 
     // Opens the window as the main window would, from n = 100 and the column titled 0.30.
-    void Open(BinomialStart from = {100, 8, 1}) {
+    void Open(BinomialStart from = {100, 0.30L, 1}) {
         start = from;
         ASSERT_TRUE(OpenUntilFocused(window, page.n.field));
     }
@@ -239,7 +239,7 @@ TEST_F(BinomialRangeWindowTest, NothingStaysAtAValuePassedOnTheWay) {
 // The title names n, p, a, b, α and the marked region, so that a copied or saved chart
 // says what it shows.
 TEST_F(BinomialRangeWindowTest, TheChartsTitleNamesWhatItShows) {
-    Open({10, 11, 1}); // n = 10, p = 0,5, a = 3, b = 7
+    Open({10, 0.50L, 1}); // n = 10, p = 0,5, a = 3, b = 7
     const auto title = [this] { return page.chart->chart()->title(); };
     EXPECT_EQ(title(), Local("Binomialverteilung mit n = 10 und p = 0.5<br>a = 3, b = 7<br>α = 0.05, "
                              "Ablehnungsbereich beidseitig: X ≤ 1 oder X ≥ 9"));
@@ -250,7 +250,7 @@ TEST_F(BinomialRangeWindowTest, TheChartsTitleNamesWhatItShows) {
 }
 
 TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion) {
-    Open({10, 11, 1}); // n = 10, p = 0,5: all eleven bars, a = 3, b = 7
+    Open({10, 0.50L, 1}); // n = 10, p = 0,5: all eleven bars, a = 3, b = 7
     Type(page.b.field, "5");
     // α/2 = 0,025 on each side: P(X ≤ 1) = 11/1024, P(X ≤ 2) = 56/1024.
     BinomialChart& chart = *page.chart;
@@ -306,7 +306,7 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
 // Grid lines from the left axis only, μ as a dashed line in the legend, the widest region
 // on one line, and each value clear of its label.
 TEST_F(BinomialRangeWindowTest, TheChartAndTheResultsReadCleanly) {
-    Open({16000, 11, 1});
+    Open({16000, 0.50L, 1});
     BinomialChart& chart = *page.chart;
     QTest::mouseClick(page.cumulativeBox, Qt::LeftButton, {}, QPoint(5, page.cumulativeBox->height() / 2));
     ASSERT_TRUE(chart.cumulativeAxis->isVisible());
@@ -332,7 +332,7 @@ TEST_F(BinomialRangeWindowTest, TheChartAndTheResultsReadCleanly) {
 }
 
 TEST_F(BinomialRangeWindowTest, LargeNShowsSixSigmaAroundTheMean) {
-    Open({16000, 11, 1});
+    Open({16000, 0.50L, 1});
     BinomialChart& chart = *page.chart;
     EXPECT_DOUBLE_EQ(chart.kAxis->min(), 7619.5);
     EXPECT_DOUBLE_EQ(chart.kAxis->max(), 8380.5);

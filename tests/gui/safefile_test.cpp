@@ -6,6 +6,7 @@
 // made with mknod, a full disk is a tiny tmpfs).
 
 #include "core/tablesheet.h"
+#include "core/tablestate.h"
 #include "dialogs/binomialchart.h"
 #include "dialogs/chartexport.h"
 #include "platform/safefile.h"
@@ -120,7 +121,7 @@ TEST_F(SafeFileTest, AFullDiskIsNamedAndTheOldFileStays) {
     EXPECT_EQ(Content(path), "alt");
     // The PDF writer's small writes fill the disk on the way.
     const QString pdf = Path("tabelle.pdf");
-    EXPECT_EQ(SaveTablePdf(ComputeTableSheet(100), '.', pdf),
+    EXPECT_EQ(SaveTablePdf(ComputeTableSheet(100, TableOptions{}), '.', pdf),
               QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Auf dem Datenträger ist kein "
                              "Platz mehr frei.")
                   .arg(pdf));

@@ -104,7 +104,7 @@ TEST_F(TableCommandsTest, CopiesTheSelectedCell) {
 
 TEST_F(TableCommandsTest, CopiesTheWholeTableAsTextAndHtml) {
     for (const bool showOnes : {true, false}) {
-        ShowOnes = showOnes;
+        form->table.ShowOnes = showOnes;
         PressF5();
         QTest::keyClick(form->SpinEdit1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -126,8 +126,8 @@ TEST_F(TableCommandsTest, CopiesTheWholeTableAsTextAndHtml) {
 }
 
 TEST_F(TableCommandsTest, TableCommandsWaitForTheRun) {
-    QList<QAction*> commands{form->Zellekopieren1, form->Tabellekopieren1, form->Tabellespeichernunter1,
-                             form->Drucken1, form->AlsPDFspeichern1};
+    QList<QAction*> commands{form->copyCellAction, form->copyTableAction, form->saveTableAction,
+                             form->printAction, form->savePdfAction};
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     TypeN(QStringLiteral("60"));
     QList<bool> enabledDuringRun;
@@ -174,9 +174,9 @@ TEST_F(TableCommandsTest, AFailedSaveLeavesNoFileAndNamesTheCause) {
         QAction* command;
         QString path;
         QString cause;
-    } cases[] = {{form->Tabellespeichernunter1, QStringLiteral("/proc/tabelle.csv"), inProc},
-                 {form->AlsPDFspeichern1, QStringLiteral("/proc/tabelle.pdf"), inProc},
-                 {form->Tabellespeichernunter1, fifo, notRegular}};
+    } cases[] = {{form->saveTableAction, QStringLiteral("/proc/tabelle.csv"), inProc},
+                 {form->savePdfAction, QStringLiteral("/proc/tabelle.pdf"), inProc},
+                 {form->saveTableAction, fifo, notRegular}};
     for (const auto& c : cases) {
         BoxSeen seen;
         SaveThrough(c.command, c.path, [&] {
@@ -207,7 +207,7 @@ TEST_F(TableCommandsTest, AFailedSaveLeavesNoFileAndNamesTheCause) {
 // takes no other command, and "Abbrechen" stops; a stopped PDF leaves no file, a stopped
 // preview closes.
 TEST_F(TableCommandsTest, ALongExportShowsItsPagesAndStopsAtAbbrechen) {
-    Decimals = 9;
+    form->table.Decimals = 9;
     TypeN(QStringLiteral("4000"));
     PressF5();
     struct Seen {
@@ -229,7 +229,7 @@ TEST_F(TableCommandsTest, ALongExportShowsItsPagesAndStopsAtAbbrechen) {
 
     const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf"));
     Seen pdf;
-    SaveThrough(form->AlsPDFspeichern1, path, [&] { stopAtTheProgress(pdf); });
+    SaveThrough(form->savePdfAction, path, [&] { stopAtTheProgress(pdf); });
     EXPECT_EQ(pdf.caption, QStringLiteral("Als PDF speichern"));
     EXPECT_TRUE(pdf.blocksTheWindow);
     const QRegularExpressionMatch pdfPage = page.match(pdf.label);
@@ -240,7 +240,7 @@ TEST_F(TableCommandsTest, ALongExportShowsItsPagesAndStopsAtAbbrechen) {
 
     Seen preview;
     stopAtTheProgress(preview);
-    form->Drucken1->trigger(); // returns when the preview has closed
+    form->printAction->trigger(); // returns when the preview has closed
     EXPECT_EQ(preview.caption, QStringLiteral("Druckvorschau"));
     EXPECT_TRUE(page.match(preview.label).hasMatch()) << preview.label.toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -248,7 +248,7 @@ TEST_F(TableCommandsTest, ALongExportShowsItsPagesAndStopsAtAbbrechen) {
 
 TEST_F(TableCommandsTest, SavesThePdfOfTheShownTable) {
     const QString path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf"));
-    SaveThrough(form->AlsPDFspeichern1, path);
+    SaveThrough(form->savePdfAction, path);
     const int pages = PdfPageCount(path);
     const QString first = PdfText(path, 1, 1);
     EXPECT_TRUE(first.contains(QString::fromUtf8("Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = 100")));
@@ -285,7 +285,7 @@ TEST_F(TableCommandsTest, PrintShowsAPreviewOfTheTablePages) {
         height = preview->frameGeometry().height();
         const QPageLayout layout = preview->printer()->pageLayout();
         orientation = layout.orientation();
-        expectedPages = LayOutTablePages(ComputeTableSheet(100), separator.toLatin1(),
+        expectedPages = LayOutTablePages(ComputeTableSheet(100, form->table.Options()), separator.toLatin1(),
                                          layout.paintRect(QPageLayout::Point).size())
                             .PageCount();
         preview->reject();
@@ -321,7 +321,7 @@ TEST_F(TableCommandsTest, PrintingToAFileIsASafeSave) {
         pages->print();
         preview->reject();
     });
-    form->Drucken1->trigger();
+    form->printAction->trigger();
     EXPECT_EQ(docName, QStringLiteral("Binomialtabelle_n100"));
     EXPECT_TRUE(
         seen.text.startsWith(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Unter diesem "
@@ -335,8 +335,8 @@ TEST_F(TableCommandsTest, PrintingToAFileIsASafeSave) {
 // Every file of the table proposes one name, safe on every file system, and every save
 // dialog starts where the last file was saved.
 TEST_F(TableCommandsTest, FilesAreNamedAfterTheTableAndDialogsStartAtTheLastFolder) {
-    SaveThrough(form->Tabellespeichernunter1, QDir(folder.path()).filePath(QStringLiteral("tabelle.csv")));
-    for (QAction* command : {form->Tabellespeichernunter1, form->AlsPDFspeichern1}) {
+    SaveThrough(form->saveTableAction, QDir(folder.path()).filePath(QStringLiteral("tabelle.csv")));
+    for (QAction* command : {form->saveTableAction, form->savePdfAction}) {
         QString proposed;
         QString start;
         OnNextModal([&](QWidget* modal) {
@@ -348,8 +348,8 @@ TEST_F(TableCommandsTest, FilesAreNamedAfterTheTableAndDialogsStartAtTheLastFold
         });
         command->trigger();
         EXPECT_EQ(start, QDir(folder.path()).absolutePath());
-        EXPECT_EQ(proposed, command == form->AlsPDFspeichern1 ? QStringLiteral("Binomialtabelle_n100.pdf")
-                                                              : QStringLiteral("Binomialtabelle_n100.csv"));
+        EXPECT_EQ(proposed, command == form->savePdfAction ? QStringLiteral("Binomialtabelle_n100.pdf")
+                                                           : QStringLiteral("Binomialtabelle_n100.csv"));
         WaitUntilActive();
     }
 }

@@ -5,8 +5,8 @@
 
 #include "tests/gui/pdftext.h"
 
-#include "core/state.h"
 #include "core/tablesheet.h"
+#include "core/tablestate.h"
 #include "print/tablepages.h"
 #include "print/tablepdf.h"
 
@@ -26,14 +26,9 @@ namespace {
 class TablePagesTest : public ::testing::Test {
   protected:
     void SetUp() override { path = QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf")); }
-    void TearDown() override {
-        Decimals = 4;
-        ShowOnes = true;
-    }
 
     TableSheet Sheet(std::int32_t n, std::int32_t decimals) {
-        Decimals = decimals;
-        return ComputeTableSheet(n);
+        return ComputeTableSheet(n, TableOptions{.decimals = decimals});
     }
 
     QTemporaryDir folder;

@@ -30,7 +30,7 @@ TEST_F(MainFormTest, TheNFieldIsLimitedByTheBuild) {
         PressF5();
         EXPECT_EQ(form->SpinEdit1->Text(), QString::fromUtf8(c.fieldAfter)) << c.typed;
         EXPECT_EQ(form->StringGrid1->RowCount(), c.rows) << c.typed;
-        EXPECT_EQ(TableN, c.rows - 1) << c.typed;
+        EXPECT_EQ(form->table.TableN, c.rows - 1) << c.typed;
         EXPECT_EQ(ComputedCells(), (c.rows - 1) * 21) << c.typed;
         if (c.rows == 3) {
             EXPECT_EQ(Cell(11, 0), QStringLiteral("0.50"));
@@ -96,13 +96,13 @@ TEST_F(MainFormTest, EscStopsAnF5RunBeforeItsNextCell) {
 }
 
 TEST_F(MainFormTest, WithoutOnesTheCellsThatReadOneStayEmpty) {
-    ShowOnes = false;
+    form->table.ShowOnes = false;
     TypeN(QStringLiteral("10"));
     PressF5();
     int emptied = 0;
     for (int row = 1; row <= 10; ++row) {
         for (int col = kFirstValueColumn; col <= kLastValueColumn; ++col) {
-            const std::string text = FixedText(CumulativeTable[col][row], 0, 4);
+            const std::string text = FixedText(form->table.CumulativeTable[col][row], 0, 4);
             const bool readsOne = text.front() == '1';
             emptied += readsOne ? 1 : 0;
             EXPECT_EQ(Cell(col, row), readsOne ? QString() : QString::fromStdString(text))
@@ -116,12 +116,15 @@ TEST_F(MainFormTest, WithoutOnesTheCellsThatReadOneStayEmpty) {
     EXPECT_EQ(Cell(1, 2), QStringLiteral("0.9996"));
 }
 
-// Fills the options dialog's side of the hand-shake as a dialog closed with OK would.
+// Answers the options command as the dialog closed with OK would: the settings chosen when
+// they differ from the table's.
 void ChooseInOptions(TForm1& form, std::int32_t decimals, bool showOnes) {
-    form.dialogs.ShowForm3 = [decimals, showOnes](std::int32_t pending) {
-        OptionsChanged = decimals != pending || showOnes != ShowOnes;
-        ShowOnes = showOnes;
-        return decimals;
+    form.dialogs.ShowForm3 = [decimals,
+                              showOnes](const TableOptions& current) -> std::optional<TableOptions> {
+        const TableOptions chosen{decimals, showOnes};
+        if (chosen == current)
+            return std::nullopt;
+        return chosen;
     };
 }
 
@@ -132,7 +135,7 @@ TEST_F(MainFormTest, TheColumnWidthFollowsTheDecimalsAndEveryCellShowsWhole) {
         form->Optionen1->trigger();
         const int width = widths[decimals - 4];
         const StringGrid& grid = *form->StringGrid1;
-        EXPECT_EQ(Decimals, decimals);
+        EXPECT_EQ(form->table.Decimals, decimals);
         EXPECT_EQ(grid.DefaultColWidth(), width);
         EXPECT_EQ(Cell(0, 8), QString::fromStdString(std::string(decimals == 4 ? 5 : 8, ' ') + "7"));
         EXPECT_EQ(Cell(1, 1).size(), 2 + decimals);
@@ -162,13 +165,13 @@ TEST_F(MainFormTest, AnOptionsBuildLeavesTheMenuAloneAndEscCannotStopIt) {
 }
 
 TEST_F(MainFormTest, AFaultInARunReachesTheErrorDisplayAfterTheRunStateIsRestored) {
-    ColumnProbabilities[1] = 1.5L; // ln(1 - p) of a negative number
+    form->table.ColumnProbabilities[1] = 1.5L; // ln(1 - p) of a negative number
     BoxSeen seen;
     bool idleWhenShown = false;
     OnNextModal([&](QWidget* box) {
         seen = Describe(box);
         idleWhenShown = Status() == QStringLiteral("  bereit!") && form->Neuberechnen1->isEnabled() &&
-                        form->cursor().shape() == Qt::ArrowCursor && !StopRequested;
+                        form->cursor().shape() == Qt::ArrowCursor && !form->table.StopRequested;
         ClickButton(box, QStringLiteral("OK"));
     });
     PressF5();
@@ -179,7 +182,7 @@ TEST_F(MainFormTest, AFaultInARunReachesTheErrorDisplayAfterTheRunStateIsRestore
     EXPECT_TRUE(idleWhenShown);
     ExpectIdle();
 
-    ColumnProbabilities[1] = 0.02L; // the program goes on
+    form->table.ColumnProbabilities[1] = 0.02L; // the program goes on
     WaitUntilActive();
     PressF5();
     EXPECT_EQ(ComputedCells(), 100 * 21);
@@ -197,7 +200,7 @@ TEST_F(MainFormTest, AnOptionsBuildInsideAnF5RunReplacesItsTable) {
     });
     PressF5();
     EXPECT_EQ(cellsSetAfterNestedBuild, 3 * 21);
-    EXPECT_EQ(TableN, 3);
+    EXPECT_EQ(form->table.TableN, 3);
     EXPECT_EQ(form->StringGrid1->RowCount(), 4);
     EXPECT_EQ(form->StringGrid1->DefaultColWidth(), 45);
     EXPECT_EQ(ComputedCells(), 3 * 21);
@@ -217,7 +220,7 @@ TEST_F(MainFormTest, AnF5RunInsideAnOptionsBuildLeavesTheMenuIdle) {
     });
     form->Optionen1->trigger();
     EXPECT_TRUE(escDuringNestedRun);
-    EXPECT_EQ(TableN, 3);
+    EXPECT_EQ(form->table.TableN, 3);
     EXPECT_EQ(ComputedCells(), 3 * 21);
     EXPECT_EQ(form->StringGrid1->DefaultColWidth(), 51);
     ExpectIdle();

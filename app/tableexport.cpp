@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-// The main window's table commands: the table on the clipboard, in a CSV file, on the
-// printer and in a PDF file, always as the grid shows it.
+#include "app/tableexport.h"
 
-#include "app/mainform.h"
-
-#include "core/state.h"
 #include "core/tablesheet.h"
+#include "core/tablestate.h"
 #include "platform/application.h"
 #include "platform/busycursor.h"
 #include "platform/dialogactivation.h"
@@ -24,7 +21,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMimeData>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
@@ -105,48 +101,26 @@ void SizePreview(QPrintPreviewDialog& preview, QWidget* window) {
 
 } // namespace
 
-void TForm1::CreateTableCommands() {
-    Zellekopieren1 = Datei1->addAction(QStringLiteral("Zelle &kopieren"));
-    Zellekopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Tabellekopieren1 = Datei1->addAction(QStringLiteral("Tabelle k&opieren"));
-    Tabellekopieren1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    Tabellespeichernunter1 = Datei1->addAction(QStringLiteral("Tabelle &speichern unter…"));
-    Tabellespeichernunter1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Drucken1 = Datei1->addAction(QStringLiteral("&Drucken…"));
-    Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    AlsPDFspeichern1 = Datei1->addAction(QStringLiteral("Als &PDF speichern…"));
+TableExport::TableExport(QWidget* window, StringGrid* grid, const TableState& table)
+    : window_(window), grid_(grid), table_(table) {}
 
-    connect(Zellekopieren1, &QAction::triggered, this, Guarded([this] { Zellekopieren1Click(); }));
-    connect(Tabellekopieren1, &QAction::triggered, this, Guarded([this] { Tabellekopieren1Click(); }));
-    connect(Tabellespeichernunter1, &QAction::triggered, this,
-            Guarded([this] { Tabellespeichernunter1Click(); }));
-    connect(Drucken1, &QAction::triggered, this, Guarded([this] { Drucken1Click(); }));
-    connect(AlsPDFspeichern1, &QAction::triggered, this, Guarded([this] { AlsPDFspeichern1Click(); }));
-}
-
-void TForm1::UpdateTableCommands() {
-    for (QAction* command :
-         {Zellekopieren1, Tabellekopieren1, Tabellespeichernunter1, Drucken1, AlsPDFspeichern1})
-        command->setEnabled(buildsRunning_ == 0);
-}
-
-TableSheet TForm1::ShownTable() const {
+TableSheet TableExport::ShownTable() const {
     std::array<std::string, kSheetColumns> titles;
     for (int column = kFirstValueColumn; column <= kLastValueColumn; ++column)
-        titles[static_cast<std::size_t>(column - 1)] = StringGrid1->Cell(column, 0).toStdString();
-    TableSheet sheet(StringGrid1->RowCount() - 1, Decimals, std::move(titles));
+        titles[static_cast<std::size_t>(column - 1)] = grid_->Cell(column, 0).toStdString();
+    TableSheet sheet(grid_->RowCount() - 1, table_.Decimals, std::move(titles));
     for (std::int32_t k = 0; k < sheet.n; ++k)
         for (int column = kFirstValueColumn; column <= kLastValueColumn; ++column)
-            sheet.Cell(k, column) = StringGrid1->Cell(column, k + 1).toStdString();
+            sheet.Cell(k, column) = grid_->Cell(column, k + 1).toStdString();
     return sheet;
 }
 
-void TForm1::Zellekopieren1Click() {
-    const std::string cell = StringGrid1->Cell(StringGrid1->Col(), StringGrid1->Row()).toStdString();
+void TableExport::CopyCellClick() const {
+    const std::string cell = grid_->Cell(grid_->Col(), grid_->Row()).toStdString();
     QGuiApplication::clipboard()->setText(FromUtf8(WithSeparator(cell, UserSeparator())));
 }
 
-void TForm1::Tabellekopieren1Click() {
+void TableExport::CopyTableClick() const {
     const TableSheet sheet = ShownTable();
     auto* data = new QMimeData;
     data->setText(FromUtf8(TabSeparatedText(sheet, UserSeparator())));
@@ -154,16 +128,16 @@ void TForm1::Tabellekopieren1Click() {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TForm1::Tabellespeichernunter1Click() {
-    SaveTable(this, TableN, kCsvFile, [this](const QString& path) {
+void TableExport::SaveTableClick() const {
+    SaveTable(window_, table_.TableN, kCsvFile, [this](const QString& path) {
         const QByteArray text =
             QByteArray::fromStdString(CsvText(ShownTable(), CsvFormatFor(UserSeparator())));
-        const BusyCursor hourglass{this, StringGrid1};
+        const BusyCursor hourglass{window_, grid_};
         return SaveSafely(path, [&text](QIODevice& device) { return WriteAll(device, text); });
     });
 }
 
-void TForm1::Drucken1Click() {
+void TableExport::PrintClick() const {
     const TableSheet sheet = ShownTable();
     const char separator = UserSeparator();
     QPrinter printer(QPrinter::HighResolution);
@@ -173,9 +147,9 @@ void TForm1::Drucken1Click() {
         printer.setOutputFileName(
             QDir(SaveFolder()).filePath(TableFileBaseName(sheet.n) + QStringLiteral(".pdf")));
     PrepareTablePages(printer, sheet, separator);
-    QPrintPreviewDialog preview(&printer, this);
+    QPrintPreviewDialog preview(&printer, window_);
     preview.setWindowTitle(QStringLiteral("Druckvorschau"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         RunHandler([&] {
             if (PrintsToFile(*target)) {
                 // Into the file as a whole or not at all, as every save of the program.
@@ -205,18 +179,18 @@ void TForm1::Drucken1Click() {
                 QTimer::singleShot(0, &preview, &QDialog::reject);
         });
     });
-    SizePreview(preview, this);
+    SizePreview(preview, window_);
     {
         const DialogActivationReturn activation;
         preview.exec();
     }
-    ReturnActivationAfterDialog(this);
+    ReturnActivationAfterDialog(window_);
 }
 
-void TForm1::AlsPDFspeichern1Click() {
-    SaveTable(this, TableN, kPdfFile, [this](const QString& path) {
+void TableExport::SavePdfClick() const {
+    SaveTable(window_, table_.TableN, kPdfFile, [this](const QString& path) {
         const TableSheet sheet = ShownTable();
-        ExportProgress progress(this, QStringLiteral("Als PDF speichern"));
+        ExportProgress progress(window_, QStringLiteral("Als PDF speichern"));
         return SaveTablePdf(sheet, UserSeparator(), path,
                             [&progress](int done, int total) { return progress.Update(done, total); });
     });
