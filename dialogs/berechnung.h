@@ -19,7 +19,6 @@ namespace stochalon {
 
 class BitBtn;
 
-
 class TForm2 : public FixedDialog {
     Q_OBJECT
 
