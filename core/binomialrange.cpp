@@ -24,7 +24,7 @@ using Distribution = boost::math::binomial_distribution<Extended, BoostFaultPoli
 // P(X ≤ k), P(X > k) and P(X = k), each with its own digits.
 class Binomial {
   public:
-    Binomial(std::uint32_t n, Extended p)
+    Binomial(std::uint32_t n, const ExactProbability& p)
         : n_(n), tails_(n, p), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
 
     // A k beyond n is no value of X: a fault, not a probability, as the library reports it.
@@ -39,6 +39,13 @@ class Binomial {
     }
     // P(X ≥ k).
     Extended AtLeast(std::uint32_t k) const { return tails_.AtLeast(k); }
+    // Whether P(X ≤ k) or P(X ≥ k) is at most the level, decided exactly when close.
+    bool AtMostWithin(std::uint32_t k, const Rational& level) const {
+        return tails_.CompareAtMost(k, level) <= 0;
+    }
+    bool AtLeastWithin(std::uint32_t k, const Rational& level) const {
+        return tails_.CompareAtLeast(k, level) <= 0;
+    }
 
     // P(a ≤ X ≤ b) as the difference of the two tails on the side where they are small,
     // so that a range far out in either tail keeps its digits.
@@ -57,16 +64,16 @@ class Binomial {
     Distribution distribution_;
 };
 
-std::optional<TailRegion> LeftRegion(const Binomial& x, std::uint32_t n, Extended level) {
-    const auto bound = LastHolding(0, n, [&](std::uint32_t k) { return x.AtMost(k) <= level; });
+std::optional<TailRegion> LeftRegion(const Binomial& x, std::uint32_t n, const Rational& level) {
+    const auto bound = LastHolding(0, n, [&](std::uint32_t k) { return x.AtMostWithin(k, level); });
     if (!bound)
         return std::nullopt;
     return TailRegion{*bound, x.AtMost(*bound)};
 }
 
-std::optional<TailRegion> RightRegion(const Binomial& x, std::uint32_t n, Extended level) {
+std::optional<TailRegion> RightRegion(const Binomial& x, std::uint32_t n, const Rational& level) {
     // P(X ≥ n − j) grows with j: the region's smallest k is n − (the largest such j).
-    const auto width = LastHolding(0, n, [&](std::uint32_t j) { return x.AtLeast(n - j) <= level; });
+    const auto width = LastHolding(0, n, [&](std::uint32_t j) { return x.AtLeastWithin(n - j, level); });
     if (!width)
         return std::nullopt;
     const std::uint32_t bound = n - *width;
@@ -134,11 +141,12 @@ Extended BinomialAtLeast(std::uint32_t n, Extended p, std::uint32_t k) {
     return BinomialTails(n, p).AtLeast(k);
 }
 
-RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended alpha) {
+RejectionRegions ComputeRejectionRegions(std::uint32_t n, const ExactProbability& p,
+                                         const ExactProbability& alpha) {
     checked::ClearFloatFaults();
     const Binomial x(n, p);
-    const Extended half = checked::Div(alpha, 2);
-    return {LeftRegion(x, n, alpha), RightRegion(x, n, alpha), LeftRegion(x, n, half),
+    const Rational half = alpha.Exact() / 2;
+    return {LeftRegion(x, n, alpha.Exact()), RightRegion(x, n, alpha.Exact()), LeftRegion(x, n, half),
             RightRegion(x, n, half)};
 }
 
@@ -159,8 +167,9 @@ RejectionRegionTexts RegionTexts(const RejectionRegions& regions, char decimalSe
         std::string probabilities;
         for (const std::optional<TailRegion>* side : {&low, &high})
             if (*side)
-                probabilities += (probabilities.empty() ? "" : " + ") +
-                                 GeneralText((*side)->probability, decimalSeparator);
+                probabilities +=
+                    (probabilities.empty() ? "" : " + ") +
+                    ProbabilityText((*side)->probability, 1 - (*side)->probability, decimalSeparator);
         const std::string bounds = RegionBoundsText(low, high);
         return probabilities.empty() ? bounds : bounds + " (P = " + probabilities + ")";
     };

@@ -12,6 +12,7 @@
 // 1 − (a value close to 1), so that a tail of 1e-300 keeps all its digits.
 
 #include "core/checked.h"
+#include "core/exactprobability.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,10 +25,10 @@ namespace stochalon {
 // The inputs as read from fields or arguments; the whole numbers are still unchecked.
 struct RangeInputs {
     std::int64_t n = 0;
-    Extended p = 0;
+    ExactProbability p = 0;
     std::int64_t a = 0;
     std::int64_t b = 0;
-    Extended alpha = 0;
+    ExactProbability alpha = 0;
 };
 
 // Why an input cannot be used, in a few German words ("n darf höchstens 16000 sein");
@@ -88,13 +89,15 @@ struct TailRegion {
 
 // The rejection regions at level α; an empty region is nothing. The left one ends at the
 // largest k with P(X ≤ k) ≤ α, the right one starts at the smallest k with P(X ≥ k) ≤ α;
-// the two-sided test puts α/2 on each side.
+// the two-sided test puts α/2 on each side. A tail equal to α (or α/2) belongs to the
+// region, decided exactly.
 struct RejectionRegions {
     std::optional<TailRegion> left, right;
     std::optional<TailRegion> twoSidedLeft, twoSidedRight;
 };
 // For valid n, p and α.
-RejectionRegions ComputeRejectionRegions(std::uint32_t n, Extended p, Extended alpha);
+RejectionRegions ComputeRejectionRegions(std::uint32_t n, const ExactProbability& p,
+                                         const ExactProbability& alpha);
 
 // The regions as the window and the command line write them: "X ≤ 41 (P = 0,0443…)",
 // "X ≥ 59 (P = …)", "X ≤ 39 oder X ≥ 61 (P = … + …)"; "leer" for an empty region.

@@ -3,12 +3,21 @@
 
 #include "core/binomialtails.h"
 
+#include "core/exacttails.h"
+#include "core/numbertext.h"
+
 namespace stochalon {
+
+std::string TailText(const Tail& tail, char decimalSeparator) {
+    return tail.exact ? GeneralText(tail.value, decimalSeparator)
+                      : ProbabilityText(tail.value, tail.complement, decimalSeparator);
+}
 
 using Distribution = boost::math::binomial_distribution<Extended, BoostFaultPolicy>;
 
-BinomialTails::BinomialTails(std::uint32_t n, Extended p)
-    : n_(n), fair_(p == 0.5L), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
+BinomialTails::BinomialTails(std::uint32_t n, ExactProbability p)
+    : n_(n), p_(std::move(p)), fair_(p_ == 0.5L),
+      distribution_(FromBoost([&] { return Distribution(n, p_); })) {}
 
 // An odd number of fair trials splits at the middle into two halves of exactly ½. The
 // library's value is off by a unit in the last place there, which is enough to move the
@@ -35,16 +44,32 @@ Extended BinomialTails::AtLeast(std::uint32_t k) const {
     return FromBoost([&] { return cdf(complement(distribution_, static_cast<Extended>(k - 1))); });
 }
 
-bool BinomialTails::AtLeastReaches(std::uint32_t k, Extended level) const {
-    if (level <= 0.5L)
-        return AtLeast(k) >= level;
-    return k == 0 || AtMost(k - 1) <= 1 - level;
+Tail BinomialTails::AtMostTail(std::uint32_t k) const {
+    return {AtMost(k), AtLeast(k + 1), k >= n_};
 }
 
-bool BinomialTails::AtMostReaches(std::uint32_t k, Extended level) const {
+Tail BinomialTails::AtLeastTail(std::uint32_t k) const {
+    return {AtLeast(k), k == 0 ? 0 : AtMost(k - 1), k == 0 || k > n_};
+}
+
+std::strong_ordering BinomialTails::CompareAtMost(std::uint32_t k, const Rational& level) const {
+    return stochalon::CompareAtMost(n_, p_.Exact(), k, level, AtMost(k));
+}
+
+std::strong_ordering BinomialTails::CompareAtLeast(std::uint32_t k, const Rational& level) const {
+    return stochalon::CompareAtLeast(n_, p_.Exact(), k, level, AtLeast(k));
+}
+
+bool BinomialTails::AtLeastReaches(std::uint32_t k, const ExactProbability& level) const {
     if (level <= 0.5L)
-        return AtMost(k) >= level;
-    return AtLeast(k + 1) <= 1 - level;
+        return CompareAtLeast(k, level.Exact()) >= 0;
+    return k == 0 || CompareAtMost(k - 1, 1 - level.Exact()) <= 0;
+}
+
+bool BinomialTails::AtMostReaches(std::uint32_t k, const ExactProbability& level) const {
+    if (level <= 0.5L)
+        return CompareAtMost(k, level.Exact()) >= 0;
+    return CompareAtLeast(k + 1, 1 - level.Exact()) <= 0;
 }
 
 } // namespace stochalon

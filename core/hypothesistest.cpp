@@ -47,11 +47,11 @@ HypothesisTestProblems HypothesisTestInputProblems(const HypothesisTestInputs& i
 
 HypothesisTestReading ReadHypothesisTest(const HypothesisTestTexts& texts) {
     auto n = ReadWholeText(texts.n, "n");
-    auto p0 = ReadDecimalText(texts.p0, "p₀");
-    auto alpha = ReadDecimalText(texts.alpha, "α");
-    FieldReading<Extended> p1; // an empty text: not asked
+    auto p0 = ReadProbabilityText(texts.p0, "p₀");
+    auto alpha = ReadProbabilityText(texts.alpha, "α");
+    FieldReading<ExactProbability> p1; // an empty text: not asked
     if (!texts.p1.empty())
-        p1 = ReadDecimalText(texts.p1, "p₁");
+        p1 = ReadProbabilityText(texts.p1, "p₁");
     const HypothesisTestInputs inputs{n.Or(1), p0.Or(0.5L), alpha.Or(0.5L), texts.side, p1.number};
     const HypothesisTestProblems judged = HypothesisTestInputProblems(inputs);
     return {inputs, {n.Judge(judged.n), p0.Judge(judged.p0), alpha.Judge(judged.alpha), p1.Judge(judged.p1)}};
@@ -75,7 +75,8 @@ std::optional<std::string> OutsideAlternativeRemark(TestSide side, Extended p0, 
     return std::nullopt;
 }
 
-HypothesisTest ComputeHypothesisTest(std::uint32_t n, Extended p0, Extended alpha, TestSide side) {
+HypothesisTest ComputeHypothesisTest(std::uint32_t n, const ExactProbability& p0,
+                                     const ExactProbability& alpha, TestSide side) {
     const RejectionRegions regions = ComputeRejectionRegions(n, p0, alpha);
     HypothesisTest test;
     test.n = n;

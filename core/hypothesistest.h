@@ -27,10 +27,10 @@ enum class TestSide { Left, Right, TwoSided };
 // The inputs as read from fields or arguments; n is still unchecked. No p₁: not asked.
 struct HypothesisTestInputs {
     std::int64_t n = 0;
-    Extended p0 = 0;
-    Extended alpha = 0;
+    ExactProbability p0 = 0;
+    ExactProbability alpha = 0;
     TestSide side = TestSide::TwoSided;
-    std::optional<Extended> p1;
+    std::optional<ExactProbability> p1;
 };
 
 // Why an input cannot be used, in a few German words; nothing where it is fine.
@@ -39,7 +39,7 @@ struct HypothesisTestProblems {
 };
 HypothesisTestProblems HypothesisTestInputProblems(const HypothesisTestInputs& inputs);
 
-// The fields' texts as typed (the key filter has turned "," into "."); an empty p₁ is not asked.
+// The fields' texts as typed, decimals or fractions; an empty p₁ is not asked.
 struct HypothesisTestTexts {
     std::string n, p0, alpha, p1;
     TestSide side = TestSide::TwoSided;
@@ -65,7 +65,8 @@ struct HypothesisTest {
     Extended firstKindError = 0; // P(X in the rejection region | p = p₀), the actual level
 };
 // For valid n, p₀ and α.
-HypothesisTest ComputeHypothesisTest(std::uint32_t n, Extended p0, Extended alpha, TestSide side);
+HypothesisTest ComputeHypothesisTest(std::uint32_t n, const ExactProbability& p0,
+                                     const ExactProbability& alpha, TestSide side);
 
 // β(p) = P(X in the acceptance region | p) and the power 1 − β(p) = P(X in the rejection
 // region | p), for 0 ≤ p ≤ 1.

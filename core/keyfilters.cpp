@@ -26,6 +26,17 @@ char32_t DecimalFilter(char32_t key, std::u16string_view fieldText) {
     return DigitFilter(key, fieldText);
 }
 
+char32_t ProbabilityFilter(char32_t key, std::u16string_view fieldText) {
+    const bool fraction = fieldText.find(u'/') != std::u16string_view::npos;
+    const bool isPoint = key == U'.' || key == U',';
+    // A fraction's parts are whole numbers: a slash or a point, not both.
+    if (key == U'/')
+        return fraction || fieldText.find(u'.') != std::u16string_view::npos ? 0 : key;
+    if (isPoint && fraction)
+        return 0;
+    return DecimalFilter(key, fieldText);
+}
+
 char32_t SignedDecimalFilter(char32_t key, std::u16string_view fieldText) {
     // Any number of "-" anywhere: the field's check happens when the text is read.
     return key == U'-' ? key : DecimalFilter(key, fieldText);

@@ -16,6 +16,9 @@ inline constexpr char32_t kBackspace = 8;
 char32_t DigitFilter(char32_t key, std::u16string_view fieldText);
 // Backspace, digits and one decimal point; a typed "," becomes ".".
 char32_t DecimalFilter(char32_t key, std::u16string_view fieldText);
+// As DecimalFilter, or one "/" instead of the point, for a probability typed as a fraction
+// ("1/6").
+char32_t ProbabilityFilter(char32_t key, std::u16string_view fieldText);
 // As DecimalFilter, and "-" anywhere.
 char32_t SignedDecimalFilter(char32_t key, std::u16string_view fieldText);
 

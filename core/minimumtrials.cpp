@@ -17,8 +17,15 @@ Extended Probability(TrialsQuestion question, Extended p, std::uint32_t k, std::
     return question == TrialsQuestion::AtLeast ? x.AtLeast(k) : x.AtMost(k);
 }
 
+// The same with its other side, for the answer's text.
+Tail ShownTail(TrialsQuestion question, const ExactProbability& p, std::uint32_t k, std::uint32_t n) {
+    const BinomialTails x(n, p);
+    return question == TrialsQuestion::AtLeast ? x.AtLeastTail(k) : x.AtMostTail(k);
+}
+
 // The smallest n with P(X ≥ k) ≥ β < 1, if there is one up to kMaxTrials.
-std::optional<std::uint32_t> SmallestTrials(Extended p, std::uint32_t k, Extended beta) {
+std::optional<std::uint32_t> SmallestTrials(const ExactProbability& p, std::uint32_t k,
+                                            const ExactProbability& beta) {
     return FirstHolding(k, kMaxTrials,
                         [&](std::uint32_t n) { return BinomialTails(n, p).AtLeastReaches(k, beta); });
 }
@@ -26,8 +33,9 @@ std::optional<std::uint32_t> SmallestTrials(Extended p, std::uint32_t k, Extende
 // The largest n with P(X ≤ k) ≥ β, if it is below kMaxTrials. Up to n = k, P(X ≤ k) = 1;
 // beyond, it is below 1 and falls, so β = 1 stops at k. The largest n is the one before the
 // first that fails.
-std::optional<std::uint32_t> LargestTrials(Extended p, std::uint32_t k, Extended beta) {
-    if (beta == 1)
+std::optional<std::uint32_t> LargestTrials(const ExactProbability& p, std::uint32_t k,
+                                           const ExactProbability& beta) {
+    if (beta.Exact() == 1)
         return k;
     if (k >= kMaxTrials)
         return std::nullopt;
@@ -48,20 +56,21 @@ TrialsProblems TrialsInputProblems(TrialsQuestion question, const TrialsInputs& 
             UnitProblem("β", inputs.beta, {.oneAllowed = true})};
 }
 
-TrialsAnswer FindTrials(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta) {
+TrialsAnswer FindTrials(TrialsQuestion question, const ExactProbability& p, std::uint32_t k,
+                        const ExactProbability& beta) {
     checked::ClearFloatFaults();
     const bool atLeast = question == TrialsQuestion::AtLeast;
     TrialsAnswer answer;
-    if (atLeast && beta == 1) {
+    if (atLeast && beta.Exact() == 1) {
         answer.outcome = TrialsAnswer::Outcome::Impossible;
         return answer;
     }
     const std::optional<std::uint32_t> n = atLeast ? SmallestTrials(p, k, beta) : LargestTrials(p, k, beta);
     answer.n = n.value_or(kMaxTrials);
     answer.outcome = n ? TrialsAnswer::Outcome::Found : TrialsAnswer::Outcome::BeyondSearch;
-    answer.atN = Probability(question, p, k, answer.n);
+    answer.atN = ShownTail(question, p, k, answer.n);
     if (n)
-        answer.atNeighbour = Probability(question, p, k, atLeast ? answer.n - 1 : answer.n + 1);
+        answer.atNeighbour = ShownTail(question, p, k, atLeast ? answer.n - 1 : answer.n + 1);
     return answer;
 }
 
@@ -80,8 +89,8 @@ std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::u
 std::vector<std::string> TrialsLines(TrialsQuestion question, std::uint32_t k, const TrialsAnswer& answer,
                                      char decimalSeparator) {
     const std::string event = Event(question, k);
-    const auto at = [&](Extended probability, std::uint32_t n) {
-        return event + " = " + GeneralText(probability, decimalSeparator) + " für n = " + std::to_string(n);
+    const auto at = [&](const Tail& probability, std::uint32_t n) {
+        return event + " = " + TailText(probability, decimalSeparator) + " für n = " + std::to_string(n);
     };
     switch (answer.outcome) {
     case TrialsAnswer::Outcome::Impossible:

@@ -7,7 +7,8 @@
 // its counterpart for "höchstens", the largest n with P(X ≤ k) ≥ β. P(X ≥ k) grows with n
 // and P(X ≤ k) falls, so both are found exactly by bisection over n up to ten million.
 
-#include "core/checked.h"
+#include "core/binomialtails.h"
+#include "core/exactprobability.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,9 +26,9 @@ enum class TrialsQuestion {
 
 // The inputs as read from fields or arguments.
 struct TrialsInputs {
-    Extended p = 0;
+    ExactProbability p = 0;
     std::int64_t k = 0;
-    Extended beta = 0;
+    ExactProbability beta = 0;
 };
 struct TrialsProblems {
     std::optional<std::string> p, k, beta;
@@ -43,11 +44,12 @@ struct TrialsAnswer {
     };
     Outcome outcome = Outcome::Found;
     std::uint32_t n = 0;
-    Extended atN = 0;         // P(X ≥ k) or P(X ≤ k) for n
-    Extended atNeighbour = 0; // the same for n − 1 ("mindestens") or n + 1 ("höchstens")
+    Tail atN;         // P(X ≥ k) or P(X ≤ k) for n
+    Tail atNeighbour; // the same for n − 1 ("mindestens") or n + 1 ("höchstens")
 };
-// For valid inputs.
-TrialsAnswer FindTrials(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta);
+// For valid inputs; a tail that equals β counts as reaching it, decided exactly.
+TrialsAnswer FindTrials(TrialsQuestion question, const ExactProbability& p, std::uint32_t k,
+                        const ExactProbability& beta);
 
 // The answer as the window and the command line write it: "n = 13",
 // "P(X ≥ 1) = 0,906… für n = 13", "P(X ≥ 1) = 0,887… für n = 12"; or a sentence.

@@ -475,6 +475,15 @@ std::string GeneralText(Extended x, char decimalSeparator) {
     return std::string(buffer, out);
 }
 
+std::string ProbabilityText(Extended x, Extended complement, char decimalSeparator) {
+    if (x < std::numeric_limits<Extended>::min())
+        return "kleiner als " + GeneralText(std::numeric_limits<Extended>::min(), decimalSeparator);
+    std::string text = GeneralText(x, decimalSeparator);
+    if (text == "1")
+        return "1 − " + ProbabilityText(complement, x, decimalSeparator);
+    return text;
+}
+
 std::string WithDecimalPoint(std::string text) {
     if (text.find('.') == std::string::npos)
         text.insert(0, "0.");

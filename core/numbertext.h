@@ -60,6 +60,13 @@ std::string FixedText(Extended x, int width, int decimals);
 // "0"; infinity and NaN give "INF", "-INF" and "NAN".
 std::string GeneralText(Extended x, char decimalSeparator);
 
+// A probability strictly between 0 and 1 as GeneralText writes it, but never as "1" or "0",
+// which it is not: beside a comparison ("F(99) = 1" under "kleinstes k mit F(k) ≥ 1") that
+// would contradict the answer. One that rounds to 1 is written by its distance to 1,
+// `complement` (1 − x computed with its own digits): "1 − 7,88860905221012E-31"; one below
+// the smallest normal extended value, where GeneralText writes "0", as "kleiner als …".
+std::string ProbabilityText(Extended x, Extended complement, char decimalSeparator);
+
 // A probability field's text: without a decimal point the digits are the decimals, so
 // "0." goes in front ("25" reads 0.25); a text with a point stays as it is.
 std::string WithDecimalPoint(std::string text);

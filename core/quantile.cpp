@@ -16,13 +16,13 @@ QuantileProblems QuantileInputProblems(const QuantileInputs& inputs) {
     return {range.n, range.p, UnitProblem("q", inputs.q, {.zeroAllowed = true, .oneAllowed = true})};
 }
 
-Quantiles ComputeQuantiles(std::uint32_t n, Extended p, Extended q) {
+Quantiles ComputeQuantiles(std::uint32_t n, const ExactProbability& p, const ExactProbability& q) {
     checked::ClearFloatFaults();
     const BinomialTails x(n, p);
     Quantiles quantiles;
     // A tail below the extended range reads as 0, so q = 1 would find a k before the end:
     // only F(n) and P(X ≥ 0) are 1.
-    if (q == 1) {
+    if (q.Exact() == 1) {
         quantiles.lower = n;
         quantiles.upper = 0;
     } else {
@@ -31,15 +31,16 @@ Quantiles ComputeQuantiles(std::uint32_t n, Extended p, Extended q) {
         const auto fails = FirstHolding(1, n, [&](std::uint32_t k) { return !x.AtLeastReaches(k, q); });
         quantiles.upper = fails ? *fails - 1 : n;
     }
-    quantiles.atLower = x.AtMost(quantiles.lower);
-    quantiles.belowLower = quantiles.lower == 0 ? 0 : x.AtMost(quantiles.lower - 1);
-    quantiles.atUpper = x.AtLeast(quantiles.upper);
-    quantiles.aboveUpper = x.AtLeast(quantiles.upper + 1);
+    quantiles.atLower = x.AtMostTail(quantiles.lower);
+    if (quantiles.lower > 0)
+        quantiles.belowLower = x.AtMostTail(quantiles.lower - 1);
+    quantiles.atUpper = x.AtLeastTail(quantiles.upper);
+    quantiles.aboveUpper = x.AtLeastTail(quantiles.upper + 1);
     return quantiles;
 }
 
 std::vector<std::string> QuantileLines(const Quantiles& quantiles, char decimalSeparator) {
-    const auto text = [decimalSeparator](Extended x) { return GeneralText(x, decimalSeparator); };
+    const auto text = [decimalSeparator](const Tail& x) { return TailText(x, decimalSeparator); };
     // k − 1 is −1 for k = 0, where F is 0.
     const std::string below = quantiles.lower == 0 ? "−1" : std::to_string(quantiles.lower - 1);
     const std::string lower = std::to_string(quantiles.lower);

@@ -7,7 +7,8 @@
 // k with P(X ≥ k) ≥ q, found exactly on the distribution function (no rounding of a
 // continuous quantile).
 
-#include "core/checked.h"
+#include "core/binomialtails.h"
+#include "core/exactprobability.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,8 +19,8 @@ namespace stochalon {
 
 struct QuantileInputs {
     std::int64_t n = 0;
-    Extended p = 0;
-    Extended q = 0;
+    ExactProbability p = 0;
+    ExactProbability q = 0;
 };
 struct QuantileProblems {
     std::optional<std::string> n, p, q;
@@ -29,14 +30,14 @@ QuantileProblems QuantileInputProblems(const QuantileInputs& inputs);
 
 struct Quantiles {
     std::uint32_t lower = 0; // the smallest k with F(k) ≥ q
-    Extended atLower = 0;    // F(k)
-    Extended belowLower = 0; // F(k − 1), 0 for k = 0
+    Tail atLower;            // F(k)
+    Tail belowLower;         // F(k − 1), 0 for k = 0
     std::uint32_t upper = 0; // the largest k with P(X ≥ k) ≥ q
-    Extended atUpper = 0;    // P(X ≥ k)
-    Extended aboveUpper = 0; // P(X ≥ k + 1), 0 for k = n
+    Tail atUpper;            // P(X ≥ k)
+    Tail aboveUpper;         // P(X ≥ k + 1), 0 for k = n
 };
-// For valid inputs.
-Quantiles ComputeQuantiles(std::uint32_t n, Extended p, Extended q);
+// For valid inputs; a tail that equals q counts as reaching it, decided exactly.
+Quantiles ComputeQuantiles(std::uint32_t n, const ExactProbability& p, const ExactProbability& q);
 
 // "k = 58 (kleinstes k mit F(k) ≥ q)", "F(58) = …", "F(57) = …", and the same three for the
 // largest k with P(X ≥ k) ≥ q.

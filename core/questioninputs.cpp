@@ -3,6 +3,7 @@
 
 #include "core/questioninputs.h"
 
+#include "core/exacttext.h"
 #include "core/numbertext.h"
 
 namespace stochalon {
@@ -45,8 +46,11 @@ FieldReading<std::int64_t> ReadWholeText(std::string_view text, std::string_view
     return ReadText(text, name, ParseInteger64, "keine ganze Zahl");
 }
 
-FieldReading<Extended> ReadDecimalText(std::string_view text, std::string_view name) {
-    return ReadText(text, name, ParseReal, "keine Zahl");
+FieldReading<ExactProbability> ReadProbabilityText(std::string_view text, std::string_view name) {
+    FieldReading<ExactProbability> reading;
+    if (std::optional<Rational> exact = ReadExactText(text, name, reading.problem))
+        reading.number = ExactProbability(std::move(*exact));
+    return reading;
 }
 
 } // namespace stochalon

@@ -7,6 +7,7 @@
 // used, in a few German words: the one wording of every page's notes.
 
 #include "core/checked.h"
+#include "core/exactprobability.h"
 #include "core/fieldreading.h"
 
 #include <cstdint>
@@ -28,9 +29,12 @@ std::optional<std::string> UnitProblem(std::string_view name, Extended x, UnitBo
 std::optional<std::string> WholeProblem(std::string_view name, std::int64_t x, std::int64_t lo,
                                         std::int64_t hi, std::string_view hiName = {});
 
-// A field's text named `name` read as a whole number or a decimal number ("," has become "."
-// by the key filter), or why the text is none ("n fehlt", "p ist keine Zahl").
+// A field's text named `name` read as a whole number, or why the text is none ("n fehlt",
+// "n ist keine ganze Zahl").
 FieldReading<std::int64_t> ReadWholeText(std::string_view text, std::string_view name);
-FieldReading<Extended> ReadDecimalText(std::string_view text, std::string_view name);
+// A probability's text, a decimal with either separator or a fraction ("0,49", "0.49",
+// "1/6"), read as the exact number it names (core/exacttext.h), or why it is none
+// ("p fehlt", "p ist keine Zahl", "Der Nenner von p darf nicht 0 sein").
+FieldReading<ExactProbability> ReadProbabilityText(std::string_view text, std::string_view name);
 
 } // namespace stochalon

@@ -93,6 +93,19 @@ Rational::Rational(std::int64_t numerator, std::int64_t denominator)
 
 Rational::Rational(BigRational value) : value_(std::make_unique<BigRational>(std::move(value))) {}
 
+Rational Rational::OfBinary(Extended x) {
+    if (!std::isfinite(x))
+        throw ArithmeticFault(FaultKind::FloatInvalid);
+    // |x| = m · 2^e with 0,5 ≤ m < 1; m's 64 bits make a whole number, m · 2^64.
+    int exponent = 0;
+    const Extended mantissa = std::frexp(std::fabs(x), &exponent);
+    const BigInteger whole(static_cast<std::uint64_t>(std::ldexp(mantissa, kMantissaBits)));
+    const long scale = exponent - kMantissaBits;
+    const BigInteger power = pow(BigInteger(2), static_cast<unsigned>(std::labs(scale)));
+    const BigInteger signedWhole = std::signbit(x) ? BigInteger(-whole) : whole;
+    return scale >= 0 ? MakeRational(signedWhole * power, 1) : MakeRational(signedWhole, power);
+}
+
 Rational::Rational(const Rational& other) : value_(std::make_unique<BigRational>(*other.value_)) {}
 Rational::Rational(Rational&& other) noexcept = default;
 Rational& Rational::operator=(Rational&& other) noexcept = default;

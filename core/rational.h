@@ -35,6 +35,9 @@ class Rational {
     // A zero denominator is a division by zero fault.
     Rational(std::int64_t numerator, std::int64_t denominator);
     explicit Rational(BigRational value);
+    // The binary float's own exact value, for a number that was computed rather than typed:
+    // 0.3L is 0,299999999999999999989… here. A NaN or an infinity is an invalid operation fault.
+    static Rational OfBinary(Extended x);
 
     Rational(const Rational& other);
     Rational(Rational&& other) noexcept;

@@ -14,7 +14,7 @@ ConfidenceIntervalPage::ConfidenceIntervalPage(QWidget* parent)
                          "von n Versuchen Treffer waren?"),
           parent),
       n(AddNField()), k(AddField({"k", "(0 ≤ k ≤ n)", 5, DigitFilter}, "25")),
-      gamma(AddField({"γ", "(0 < γ < 1, Vertrauensniveau)", 21, DecimalFilter}, "0.95")) {
+      gamma(AddField({"γ", "(0 < γ < 1, Vertrauensniveau)", 21, ProbabilityFilter}, "0.95")) {
     AddAnswer(3);
     Recompute();
 }
@@ -22,7 +22,7 @@ ConfidenceIntervalPage::ConfidenceIntervalPage(QWidget* parent)
 void ConfidenceIntervalPage::Recompute() {
     auto nValue = ReadWholeNumber(n);
     auto kValue = ReadWholeNumber(k);
-    auto gammaValue = ReadDecimalNumber(gamma);
+    auto gammaValue = ReadProbability(gamma);
     // An unreadable n stands in as 0, so that k is not judged against it.
     const ConfidenceInputs inputs{nValue.Or(0), kValue.Or(0), gammaValue.Or(kDefaultConfidence)};
     const ConfidenceProblems judged = ConfidenceInputProblems(inputs);

@@ -57,9 +57,9 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     : ComputingPage(parent) {
     auto* inputs = new QGridLayout;
     n = AddField(inputs, kTrialsField);
-    p0 = AddField(inputs, {"p₀", "(0 < p₀ < 1)", 21, DecimalFilter});
+    p0 = AddField(inputs, {"p₀", "(0 < p₀ < 1)", 21, ProbabilityFilter});
     alpha = AddField(inputs, kLevelField, "0.05");
-    p1 = AddField(inputs, {"p₁", "(0 ≤ p₁ ≤ 1; leer: ohne)", 21, DecimalFilter});
+    p1 = AddField(inputs, {"p₁", "(0 ≤ p₁ ≤ 1; leer: ohne)", 21, ProbabilityFilter});
     p0.field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
     alpha.field->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     p1.field->setToolTip(

@@ -22,7 +22,7 @@ MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
           new QRadioButton(QStringLiteral("&mindestens k Treffer: das kleinste n mit P(X ≥ k) ≥ β"))),
       atMostChoice(new QRadioButton(QStringLiteral("hö&chstens k Treffer: das größte n mit P(X ≤ k) ≥ β"))),
       p(AddPField()), k(AddField({"k", "", 8, DigitFilter}, "1")),
-      beta(AddField({"β", "(0 < β ≤ 1)", 21, DecimalFilter}, "0.9")), chart(new TrialsChart(this)) {
+      beta(AddField({"β", "(0 < β ≤ 1)", 21, ProbabilityFilter}, "0.9")), chart(new TrialsChart(this)) {
     atLeastChoice->setChecked(true);
     layout_->insertWidget(1, atLeastChoice);
     layout_->insertWidget(2, atMostChoice);
@@ -36,9 +36,9 @@ void MinimumTrialsPage::Recompute() {
     const TrialsQuestion question =
         atLeastChoice->isChecked() ? TrialsQuestion::AtLeast : TrialsQuestion::AtMost;
     k.range = question == TrialsQuestion::AtLeast ? "(1 ≤ k ≤ 10000000)" : "(0 ≤ k ≤ 10000000)";
-    auto pValue = ReadDecimalNumber(p);
+    auto pValue = ReadProbability(p);
     auto kValue = ReadWholeNumber(k);
-    auto betaValue = ReadDecimalNumber(beta);
+    auto betaValue = ReadProbability(beta);
     // Stand-ins for unreadable texts that raise no fault of their own.
     const TrialsInputs inputs{pValue.Or(0.5L), kValue.Or(1), betaValue.Or(0.5L)};
     const TrialsProblems judged = TrialsInputProblems(question, inputs);

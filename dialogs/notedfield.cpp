@@ -54,8 +54,8 @@ FieldReading<std::int64_t> ReadWholeNumber(const NotedField& input) {
     return ReadWholeText(input.field->text().toStdString(), input.name);
 }
 
-FieldReading<Extended> ReadDecimalNumber(const NotedField& input) {
-    return ReadDecimalText(input.field->text().toStdString(), input.name);
+FieldReading<ExactProbability> ReadProbability(const NotedField& input) {
+    return ReadProbabilityText(input.field->text().toStdString(), input.name);
 }
 
 } // namespace stochalon

@@ -8,6 +8,7 @@
 // the results that depend on the field show "–".
 
 #include "core/checked.h"
+#include "core/exactprobability.h"
 #include "core/fieldreading.h"
 #include "platform/fieldfilter.h"
 
@@ -51,8 +52,9 @@ void ShowNote(const NotedField& input, const std::optional<std::string>& problem
 // Shows a remark on a usable text, in brown: no fault, but worth a look.
 void ShowRemark(const NotedField& input, const QString& remark);
 
-// The field's text as a whole or a decimal number, or why it is none (core/fieldreading.h).
+// The field's text as a whole number, or as a probability typed as a decimal or a fraction,
+// or why it is none (core/fieldreading.h).
 FieldReading<std::int64_t> ReadWholeNumber(const NotedField& input);
-FieldReading<Extended> ReadDecimalNumber(const NotedField& input);
+FieldReading<ExactProbability> ReadProbability(const NotedField& input);
 
 } // namespace stochalon

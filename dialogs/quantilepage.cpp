@@ -13,15 +13,15 @@ QuantilePage::QuantilePage(QWidget* parent)
           QStringLiteral("Welche Trefferzahl k wird mit der Wahrscheinlichkeit q nicht überschritten, "
                          "welche mindestens erreicht?"),
           parent),
-      n(AddNField()), p(AddPField()), q(AddField({"q", "(0 ≤ q ≤ 1)", 21, DecimalFilter}, "0.95")) {
+      n(AddNField()), p(AddPField()), q(AddField({"q", "(0 ≤ q ≤ 1)", 21, ProbabilityFilter}, "0.95")) {
     AddAnswer(6);
     Recompute();
 }
 
 void QuantilePage::Recompute() {
     auto nValue = ReadWholeNumber(n);
-    auto pValue = ReadDecimalNumber(p);
-    auto qValue = ReadDecimalNumber(q);
+    auto pValue = ReadProbability(p);
+    auto qValue = ReadProbability(q);
     const QuantileInputs inputs{nValue.Or(1), pValue.Or(0.5L), qValue.Or(0.5L)};
     const QuantileProblems judged = QuantileInputProblems(inputs);
     if (!ShowNotes({{n, nValue.Judge(judged.n)}, {p, pValue.Judge(judged.p)}, {q, qValue.Judge(judged.q)}}))

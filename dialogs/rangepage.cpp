@@ -42,10 +42,10 @@ struct Reading {
 
 Reading Read(const BinomialRangePage& page) {
     auto n = ReadWholeNumber(page.n);
-    auto p = ReadDecimalNumber(page.p);
+    auto p = ReadProbability(page.p);
     auto a = ReadWholeNumber(page.a);
     auto b = ReadWholeNumber(page.b);
-    auto alpha = ReadDecimalNumber(page.alpha);
+    auto alpha = ReadProbability(page.alpha);
     // Stand-ins for unreadable texts that raise no fault of their own: an unreadable n
     // leaves a and b unjudged, an unreadable b is not compared with a.
     const RangeInputs inputs{n.Or(0), p.Or(0.5L), a.Or(0), b.Or(a.Or(0)), alpha.Or(0.5L)};

@@ -53,7 +53,7 @@ void SigmaIntervalPage::Recompute() {
             static_cast<int>(i),
             QString::fromStdString("μ ± " + SigmaMultipleText(kSigmaRules[i].hundredths, separator)));
     auto nValue = ReadWholeNumber(n);
-    auto pValue = ReadDecimalNumber(p);
+    auto pValue = ReadProbability(p);
     const RangeInputs inputs{nValue.Or(1), pValue.Or(0.5L), 0, 0, 0.5L};
     const RangeProblems judged = RangeInputProblems(inputs);
     if (!ShowNotes({{n, nValue.Judge(judged.n)}, {p, pValue.Judge(judged.p)}}))

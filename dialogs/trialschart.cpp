@@ -80,7 +80,7 @@ void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Ext
     levelLine->replace({QPointF(0, static_cast<double>(beta)), QPointF(last, static_cast<double>(beta))});
     answerPoint->clear();
     if (found) {
-        answerPoint->append(answer.n, static_cast<double>(answer.atN));
+        answerPoint->append(answer.n, static_cast<double>(answer.atN.value));
         answerPoint->setName(QStringLiteral("n = %1").arg(answer.n));
     }
     answerPoint->setVisible(found);

@@ -4,6 +4,7 @@
 #include "app/cli/arguments.h"
 
 #include "core/numbertext.h"
+#include "core/questioninputs.h"
 #include "core/quotedtext.h"
 
 #include <algorithm>
@@ -35,11 +36,11 @@ std::string WithDecimalDot(std::string text) {
     return text;
 }
 
-Extended RealArgument(std::string_view name, const std::string& text) {
-    const auto parsed = ParseReal(WithDecimalDot(text));
-    if (!parsed.ok() || text.empty())
+ExactProbability ProbabilityArgument(std::string_view name, const std::string& text) {
+    FieldReading<ExactProbability> reading = ReadProbabilityText(text, name);
+    if (!reading.number)
         throw BadInput{"Das Argument " + std::string(name) + " (" + Quoted(text) + ") ist keine Zahl."};
-    return parsed.value;
+    return std::move(*reading.number);
 }
 
 WrongUsage UnknownOption(std::string_view option) {

@@ -7,6 +7,7 @@
 // dialogs read their fields, and reports what it cannot use in the same words.
 
 #include "core/checked.h"
+#include "core/exactprobability.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,8 +55,9 @@ std::int32_t CountArgument(std::string_view name, const std::string& text, std::
 // 32-bit range, a negative one included, is a range fault.
 std::uint32_t UnsignedArgument(std::string_view name, const std::string& text);
 
-// A number typed with either separator.
-Extended RealArgument(std::string_view name, const std::string& text);
+// A probability or level typed as a decimal with either separator or as a fraction ("1/6"),
+// the exact number it names, as the binomial window's fields read it.
+ExactProbability ProbabilityArgument(std::string_view name, const std::string& text);
 
 // The text with "," turned into ".", as the fields' key filter turns it.
 std::string WithDecimalDot(std::string text);

@@ -13,7 +13,7 @@ namespace {
 int PrintBinomial(const Invocation& call) {
     RequireArgumentCount(call.args, 4);
     const std::uint32_t n = UnsignedArgument("N", call.args[1]);
-    const Extended p = RealArgument("P", call.args[2]);
+    const Extended p = ProbabilityArgument("P", call.args[2]);
     const std::uint32_t k = UnsignedArgument("K", call.args[3]);
     if (const auto message = BinomialInputMessage(n, p))
         throw BadInput{*message};

@@ -15,7 +15,7 @@ int PrintConfidenceIntervals(const Invocation& call) {
     ConfidenceInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.k = WholeNumberArgument("K", args[2]);
-    inputs.gamma = args.size() == 4 ? RealArgument("GAMMA", args[3]) : kDefaultConfidence;
+    inputs.gamma = args.size() == 4 ? ProbabilityArgument("GAMMA", args[3]).Value() : kDefaultConfidence;
     const ConfidenceProblems problems = ConfidenceInputProblems(inputs);
     RequireNoProblem({problems.n, problems.k, problems.gamma});
     return PrintLines(

@@ -28,11 +28,11 @@ int PrintHypothesisTest(const Invocation& call) {
     RequireArgumentCount(args, 5, 6);
     HypothesisTestInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
-    inputs.p0 = RealArgument("P0", args[2]);
-    inputs.alpha = RealArgument("ALPHA", args[3]);
+    inputs.p0 = ProbabilityArgument("P0", args[2]);
+    inputs.alpha = ProbabilityArgument("ALPHA", args[3]);
     inputs.side = SideArgument(args[4]);
     if (args.size() == 6)
-        inputs.p1 = RealArgument("P1", args[5]);
+        inputs.p1 = ProbabilityArgument("P1", args[5]);
     // The first fault in the order of the arguments, in the window's words.
     const HypothesisTestProblems problems = HypothesisTestInputProblems(inputs);
     RequireNoProblem({problems.n, problems.p0, problems.alpha, problems.p1});

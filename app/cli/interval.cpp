@@ -15,7 +15,7 @@ int PrintInterval(const Invocation& call) {
     RequireArgumentCount(args, 5);
     RangeInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
-    inputs.p = RealArgument("P", args[2]);
+    inputs.p = ProbabilityArgument("P", args[2]);
     inputs.a = WholeNumberArgument("A", args[3]);
     inputs.b = WholeNumberArgument("B", args[4]);
     RequireValidRange(inputs, {.n = true, .p = true, .a = true, .b = true});

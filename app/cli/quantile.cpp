@@ -13,8 +13,8 @@ int PrintQuantiles(const Invocation& call) {
     RequireArgumentCount(args, 4);
     QuantileInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
-    inputs.p = RealArgument("P", args[2]);
-    inputs.q = RealArgument("Q", args[3]);
+    inputs.p = ProbabilityArgument("P", args[2]);
+    inputs.q = ProbabilityArgument("Q", args[3]);
     const QuantileProblems problems = QuantileInputProblems(inputs);
     RequireNoProblem({problems.n, problems.p, problems.q});
     return PrintLines(

@@ -13,8 +13,8 @@ int PrintRejectionRegions(const Invocation& call) {
     RequireArgumentCount(args, 4);
     RangeInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
-    inputs.p = RealArgument("P", args[2]);
-    inputs.alpha = RealArgument("ALPHA", args[3]);
+    inputs.p = ProbabilityArgument("P", args[2]);
+    inputs.alpha = ProbabilityArgument("ALPHA", args[3]);
     RequireValidRange(inputs, {.n = true, .p = true, .alpha = true});
     const RejectionRegionTexts texts =
         RegionTexts(ComputeRejectionRegions(static_cast<std::uint32_t>(inputs.n), inputs.p, inputs.alpha),

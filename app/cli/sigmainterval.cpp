@@ -14,7 +14,7 @@ int PrintSigmaIntervals(const Invocation& call) {
     RequireArgumentCount(args, 3);
     RangeInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
-    inputs.p = RealArgument("P", args[2]);
+    inputs.p = ProbabilityArgument("P", args[2]);
     RequireValidRange(inputs, {.n = true, .p = true});
     return PrintLines(call, SigmaLines(ComputeSigmaIntervals(static_cast<std::uint32_t>(inputs.n), inputs.p),
                                        call.decimalSeparator));

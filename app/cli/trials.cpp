@@ -12,9 +12,9 @@ int PrintTrials(const Invocation& call, TrialsQuestion question) {
     const auto& args = call.args;
     RequireArgumentCount(args, 4);
     TrialsInputs inputs;
-    inputs.p = RealArgument("P", args[1]);
+    inputs.p = ProbabilityArgument("P", args[1]);
     inputs.k = WholeNumberArgument("K", args[2]);
-    inputs.beta = RealArgument("BETA", args[3]);
+    inputs.beta = ProbabilityArgument("BETA", args[3]);
     const TrialsProblems problems = TrialsInputProblems(question, inputs);
     RequireNoProblem({problems.p, problems.k, problems.beta});
     const auto k = static_cast<std::uint32_t>(inputs.k);
