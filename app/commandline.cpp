@@ -69,8 +69,9 @@ std::string Usage() {
     AppendUsageLine(usage, "stochalon --hilfe | -h | --help", "diese Hilfe");
     AppendUsageLine(usage, "stochalon --version", "die Versionsnummer");
     usage += "\n"
-             "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben. Eine Option mit Wert\n"
-             "geht auch in einem Stück: --nachkommastellen=6 wie --nachkommastellen 6.\n"
+             "Zahlen dürfen \".\" oder \",\" als Dezimaltrennzeichen haben; Wahrscheinlichkeiten\n"
+             "(P, P0, P1, ALPHA, BETA, Q, GAMMA) dürfen auch Brüche wie 1/6 sein. Eine Option\n"
+             "mit Wert geht auch in einem Stück: --nachkommastellen=6 wie --nachkommastellen 6.\n"
              "Ergebnisse erscheinen mit dem Dezimaltrennzeichen der Spracheinstellung (LC_ALL,\n"
              "LC_NUMERIC, LANG: \",\" bei de_DE.UTF-8, \".\" bei C); nur die Tabelle als Text hat\n"
              "immer \".\", wie im Programmfenster.\n"

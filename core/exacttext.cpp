@@ -5,6 +5,8 @@
 
 #include "core/bignumber.h"
 
+#include <cmath>
+
 namespace stochalon {
 namespace {
 
@@ -139,7 +141,40 @@ std::string Message(Fault fault, std::string_view name) {
     return {};
 }
 
+// Whether a/b is a decimal: its reduced denominator has no prime factor but 2 and 5.
+bool IsDecimalDenominator(int b) {
+    for (const int factor : {2, 5})
+        while (b % factor == 0)
+            b /= factor;
+    return b == 1;
+}
+
+// Enough places for every p of the table and every decimal typed into its column header (up
+// to 21 significant digits read back an extended value); a smaller p keeps the closest
+// decimal of that many places.
+constexpr int kMaxFieldPlaces = 40;
+
 } // namespace
+
+std::string ProbabilityFieldText(Extended p) {
+    for (int b = 3; b <= kMaxFieldDenominator; ++b) {
+        if (IsDecimalDenominator(b))
+            continue;
+        const auto a = static_cast<std::int64_t>(std::llround(p * b));
+        const Rational fraction(a, b);
+        if (DenominatorOf(fraction) == b && fraction.ToExtended() == p)
+            return fraction.FractionText();
+    }
+    const Rational exact = Rational::OfBinary(p);
+    std::string text;
+    for (int places = 1; places <= kMaxFieldPlaces; ++places) {
+        text = exact.DecimalText(places, '.');
+        std::optional<std::string> problem;
+        if (ReadExactText(text, "p", problem)->ToExtended() == p)
+            break;
+    }
+    return text;
+}
 
 std::optional<Rational> ReadExactText(std::string_view text, std::string_view name,
                                       std::optional<std::string>& problem) {

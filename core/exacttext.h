@@ -35,4 +35,12 @@ inline constexpr int kMaxExactExponent = 9999;          // |exponent|, beyond ex
 std::optional<Rational> ReadExactText(std::string_view text, std::string_view name,
                                       std::optional<std::string>& problem);
 
+// A probability 0 ≤ p ≤ 1 given as a float, as a probability field shows it, a text that
+// ReadExactText reads back to p: the fraction with the smallest denominator up to
+// kMaxFieldDenominator whose nearest extended value is p, when no decimal names the same
+// number ("1/6", "2/3" for the table's columns 1.0L / 6 and 2.0L / 3); otherwise the decimal
+// with "." and the fewest places that reads back to p ("0.3", not "0.29999999999999999999").
+inline constexpr int kMaxFieldDenominator = 100;
+std::string ProbabilityFieldText(Extended p);
+
 } // namespace stochalon

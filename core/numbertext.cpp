@@ -476,12 +476,15 @@ std::string GeneralText(Extended x, char decimalSeparator) {
 }
 
 std::string ProbabilityText(Extended x, Extended complement, char decimalSeparator) {
+    const std::string smallest = GeneralText(std::numeric_limits<Extended>::min(), decimalSeparator);
     if (x < std::numeric_limits<Extended>::min())
-        return "kleiner als " + GeneralText(std::numeric_limits<Extended>::min(), decimalSeparator);
+        return "kleiner als " + smallest;
     std::string text = GeneralText(x, decimalSeparator);
-    if (text == "1")
-        return "1 − " + ProbabilityText(complement, x, decimalSeparator);
-    return text;
+    if (text != "1")
+        return text;
+    if (complement < std::numeric_limits<Extended>::min())
+        return "größer als 1 − " + smallest;
+    return "1 − " + GeneralText(complement, decimalSeparator);
 }
 
 std::string WithDecimalPoint(std::string text) {

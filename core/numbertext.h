@@ -64,7 +64,8 @@ std::string GeneralText(Extended x, char decimalSeparator);
 // which it is not: beside a comparison ("F(99) = 1" under "kleinstes k mit F(k) ≥ 1") that
 // would contradict the answer. One that rounds to 1 is written by its distance to 1,
 // `complement` (1 − x computed with its own digits): "1 − 7,88860905221012E-31"; one below
-// the smallest normal extended value, where GeneralText writes "0", as "kleiner als …".
+// the smallest normal extended value, where GeneralText writes "0", as "kleiner als
+// 3,36210314311209E-4932", and one closer to 1 than that as "größer als 1 − 3,36…E-4932".
 std::string ProbabilityText(Extended x, Extended complement, char decimalSeparator);
 
 // A probability field's text: without a decimal point the digits are the decimals, so

@@ -7,20 +7,6 @@
 #include "core/numbertext.h"
 
 namespace stochalon {
-namespace {
-
-template <typename Parse>
-auto ReadText(std::string_view text, std::string_view name, Parse parse, std::string_view fault)
-    -> FieldReading<decltype(parse(text).value)> {
-    const auto parsed = parse(text);
-    if (parsed.ok() && !text.empty())
-        return {parsed.value, std::nullopt};
-    return {std::nullopt,
-            std::string(name) + (text.empty() ? std::string(" fehlt") : " ist " + std::string(fault))};
-}
-
-} // namespace
-
 std::optional<std::string> UnitProblem(std::string_view name, Extended x, UnitBounds bounds) {
     const std::string who(name);
     if (bounds.zeroAllowed ? !(x >= 0) : !(x > 0))
@@ -43,7 +29,10 @@ std::optional<std::string> WholeProblem(std::string_view name, std::int64_t x, s
 }
 
 FieldReading<std::int64_t> ReadWholeText(std::string_view text, std::string_view name) {
-    return ReadText(text, name, ParseInteger64, "keine ganze Zahl");
+    const auto parsed = ParseInteger64(text);
+    if (parsed.ok() && !text.empty())
+        return {parsed.value, std::nullopt};
+    return {std::nullopt, std::string(name) + (text.empty() ? " fehlt" : " ist keine ganze Zahl")};
 }
 
 FieldReading<ExactProbability> ReadProbabilityText(std::string_view text, std::string_view name) {

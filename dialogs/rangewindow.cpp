@@ -3,7 +3,7 @@
 
 #include "dialogs/rangewindow.h"
 
-#include "core/numbertext.h"
+#include "core/exacttext.h"
 #include "dialogs/confidenceintervalpage.h"
 #include "dialogs/hypothesistestpage.h"
 #include "dialogs/minimumtrialspage.h"
@@ -22,14 +22,6 @@ namespace stochalon {
 namespace {
 
 constexpr QSize kClientSize{1180, 700};
-
-// A probability as a field shows it: the 17 decimals of the table's dialogs without the
-// zeros at the end ("0.3", "0.16666666666666667").
-QString ProbabilityFieldText(Extended p) {
-    std::string text = FixedText(p, 0, 17);
-    text.erase(text.find_last_not_of('0') + 1);
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -83,7 +75,7 @@ void BinomialRangeWindow::AddQuestionPages() {
 
 void BinomialRangeWindow::Opening() {
     const BinomialStart start = startValues_();
-    sharedInputs->Set(QString::number(start.n), ProbabilityFieldText(start.p));
+    sharedInputs->Set(QString::number(start.n), QString::fromStdString(ProbabilityFieldText(start.p)));
     QWidget* page = pages->currentWidget();
     page->setFocus();
     if (auto* field = qobject_cast<QLineEdit*>(page->focusProxy()))

@@ -217,7 +217,7 @@ TEST(CommandLine, TheHelp) {
          {"\nAufruf:\n", "Dezimaltrennzeichen der Spracheinstellung", "--nachkommastellen=6",
           "\nRückgabewert:\n  0  ", "\n  1  ", "\n  2  falscher Aufruf\n",
           "stochalon hypergeometrisch GESAMT MARKIERT GEZOGEN TREFFER", "[--stuetzstellen ANZAHL]",
-          "0 < N ≤ 16000"})
+          "0 < N ≤ 16000", "Brüche wie 1/6"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
     EXPECT_EQ(help.out.find("<="), std::string::npos);
     EXPECT_EQ(help.out.find(">="), std::string::npos);

@@ -21,6 +21,68 @@ Outcome Command(const std::vector<std::string>& args, char separator = ',') {
     return RunInProcess(args, separator);
 }
 
+// A tail equal to the typed level exactly (0,7² = 0,49): the answer and its printed
+// neighbours agree, and fractions are read as the numbers they name.
+TEST(SchoolQuestionCommands, TiesAndFractionsAsTheExactNumbersSay) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"hoechstens", "0,3", "0", "0,49"},
+         "n = 2\nP(X ≤ 0) = 0,49 für n = 2\nP(X ≤ 0) = 0,343 für n = 3\n"},
+        {{"hoechstens", "0,6", "0", "0,16"},
+         "n = 2\nP(X ≤ 0) = 0,16 für n = 2\nP(X ≤ 0) = 0,064 für n = 3\n"},
+        {{"hoechstens", "0,3", "0", "0,343"},
+         "n = 3\nP(X ≤ 0) = 0,343 für n = 3\nP(X ≤ 0) = 0,2401 für n = 4\n"},
+        {{"mindestens", "0,7", "1", "0,91"}, "n = 2\nP(X ≥ 1) = 0,91 für n = 2\nP(X ≥ 1) = 0,7 für n = 1\n"},
+        {{"mindestens", "0,9", "3", "0,729"}, "n = 3\nP(X ≥ 3) = 0,729 für n = 3\nP(X ≥ 3) = 0 für n = 2\n"},
+        {{"mindestens", "1/6", "1", "0,9"},
+         "n = 13\nP(X ≥ 1) = 0,906536121012821 für n = 13\nP(X ≥ 1) = 0,887843345215385 für n = 12\n"},
+        {{"hoechstens", "1 / 6", "0", "25/36"},
+         "n = 2\nP(X ≤ 0) = 0,694444444444444 für n = 2\nP(X ≤ 0) = 0,578703703703704 für n = 3\n"},
+        {{"quantil", "2", "0,3", "0,49"},
+         "k = 0 (kleinstes k mit F(k) ≥ q)\nF(0) = 0,49\nF(−1) = 0\n"
+         "k = 1 (größtes k mit P(X ≥ k) ≥ q)\nP(X ≥ 1) = 0,51\nP(X ≥ 2) = 0,09\n"},
+        {{"quantil", "2", "0,6", "0,16"},
+         "k = 0 (kleinstes k mit F(k) ≥ q)\nF(0) = 0,16\nF(−1) = 0\n"
+         "k = 2 (größtes k mit P(X ≥ k) ≥ q)\nP(X ≥ 2) = 0,36\nP(X ≥ 3) = 0\n"},
+        {{"quantil", "2", "0,7", "0,49"},
+         "k = 1 (kleinstes k mit F(k) ≥ q)\nF(1) = 0,51\nF(0) = 0,09\n"
+         "k = 2 (größtes k mit P(X ≥ k) ≥ q)\nP(X ≥ 2) = 0,49\nP(X ≥ 3) = 0\n"},
+        // q = 1: the neighbours round to 1 but are not 1.
+        {{"quantil", "100", "1/2", "1"},
+         "k = 100 (kleinstes k mit F(k) ≥ q)\nF(100) = 1\nF(99) = 1 − 7,88860905221012E-31\n"
+         "k = 0 (größtes k mit P(X ≥ k) ≥ q)\nP(X ≥ 0) = 1\nP(X ≥ 1) = 1 − 7,88860905221012E-31\n"},
+        {{"ablehnungsbereich", "3", "0,3", "0,027"},
+         "links: leer\nrechts: X ≥ 3 (P = 0,027)\nbeidseitig: leer\n"},
+        {{"ablehnungsbereich", "3", "0,9", "0,002"},
+         "links: X ≤ 0 (P = 0,001)\nrechts: leer\nbeidseitig: X ≤ 0 (P = 0,001)\n"},
+        {{"ablehnungsbereich", "2", "1/2", "1/2"},
+         "links: X ≤ 0 (P = 0,25)\nrechts: X ≥ 2 (P = 0,25)\nbeidseitig: X ≤ 0 oder X ≥ 2 (P = 0,25 + "
+         "0,25)\n"},
+        {{"hypothesentest", "3", "0,9", "0,001", "links", "0,5"},
+         "Ablehnungsbereich: X ≤ 0\nAnnahmebereich: 1 ≤ X ≤ 3\nFehler 1. Art = 0,001\n"
+         "Fehler 2. Art = 0,875\nGüte = 0,125\n"},
+        {{"hypothesentest", "3", "9/10", "1/1000", "links", "1/2"},
+         "Ablehnungsbereich: X ≤ 0\nAnnahmebereich: 1 ≤ X ≤ 3\nFehler 1. Art = 0,001\n"
+         "Fehler 2. Art = 0,875\nGüte = 0,125\n"},
+        {{"binomial", "3", "1/2", "1"}, "B(n,p,k) = 0,375\nF(n,p,k) = 0,5\nn! = 6\nC(n,k) = 3\n"},
+        {{"konfidenzintervall", "100", "25", "19/20"},
+         "Clopper-Pearson: [0,168779738099342 ; 0,346552495758808]\n"
+         "Wilson: [0,175452113622877 ; 0,343044635480616]\n"
+         "c = 1,95996398454005\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Command(c.args);
+        EXPECT_EQ(run.status, kExitOk) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, "");
+    }
+    // A fraction must name a number.
+    EXPECT_EQ(Command({"mindestens", "1/0", "1", "0,9"}).err, "Das Argument P („1/0“) ist keine Zahl.\n");
+    EXPECT_EQ(Command({"quantil", "10", "0,5", "1/"}).err, "Das Argument Q („1/“) ist keine Zahl.\n");
+}
+
 TEST(SchoolQuestionCommands, PrintThePagesLines) {
     const struct {
         std::vector<std::string> args;

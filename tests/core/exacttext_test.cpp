@@ -80,6 +80,26 @@ TEST(ExactText, ReadsWhatIsTyped) {
         EXPECT_EQ(Outcome(c.text), c.expected) << '"' << c.text << '"';
 }
 
+// A p taken over from the table: its column's fraction, or the shortest decimal that reads
+// back to the same value.
+TEST(ExactText, ProbabilityFieldTextReadsBackToTheSameValue) {
+    const struct {
+        Extended p;
+        const char* expected;
+    } cases[] = {
+        {1.0L / 6.0L, "1/6"}, {1.0L / 3.0L, "1/3"}, {2.0L / 3.0L, "2/3"},
+        {5.0L / 6.0L, "5/6"}, {0.30L, "0.3"},       {0.02L, "0.02"},
+        {0.5L, "0.5"},        {0.25L, "0.25"},      {0.123456789L, "0.123456789"},
+        {1.0L / 7.0L, "1/7"}, {0, "0.0"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = ProbabilityFieldText(c.p);
+        EXPECT_EQ(text, c.expected);
+        std::optional<std::string> problem;
+        EXPECT_EQ(ReadExactText(text, "p", problem)->ToExtended(), c.p) << text;
+    }
+}
+
 TEST(ExactText, ReachesTheExponentsAtTheCap) {
     std::optional<std::string> problem;
     const auto tiny = ReadExactText("1e-9999", "p", problem);

@@ -175,12 +175,13 @@ TEST(HypothesisTestInputs, ReadingNamesTheFaultOfEachField) {
         const char *n, *p0, *alpha, *p1; // nullptr: fine
     } cases[] = {
         {{"100", "0.5", "0.05", "", TestSide::Left}, nullptr, nullptr, nullptr, nullptr},
+        {{"100", "0,5", "1/20", "2/3", TestSide::Left}, nullptr, nullptr, nullptr, nullptr},
         {{"1", "0.5", ".5", "0", TestSide::Left}, nullptr, nullptr, nullptr, nullptr},
         {{"16000", "0.999", "0.999", "1", TestSide::Left}, nullptr, nullptr, nullptr, nullptr},
         {{"", "", "", "x", TestSide::Left}, "n fehlt", "p₀ fehlt", "α fehlt", "p₁ ist keine Zahl"},
-        {{"1x", "0,5", "0.0.1", "", TestSide::Left},
+        {{"1x", "1/0", "0.0.1", "", TestSide::Left},
          "n ist keine ganze Zahl",
-         "p₀ ist keine Zahl",
+         "Der Nenner von p₀ darf nicht 0 sein",
          "α ist keine Zahl",
          nullptr},
         {{"0", "0", "0", "1.5", TestSide::Right},

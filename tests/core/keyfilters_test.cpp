@@ -62,6 +62,23 @@ TEST(DecimalFilter, TakesOnePointAndTurnsACommaIntoIt) {
         EXPECT_EQ(DecimalFilter(key, u"1"), 0u) << static_cast<unsigned>(key);
 }
 
+// "1/6" typed key by key; a fraction's parts are whole numbers.
+TEST(ProbabilityFilter, TakesOneSlashOrOnePoint) {
+    ExpectFilter(ProbabilityFilter, {{U'1', u"", U'1'},
+                                     {U'/', u"1", U'/'},
+                                     {U'6', u"1/", U'6'},
+                                     {U'/', u"1/6", 0},
+                                     {U'.', u"1/6", 0},
+                                     {U',', u"1/", 0},
+                                     {U'/', u"0.5", 0},
+                                     {U',', u"0", U'.'},
+                                     {U'.', u"0.5", 0},
+                                     {kBackspace, u"1/6", kBackspace},
+                                     {U'-', u"1", 0}});
+    for (char32_t key : kForeignKeys)
+        EXPECT_EQ(ProbabilityFilter(key, u"1"), 0u) << static_cast<unsigned>(key);
+}
+
 TEST(SignedDecimalFilter, AddsTheMinusAnywhereAndAnyNumberOfTimes) {
     ExpectFilter(SignedDecimalFilter, {{U'-', u"", U'-'},
                                        {U'-', u"-", U'-'},

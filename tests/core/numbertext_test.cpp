@@ -438,6 +438,18 @@ TEST(GeneralText, ZeroAndValuesBelowTheNormalRangeGiveZero) {
     EXPECT_EQ(GeneralText(Limits::max(), '.'), "1.18973149535723E4932");
 }
 
+// Beside a comparison, a tail that is not 1 must not read as 1, nor one that is not 0 as 0.
+TEST(ProbabilityText, NeverWritesOneOrZeroForWhatIsNeither) {
+    EXPECT_EQ(ProbabilityText(0.25L, 0.75L, ','), "0,25");
+    EXPECT_EQ(ProbabilityText(1 - 7.88860905221012e-31L, 7.88860905221012e-31L, ','),
+              "1 − 7,88860905221012E-31");
+    EXPECT_EQ(ProbabilityText(1, 0, '.'), "größer als 1 − 3.36210314311209E-4932");
+    EXPECT_EQ(ProbabilityText(0.9999999999999999L, 1e-16L, '.'), "1 − 1E-16");
+    EXPECT_EQ(ProbabilityText(0, 1, ','), "kleiner als 3,36210314311209E-4932");
+    EXPECT_EQ(ProbabilityText(Limits::denorm_min(), 1, ','), "kleiner als 3,36210314311209E-4932");
+    EXPECT_EQ(ProbabilityText(1e-300L, 1, ','), "1E-300");
+}
+
 TEST(GeneralText, InfinityAndNaNHaveTexts) {
     EXPECT_EQ(GeneralText(Limits::infinity(), '.'), "INF");
     EXPECT_EQ(GeneralText(-Limits::infinity(), '.'), "-INF");

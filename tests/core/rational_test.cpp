@@ -76,6 +76,17 @@ TEST(Rational, ToExtendedOverflowsOnlyBeyondTheLargestValue) {
     EXPECT_EQ(Scaled(PowerOfTwo(66) - 3, 16318).ToExtended(), LDBL_MAX);
 }
 
+TEST(Rational, OfBinaryIsTheFloatsOwnValue) {
+    EXPECT_EQ(Rational::OfBinary(0.5L), Rational(1, 2));
+    EXPECT_EQ(Rational::OfBinary(-3), Rational(-3));
+    EXPECT_EQ(Rational::OfBinary(0), Rational(0));
+    // 0.3L is not 3/10 but the nearest 64-bit binary fraction, which reads back to itself.
+    EXPECT_NE(Rational::OfBinary(0.3L), Rational(3, 10));
+    for (const Extended x : {0.3L, 1.0L / 3.0L, LDBL_MIN, LDBL_TRUE_MIN, LDBL_MAX, -1e-300L})
+        EXPECT_EQ(Rational::OfBinary(x).ToExtended(), x) << static_cast<double>(x);
+    EXPECT_EQ(KindOf([] { Rational::OfBinary(INFINITY); }), FaultKind::FloatInvalid);
+}
+
 TEST(Rational, WritesReducedFractions) {
     const BigInteger ten = 10;
     const struct {

@@ -56,8 +56,8 @@ TEST(Trials, AgreeWithAnExactScanOverN) {
         const TrialsAnswer answer = FindTrials(c.question, c.p, c.k, c.beta);
         EXPECT_EQ(answer.outcome, TrialsAnswer::Outcome::Found);
         EXPECT_EQ(answer.n, c.n);
-        EXPECT_TRUE(Agrees(answer.atN, c.atN));
-        EXPECT_TRUE(Agrees(answer.atNeighbour, c.atNeighbour));
+        EXPECT_TRUE(Agrees(answer.atN.value, c.atN));
+        EXPECT_TRUE(Agrees(answer.atNeighbour.value, c.atNeighbour));
     }
 }
 
@@ -93,7 +93,8 @@ TEST(Trials, LinesAsTheWindowAndTheCommandLineWriteThem) {
     EXPECT_EQ(lines(TrialsQuestion::AtLeast, 0.5L, 3, 1),
               (Lines{"Kein n erfüllt P(X ≥ 3) ≥ 1: für jedes n bleibt P(X ≥ 3) kleiner als 1."}));
     EXPECT_EQ(lines(TrialsQuestion::AtMost, 0.001L, 4000, 1),
-              (Lines{"n = 4000", "P(X ≤ 4000) = 1 für n = 4000", "P(X ≤ 4000) = 1 für n = 4001"}));
+              (Lines{"n = 4000", "P(X ≤ 4000) = 1 für n = 4000",
+                     "P(X ≤ 4000) = größer als 1 − 3,36210314311209E-4932 für n = 4001"}));
     // The answers beyond ten million: about 6,9·10⁸ trials for p = 10⁻⁹ (the values from
     // 1 − (1 − p)ⁿ and (1 − p)ⁿ + n·p·(1 − p)ⁿ⁻¹ in mpmath).
     EXPECT_EQ(lines(TrialsQuestion::AtLeast, 1e-9L, 1, 0.5L),
@@ -159,11 +160,11 @@ TEST(Quantiles, AgreeWithExactCumulativeSums) {
         SCOPED_TRACE("n = " + std::to_string(c.n) + ", " + Trace(c.p, 0, c.q));
         const Quantiles quantiles = ComputeQuantiles(c.n, c.p, c.q);
         EXPECT_EQ(quantiles.lower, c.lower);
-        EXPECT_TRUE(Agrees(quantiles.atLower, c.atLower));
-        EXPECT_TRUE(Agrees(quantiles.belowLower, c.belowLower));
+        EXPECT_TRUE(Agrees(quantiles.atLower.value, c.atLower));
+        EXPECT_TRUE(Agrees(quantiles.belowLower.value, c.belowLower));
         EXPECT_EQ(quantiles.upper, c.upper);
-        EXPECT_TRUE(Agrees(quantiles.atUpper, c.atUpper));
-        EXPECT_TRUE(Agrees(quantiles.aboveUpper, c.aboveUpper));
+        EXPECT_TRUE(Agrees(quantiles.atUpper.value, c.atUpper));
+        EXPECT_TRUE(Agrees(quantiles.aboveUpper.value, c.aboveUpper));
     }
 }
 
@@ -192,6 +193,12 @@ TEST(Quantiles, LinesAndInputProblems) {
                                         "F(4) = 0,376953125", "k = 5 (größtes k mit P(X ≥ k) ≥ q)",
                                         "P(X ≥ 5) = 0,623046875", "P(X ≥ 6) = 0,376953125"}));
     EXPECT_EQ(QuantileLines(ComputeQuantiles(10, 0.5L, 0), '.')[2], "F(−1) = 0");
+    // q = 1: F(99) is not 1, though it rounds to it, and must not read as 1.
+    EXPECT_EQ(
+        QuantileLines(ComputeQuantiles(100, 0.5L, 1), ','),
+        (std::vector<std::string>{"k = 100 (kleinstes k mit F(k) ≥ q)", "F(100) = 1",
+                                  "F(99) = 1 − 7,88860905221012E-31", "k = 0 (größtes k mit P(X ≥ k) ≥ q)",
+                                  "P(X ≥ 0) = 1", "P(X ≥ 1) = 1 − 7,88860905221012E-31"}));
     const QuantileProblems fine = QuantileInputProblems({16000, 0.5L, 0});
     EXPECT_FALSE(fine.n || fine.p || fine.q);
     const QuantileProblems bad = QuantileInputProblems({0, 1, -0.1L});

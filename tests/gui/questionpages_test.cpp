@@ -88,6 +88,22 @@ TEST_F(MinimumTrialsPageTest, FindsTheSmallestAndTheLargestN) {
     EXPECT_EQ(page.k.note->text(), "(0 ≤ k ≤ 10000000)");
 }
 
+// A fraction typed key by key: the "/" reaches the field, the page computes with 1/6.
+TEST_F(MinimumTrialsPageTest, TakesAFractionAndDecidesTiesExactly) {
+    Type(page.p, "1/6");
+    EXPECT_EQ(page.p.field->text(), "1/6");
+    EXPECT_EQ(Lines(page), LocalLines({"n = 13", "P(X ≥ 1) = 0.906536121012821 für n = 13",
+                                       "P(X ≥ 1) = 0.887843345215385 für n = 12"}));
+    Type(page.p, "1//6,6"); // one slash, and no point in a fraction
+    EXPECT_EQ(page.p.field->text(), "1/66");
+    // P(X ≤ 0) = 0,7² equals β: n = 2 counts.
+    QTest::mouseClick(page.atMostChoice, Qt::LeftButton, {}, QPoint(8, page.atMostChoice->height() / 2));
+    Type(page.p, "0,3");
+    Type(page.k, "0");
+    Type(page.beta, "0,49");
+    EXPECT_EQ(Lines(page), LocalLines({"n = 2", "P(X ≤ 0) = 0.49 für n = 2", "P(X ≤ 0) = 0.343 für n = 3"}));
+}
+
 TEST_F(MinimumTrialsPageTest, TheChartMarksTheAnswerOnTheCurve) {
     Type(page.p, "0.16666666666666667");
     // n = 13: the curve from n = 0 past 26 to the axis' round end at 40, a point for each n.
@@ -120,6 +136,17 @@ TEST_F(MinimumTrialsPageTest, SaysSoWhenNoNExistsAndNamesUnusableFields) {
     EXPECT_EQ(page.p.note->text(), "p muss kleiner als 1 sein");
     EXPECT_EQ(page.k.note->text(), "(1 ≤ k ≤ 10000000)");
     EXPECT_TRUE(Stale(page));
+}
+
+// q = 1: F(99) rounds to 1 but is not 1, and must not read as 1 under "F(k) ≥ q".
+TEST_F(QuantilePageTest, AtCertaintyTheNeighboursAreNotWrittenAsOne) {
+    Type(page.n, "100");
+    Type(page.p, "1/2");
+    Type(page.q, "1");
+    EXPECT_EQ(Lines(page),
+              LocalLines({"k = 100 (kleinstes k mit F(k) ≥ q)", "F(100) = 1",
+                          "F(99) = 1 − 7.88860905221012E-31", "k = 0 (größtes k mit P(X ≥ k) ≥ q)",
+                          "P(X ≥ 0) = 1", "P(X ≥ 1) = 1 − 7.88860905221012E-31"}));
 }
 
 TEST_F(QuantilePageTest, BothQuantilesFollowTheTyping) {

@@ -485,7 +485,8 @@ TEST_F(MainFormTest, F11OpensTheRangesWithTheNFieldAndTheSelectedColumn) {
     QTest::keyClick(form->SpinEdit1, Qt::Key_F11);
     QTest::qWait(50);
     // μ ± σ = 6,17 ± 2,27
-    EXPECT_EQ(seen, (QStringList{"37", "0.16666666666666667", "4", "8"}));
+    // The column's p as the fraction it is.
+    EXPECT_EQ(seen, (QStringList{"37", "1/6", "4", "8"}));
     EXPECT_FALSE(window.isVisible());
 }
 
