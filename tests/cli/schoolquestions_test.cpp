@@ -21,13 +21,24 @@ Outcome Command(const std::vector<std::string>& args, char separator = ',') {
     return RunInProcess(args, separator);
 }
 
+// Each call succeeds and prints `out`, with the German separator.
+struct PrintCase {
+    std::vector<std::string> args;
+    const char* out;
+};
+void ExpectPrinted(std::initializer_list<PrintCase> cases) {
+    for (const PrintCase& c : cases) {
+        const Outcome run = Command(c.args);
+        EXPECT_EQ(run.status, kExitOk) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 // A tail equal to the typed level exactly (0,7² = 0,49): the answer and its printed
 // neighbours agree, and fractions are read as the numbers they name.
 TEST(SchoolQuestionCommands, TiesAndFractionsAsTheExactNumbersSay) {
-    const struct {
-        std::vector<std::string> args;
-        const char* out;
-    } cases[] = {
+    ExpectPrinted({
         {{"hoechstens", "0,3", "0", "0,49"},
          "n = 2\nP(X ≤ 0) = 0,49 für n = 2\nP(X ≤ 0) = 0,343 für n = 3\n"},
         {{"hoechstens", "0,6", "0", "0,16"},
@@ -71,23 +82,14 @@ TEST(SchoolQuestionCommands, TiesAndFractionsAsTheExactNumbersSay) {
          "Clopper-Pearson: [0,168779738099342 ; 0,346552495758808]\n"
          "Wilson: [0,175452113622877 ; 0,343044635480616]\n"
          "c = 1,95996398454005\n"},
-    };
-    for (const auto& c : cases) {
-        const Outcome run = Command(c.args);
-        EXPECT_EQ(run.status, kExitOk) << ::testing::PrintToString(c.args);
-        EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.args);
-        EXPECT_EQ(run.err, "");
-    }
+    });
     // A fraction must name a number.
     EXPECT_EQ(Command({"mindestens", "1/0", "1", "0,9"}).err, "Das Argument P („1/0“) ist keine Zahl.\n");
     EXPECT_EQ(Command({"quantil", "10", "0,5", "1/"}).err, "Das Argument Q („1/“) ist keine Zahl.\n");
 }
 
 TEST(SchoolQuestionCommands, PrintThePagesLines) {
-    const struct {
-        std::vector<std::string> args;
-        const char* out;
-    } cases[] = {
+    ExpectPrinted({
         {{"mindestens", "0,16666666666666667", "1", "0,9"},
          "n = 13\nP(X ≥ 1) = 0,906536121012821 für n = 13\nP(X ≥ 1) = 0,887843345215385 für n = 12\n"},
         {{"mindestens", "0.5", "3", "1"},
@@ -114,13 +116,7 @@ TEST(SchoolQuestionCommands, PrintThePagesLines) {
          "c = 1,95996398454005\n"},
         {{"konfidenzintervall", "100", "100", "0.99"},
          "Clopper-Pearson: [0,948395970375896 ; 1]\nWilson: [0,937779312284177 ; 1]\nc = 2,5758293035489\n"},
-    };
-    for (const auto& c : cases) {
-        const Outcome run = Command(c.args);
-        EXPECT_EQ(run.status, kExitOk) << ::testing::PrintToString(c.args);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, "");
-    }
+    });
     // With "." as the user's separator.
     EXPECT_EQ(Command({"konfidenzintervall", "100", "0"}, '.').out,
               "Clopper-Pearson: [0 ; 0.0362166926451764]\nWilson: [0 ; 0.0369934982069857]\nc = "

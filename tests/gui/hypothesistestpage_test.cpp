@@ -140,8 +140,8 @@ TEST_F(HypothesisTestPageTest, AnUnusableFieldNamesItsFaultAndGreysWhatDependsOn
     }
     EXPECT_EQ(page.n.note->text(), "(1 ≤ n ≤ 16000)");
     // A pasted text that is no number.
-    page.p0.field->setText(QStringLiteral("0,5"));
-    EXPECT_EQ(page.p0.note->text(), "p₀ ist keine Zahl");
+    page.p0.field->setText(QStringLiteral("1/0"));
+    EXPECT_EQ(page.p0.note->text(), "Der Nenner von p₀ darf nicht 0 sein");
 }
 
 TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {

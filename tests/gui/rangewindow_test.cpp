@@ -156,9 +156,11 @@ TEST_F(BinomialRangeWindowTest, AnUnusableFieldNamesItsFaultAndTheOthersGoOn) {
     Type(page.a.field, "101");
     EXPECT_EQ(page.a.note->text(), "a darf höchstens n sein");
     EXPECT_EQ(page.p.note->text(), "(0 < p < 1)");
-    // A pasted text that is no number.
-    page.p.field->setText(QStringLiteral("0,3"));
+    // A pasted text that is no number; a pasted "0,3" is one.
+    page.p.field->setText(QStringLiteral("0,3,1"));
     EXPECT_EQ(page.p.note->text(), "p ist keine Zahl");
+    page.p.field->setText(QStringLiteral("0,3"));
+    EXPECT_EQ(page.p.note->text(), "(0 < p < 1)");
 }
 
 // A result whose inputs are not all usable shows "–"; the others are computed from the
