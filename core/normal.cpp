@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace stochalon {
 
@@ -88,14 +89,24 @@ Window WindowBelow(Extended end, Extended deviation, std::int32_t nodeDensity) {
     return {end - width * deviation, std::max(coarsest, deviation / (kFinestStepsPerDeviation * s))};
 }
 
-// Why kMinNodesPerDeviation = 64 nodes per σ give 6 correct significant digits for
-// |z_x| ≤ 6 (a relative error below 5·10^-7): with the step s ≤ 1/64 in σ, each panel of
-// Simpson's rule is off by (s⁵/90)·φ⁽⁴⁾(ξ) for some ξ in it. For z_x ≤ −2.857, φ⁽⁴⁾ is
-// positive and rises on (−∞, z_x], so the panels add up to at most
+// Why kMinNodesPerDeviation = 4 nodes per σ keep every Φ(x) within 10^-4, one unit of
+// its fourth decimal: in standard deviations the grid's step is s ≤ 1/4 (finer far below
+// μ, which only helps). Each panel of Simpson's rule, two steps wide, is off by
+// (s⁵/90)·φ⁽⁴⁾(ξ_i) for some ξ_i in it, so the rule is off by (s⁴/180)·Σ 2s·φ⁽⁴⁾(ξ_i).
+// That sum is a Riemann sum of ∫φ⁽⁴⁾ from the start up to z_x, which is
+// φ'''(z_x) − φ'''(start), at most 0.5506 (the largest |φ'''|, at z = ±0.742) plus
+// |φ'''(−10.05)| < 10^-19; it differs from that integral by at most 2s times the total
+// variation of φ⁽⁴⁾, 5.910. So the error is below (s⁴/180)·(0.5506 + 11.82·s), at s = 1/4
+// 7.6·10^-5; the mass left out below the start adds less than 10^-21. Measured against
+// mpmath at 4 nodes per σ (tests/core/normal_reference.py --bound): at worst 1.2·10^-5, at
+// z_x = −0.75.
+//
+// Finer grids show their deviation from the exact Φ(x); 64 nodes per σ give 6 correct
+// significant digits for |z_x| ≤ 6 (a relative error below 5·10^-7): for z_x ≤ −2.857,
+// φ⁽⁴⁾ is positive and rises on (−∞, z_x], so the panels add up to at most
 // (s⁴/180)·(φ'''(z_x) + 2s·φ⁽⁴⁾(z_x)); against Φ(z_x) that grows with |z_x| to 4.7·10^-7 at
 // z_x = −6. Above −2.857 the same sum with ∫|φ⁽⁴⁾| up to z_x (at most 2.8) and the largest
-// |φ⁽⁴⁾| (3/√(2π)) stays below 2·10^-8 of Φ(z_x). Measured against mpmath at 64 nodes per σ
-// (tests/core/normal_reference.py --bound): at worst 4.0·10^-7, at z_x = −6.
+// |φ⁽⁴⁾| (3/√(2π)) stays below 2·10^-8 of Φ(z_x). Measured: at worst 4.0·10^-7, at z_x = −6.
 //
 // The fewest nodes per unit length for that, as text.
 std::string CoarseGridText(Extended sigma, Extended deviation, char decimalSeparator) {
@@ -118,7 +129,29 @@ using QuietPolicy = policies::policy<
 
 } // namespace
 
+UnusableNormalInput::UnusableNormalInput(NormalInput input)
+    : ArithmeticFault(FaultKind::FloatOverflow), input_(input) {
+    static const char* const kNames[] = {"x", "μ", "σ²", "x − μ"};
+    message_ = std::string(ArithmeticFault::what()) + ": " + kNames[static_cast<int>(input)] +
+               " liegt außerhalb des Zahlbereichs";
+}
+
+void CheckNormalInputs(Extended x, Extended mu, Extended sigma) {
+    // An infinite number would turn the window and the node count into NaN; σ² is in every
+    // node term.
+    if (!std::isfinite(x))
+        throw UnusableNormalInput(NormalInput::X);
+    if (!std::isfinite(mu))
+        throw UnusableNormalInput(NormalInput::Mu);
+    if (!std::isfinite(sigma) || std::fabs(sigma) > std::sqrt(std::numeric_limits<Extended>::max()))
+        throw UnusableNormalInput(NormalInput::Sigma);
+    // Unchecked: the integration clears the flag that an overflow here leaves.
+    if (!std::isfinite(x - mu))
+        throw UnusableNormalInput(NormalInput::XMinusMu);
+}
+
 Extended IntegrateNormal(Extended x, Extended mu, Extended sigma, std::int32_t nodeDensity) {
+    CheckNormalInputs(x, mu, sigma);
     ClearFloatFaults();
     CheckRange(nodeDensity, kMinNodeDensity, kMaxNodeDensity);
     // No density to integrate: the first node term would divide e < 0 by σ² = 0, or 0 by 0
@@ -126,8 +159,6 @@ Extended IntegrateNormal(Extended x, Extended mu, Extended sigma, std::int32_t n
     if (sigma == 0)
         RaiseFloatFault(mu == -200 ? kInvalidFlag : kDivideByZeroFlag);
 
-    // σ² beyond the extended range: every node term would divide by it.
-    Mul(sigma, sigma);
     const Extended deviation = std::fabs(sigma);
     // Unchecked: an overflow here leaves its flag for the first checked node term.
     const Extended end = std::min(x - mu, kUpperDeviations * deviation);
@@ -135,15 +166,18 @@ Extended IntegrateNormal(Extended x, Extended mu, Extended sigma, std::int32_t n
     if (end < 0 && Checked(NodeTerm(end, sigma, 1)) == 0)
         return 0;
 
-    const auto [start, maxStep] = WindowBelow(end, deviation, nodeDensity);
+    const Window window = WindowBelow(end, deviation, nodeDensity);
+    const Extended maxStep = window.step;
     // The smallest even number of steps reaching the start, at least 2; at most about
     // half a million (see kFinestStepsPerDeviation).
-    const Extended wanted = (end - start) / maxStep;
+    const Extended wanted = (end - window.start) / maxStep;
     const std::int32_t intervals = std::max(2, 2 * static_cast<std::int32_t>(std::ceil(wanted / 2)));
 
     // Nodes formed by multiplication from the end at x, so that they do not drift, and
     // the end node lies exactly at x.
-    const auto distance = [&](std::int32_t j) { return end - (intervals - j) * maxStep; };
+    const auto distance = [end, intervals, maxStep](std::int32_t j) {
+        return end - (intervals - j) * maxStep;
+    };
     // The two ends first: the first node is the one farthest from μ, so every fault that a
     // node can raise shows there, as it would in a sum node by node.
     Extended sum = Checked(NodeTerm(distance(0), sigma, 1));

@@ -22,9 +22,33 @@ inline constexpr std::int32_t kMinNodeDensity = 10;
 inline constexpr std::int32_t kMaxNodeDensity = 10000;
 inline constexpr std::int32_t kDefaultNodeDensity = 100;
 
-// The fewest nodes per standard deviation with which every shown Φ(x) for |x − μ| ≤ 6σ
-// has at least 6 correct significant digits (the proof is beside the integration).
-inline constexpr std::int32_t kMinNodesPerDeviation = 64;
+// The fewest nodes per standard deviation with which every shown Φ(x) lies within one
+// unit of its fourth decimal of the exact value (the proof is beside the integration).
+// Coarser grids are refused; finer ones show how far they are off on the deviation line.
+inline constexpr std::int32_t kMinNodesPerDeviation = 4;
+
+// The three numbers of Φ(x), and the difference the integration starts from, as the
+// messages name them.
+enum class NormalInput { X, Mu, Sigma, XMinusMu };
+
+// An input the integration cannot take: infinite itself, or x − μ or σ² beyond the
+// extended range. An overflow, as the arithmetic would raise it, whose message names
+// the input ("Gleitkommaüberlauf: σ² liegt außerhalb des Zahlbereichs"); `input()` tells
+// the command line which of its arguments to name.
+class UnusableNormalInput : public ArithmeticFault {
+  public:
+    explicit UnusableNormalInput(NormalInput input);
+    NormalInput input() const noexcept { return input_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+  private:
+    NormalInput input_;
+    std::string message_;
+};
+
+// Throws UnusableNormalInput for the first input, in the order x, μ, σ, x − μ, σ², that
+// the integration cannot take; before any arithmetic of IntegrateNormal.
+void CheckNormalInputs(Extended x, Extended mu, Extended sigma);
 
 // Φ(x) for mean `mu` and standard deviation `sigma` (its sign is ignored), as Simpson's
 // rule over the distance d = t − μ, on the part of the line where the density adds to
@@ -35,10 +59,11 @@ inline constexpr std::int32_t kMinNodesPerDeviation = 64;
 // node term is the standard normal density of d/σ, every step rounded in extended
 // precision; the sum times h/3 is divided by |σ|.
 //
-// Faults: σ = 0 divides by zero (0/0, an invalid operation, when μ = −200); squares beyond
-// the extended range overflow (|σ| above about 10^2466, or x below μ with |x − μ| or
-// |x − μ|/|σ| above about 10^2466). `nodeDensity` outside 10 … 10000 is a range fault. No
-// node count can overflow.
+// Faults: first those of CheckNormalInputs (an infinite input, x − μ or σ² beyond the
+// extended range); σ = 0 divides by zero (0/0, an invalid operation, when μ = −200);
+// squares of x below μ beyond the extended range overflow (|x − μ| or |x − μ|/|σ| above
+// about 10^2466). `nodeDensity` outside 10 … 10000 is a range fault. No node count can
+// overflow.
 Extended IntegrateNormal(Extended x, Extended mu, Extended sigma, std::int32_t nodeDensity);
 
 struct NormalInputs {

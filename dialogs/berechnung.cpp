@@ -83,6 +83,9 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
     SetFieldFilter(Edit1, DigitFilter);
     SetFieldFilter(Edit2, DecimalFilter);
     SetFieldFilter(Edit3, DigitFilter);
+    for (QLabel* result : {Label3, Label7, Label12, Label13})
+        MakeResultLabel(result);
+    GreyWhenEdited({Edit1, Edit2, Edit3}, {Label3, Label7, Label12, Label13});
     // Every opening fills the fields and computes, once the dialog is on screen.
     SetOnActivate([this] { FormActivate(); });
 
@@ -134,10 +137,10 @@ void TForm2::BitBtn2Click() {
     }
     const BinomialTexts texts = BinomialResultTexts(ComputeBinomial(n, p, k, coefficients_),
                                                     Application::Instance().DecimalSeparator());
-    Label7->setText(QString::fromStdString(texts.cumulative));
-    Label3->setText(QString::fromStdString(texts.single));
-    Label13->setText(QString::fromStdString(texts.coefficient));
-    Label12->setText(QString::fromStdString(texts.factorial));
+    ShowCurrentResult(Label7, QString::fromStdString(texts.cumulative));
+    ShowCurrentResult(Label3, QString::fromStdString(texts.single));
+    ShowCurrentResult(Label13, QString::fromStdString(texts.coefficient));
+    ShowCurrentResult(Label12, QString::fromStdString(texts.factorial));
 }
 
 } // namespace stochalon

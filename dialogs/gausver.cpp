@@ -14,6 +14,7 @@
 #include "platform/fieldfilter.h"
 #include "platform/guard.h"
 #include "platform/placement.h"
+#include "platform/staleresult.h"
 #include "platform/uifont.h"
 
 #include <QSlider>
@@ -150,6 +151,8 @@ void TForm5::CreateResult() {
     deviationLabel = PlacedLabel(this, {}, {24, 344, 446, 40}, UiFont(kFormFontPixels));
     deviationLabel->setWordWrap(true);
     deviationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* result : {Label3, deviationLabel})
+        MakeResultLabel(result);
 }
 
 void TForm5::CreateButtons() {
@@ -165,7 +168,11 @@ void TForm5::CreateButtons() {
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
 
-    SetOnPaint([this] { FormPaint(); });
+    SetOnOpeningPaint([this] { FormPaint(); });
+
+    // The node density is an input as much as the three numbers.
+    GreyWhenEdited({Edit1, Edit3, Edit4}, {Label3, deviationLabel});
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { MarkStale({Label3, deviationLabel}, true); });
 }
 
 void TForm5::FormCreate() {
@@ -208,9 +215,10 @@ void TForm5::BitBtn2Click() {
         ComputeNormal(ReadNormalInputs(Edit1->text().toStdString(), Edit3->text().toStdString(),
                                        Edit4->text().toStdString()),
                       TrackBar1->value(), separator);
-    Label3->setText(QString::fromStdString(texts.phi));
-    deviationLabel->setText(QString::fromStdString(
-        texts.deviation.empty() ? texts.refusal : kDeviationCaption + texts.deviation));
+    ShowCurrentResult(Label3, QString::fromStdString(texts.phi));
+    ShowCurrentResult(deviationLabel,
+                      QString::fromStdString(texts.deviation.empty() ? texts.refusal
+                                                                     : kDeviationCaption + texts.deviation));
 }
 
 } // namespace stochalon

@@ -63,6 +63,8 @@ class TForm5 : public FixedDialog {
     QLabel* Label27; // ≈
 
     void FormCreate();
+    // The focus goes into x when an opening brings the dialog on screen; not when it is
+    // uncovered later, so that typing goes on in the field the user chose.
     void FormPaint();
     void TrackBar1Change();
     void BitBtn1Click();

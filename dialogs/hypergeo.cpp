@@ -87,19 +87,28 @@ TForm4::TForm4(QWidget* parent)
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
 
+    MakeResultLabel(Label3);
+    // A paint-driven run that stops at an empty field or a check leaves the result as it
+    // was, grey from the first change of a field on.
+    GreyWhenEdited({Edit1, Edit2, Edit3, Edit4}, {Label3});
+
     SetKeyPreview(this, [this](char32_t& key) { FormKeyPress(key); });
     // A failure is reported once for the same four texts when the dialog computes because
     // it came on screen: closing the message box uncovers the dialog again.
     SetComputationInputs([this] {
         return QStringList{Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()}.join(u'\n');
     });
+    SetOnOpeningPaint([this] { FormShow(); });
     SetOnPaint([this] { FormPaint(); });
 }
 
-void TForm4::FormPaint() {
+void TForm4::FormShow() {
     BitBtn2->setFocus();
-    // The busy state gives the focus back to the button, however the run ends, so that
-    // Enter computes once more.
+}
+
+void TForm4::FormPaint() {
+    // The busy state gives the focus back to a button that had it, however the run ends,
+    // so that Enter computes once more.
     const BusyState busy(BitBtn2, {BitBtn2, BitBtn1});
 
     const HypergeometricInputs inputs{FieldValue(Edit1), FieldValue(Edit2), FieldValue(Edit3),
@@ -113,7 +122,8 @@ void TForm4::FormPaint() {
         return;
     }
     const Extended p = ComputeHypergeometric(inputs);
-    Label3->setText(QString::fromStdString(GeneralText(p, Application::Instance().DecimalSeparator())));
+    ShowCurrentResult(Label3,
+                      QString::fromStdString(GeneralText(p, Application::Instance().DecimalSeparator())));
 }
 
 void TForm4::BitBtn1Click() {
@@ -123,6 +133,7 @@ void TForm4::BitBtn1Click() {
 
 void TForm4::BitBtn2Click() {
     ClearResult(Label3);
+    BitBtn2->setFocus();
     RunComputation([this] { FormPaint(); });
 }
 

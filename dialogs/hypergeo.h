@@ -50,7 +50,10 @@ class TForm4 : public FixedDialog {
     BitBtn* BitBtn2;  // "&Neu berechnen", the default button
 
     // The computation, whenever the window system shows the dialog and from "&Neu berechnen".
+    // It leaves the focus where it is: a paint while the user types must not take it.
     void FormPaint();
+    // The focus goes to "&Neu berechnen" when an opening brings the dialog on screen.
+    void FormShow();
     void BitBtn1Click();
     void BitBtn2Click();
     // Only digits and backspace reach the dialog's fields; its buttons take their own keys.

@@ -60,7 +60,7 @@ TForm3::TForm3(const TableOptions& shown, QWidget* parent)
     SetKeyPressHandler(SpinEdit1, [this](char32_t& key) { SpinEdit1KeyPress(key); });
     connect(BitBtn1, &QPushButton::clicked, this, Guarded([this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, Guarded([this] { BitBtn2Click(); }));
-    SetOnPaint([this] { FormPaint(); });
+    SetOnOpeningPaint([this] { FormPaint(); });
 }
 
 void TForm3::BitBtn1Click() {

@@ -39,7 +39,8 @@ class TForm3 : public FixedDialog {
     void BitBtn2Click();
     // The number field takes no digit below 4 and no backspace.
     void SpinEdit1KeyPress(char32_t& key);
-    // The focus goes to "&OK" whenever the dialog comes on screen.
+    // The focus goes to "&OK" when an opening brings the dialog on screen; not when it is
+    // uncovered later, so that typing goes on where the user put the focus.
     void FormPaint();
 
     // The close box acts like "&Abbrechen".

@@ -67,6 +67,8 @@ TForm6::TForm6(QWidget* parent)
 
     SetFieldFilter(Edit2, DecimalFilter);
     SetFieldFilter(Edit3, DigitFilter);
+    MakeResultLabel(Label13);
+    GreyWhenEdited({Edit2, Edit3}, {Label13});
     SetOnActivate([this] { FormActivate(); });
 
     FormCreate();
@@ -91,8 +93,9 @@ void TForm6::BitBtn2Click() {
     const BusyState busy(BitBtn2, {BitBtn2, BitBtn1});
     ClearResult(Label13);
     const auto p = ComputePoisson(Edit2->text().toStdString(), Edit3->text().toStdString());
-    Label13->setText(p ? QString::fromStdString(GeneralText(*p, Application::Instance().DecimalSeparator()))
-                       : QString::fromUtf8(kNoPoissonComputation));
+    ShowCurrentResult(Label13,
+                      p ? QString::fromStdString(GeneralText(*p, Application::Instance().DecimalSeparator()))
+                        : QString::fromUtf8(kNoPoissonComputation));
 }
 
 } // namespace stochalon

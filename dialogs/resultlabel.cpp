@@ -3,12 +3,33 @@
 
 #include "dialogs/resultlabel.h"
 
+#include "platform/staleresult.h"
+
 #include <QLabel>
+#include <QLineEdit>
 
 namespace stochalon {
 
+void MakeResultLabel(QLabel* label) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by keyboard would put the label into the Tab chain; the dialogs' designed
+    // order holds only fields and buttons. A click gives it the focus for Strg+C.
+    label->setFocusPolicy(Qt::ClickFocus);
+}
+
 void ClearResult(QLabel* label) {
     label->clear();
+    MarkStale({label}, false);
+}
+
+void ShowCurrentResult(QLabel* label, const QString& text) {
+    label->setText(text);
+    MarkStale({label}, false);
+}
+
+void GreyWhenEdited(const std::vector<QLineEdit*>& fields, const std::vector<QLabel*>& results) {
+    for (QLineEdit* field : fields)
+        QObject::connect(field, &QLineEdit::textChanged, field, [results] { MarkStale(results, true); });
 }
 
 } // namespace stochalon

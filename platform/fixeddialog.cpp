@@ -75,6 +75,7 @@ void FixedDialog::showEvent(QShowEvent* event) {
     // A new opening is a new session with the dialog: a failure met in an earlier one is
     // reported again.
     lastReportedInputs_.reset();
+    openingPainted_ = false;
     if (!exposeWatched_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
         exposeWatched_ = true;
@@ -108,9 +109,15 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FixedDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed() &&
-        onPaint_)
-        RunPaintDriven();
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        if (!openingPainted_) {
+            openingPainted_ = true;
+            if (onOpeningPaint_)
+                RunHandler(onOpeningPaint_);
+        }
+        if (onPaint_)
+            RunPaintDriven();
+    }
     return QDialog::eventFilter(watched, event);
 }
 

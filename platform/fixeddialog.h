@@ -37,8 +37,13 @@ class FixedDialog : public QDialog {
 
     // Runs whenever the window system shows the dialog on screen: at its opening and when
     // a covered part is uncovered. The dialog's own repaints (a changed label, a blinking
-    // cursor) do not count, so a handler that moves the focus leaves the fields usable.
+    // cursor) do not count.
     void SetOnPaint(std::function<void()> handler) { onPaint_ = std::move(handler); }
+    // Runs at the first of those paints of each opening, before the paint handler: the
+    // place to move the focus. A later paint (the dialog uncovered, moved back on screen,
+    // restored) must not move it: a digit typed next would land in a field the user did
+    // not choose.
+    void SetOnOpeningPaint(std::function<void()> handler) { onOpeningPaint_ = std::move(handler); }
 
     // A computation that also runs on paint reports a failure once for the same inputs:
     // closing the message box uncovers the dialog, and the same box must not come back at
@@ -70,6 +75,8 @@ class FixedDialog : public QDialog {
     std::optional<QPoint> designedPlace_;
     std::function<void()> onActivate_;
     std::function<void()> onPaint_;
+    std::function<void()> onOpeningPaint_;
+    bool openingPainted_ = false;
     std::function<QString()> inputs_;
     QPointer<QPushButton> defaultButton_;
     bool exposeWatched_ = false;

@@ -4,6 +4,7 @@
 #include "platform/staleresult.h"
 
 #include <QLabel>
+#include <QPalette>
 
 namespace stochalon {
 
@@ -21,6 +22,21 @@ void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std
             labels[i]->setText(i == 0 ? kStaleResult : QString());
             labels[i]->setEnabled(false);
         }
+    }
+}
+
+void MarkStale(const std::vector<QLabel*>& labels, bool stale) {
+    for (QLabel* label : labels) {
+        if (!stale) {
+            // Back to the palette the label inherits, which follows the desktop's.
+            label->setPalette(QPalette());
+            continue;
+        }
+        QPalette palette = label->palette();
+        const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::WindowText, disabled);
+        label->setPalette(palette);
     }
 }
 

@@ -29,4 +29,9 @@ void ShowResult(QLabel* label, const std::optional<QString>& text);
 // text colour: one dash stands for the whole result.
 void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std::vector<QString>>& lines);
 
+// Results that keep their text while their inputs change (the dialogs that compute on
+// command): `stale` shows them in the disabled text colour, as a stale dash; the labels
+// stay enabled, so that their text can still be selected. false shows them as current.
+void MarkStale(const std::vector<QLabel*>& labels, bool stale);
+
 } // namespace stochalon

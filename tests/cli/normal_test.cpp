@@ -67,10 +67,10 @@ TEST(NormalCommand, BadInputAndFaults) {
         {{"0", "0", "1-"}, '.', "keine Berechnung möglich\n"},
         {{"0", "0", "eins"}, '.', "keine Berechnung möglich\n"},
         // A grid too coarse for σ: what it needs.
-        {{"0.5", "0", "1", "--stuetzstellen", "10"},
+        {{"0.5", "0", "0.3", "--stuetzstellen", "10"},
          '.',
-         "Für σ = 1 sind mindestens 64 Stützstellen nötig.\n"},
-        {{"0", "0", "0,01"}, ',', "Für σ = 0,01 sind mindestens 6400 Stützstellen nötig.\n"},
+         "Für σ = 0.3 sind mindestens 14 Stützstellen nötig.\n"},
+        {{"0", "0", "0,01"}, ',', "Für σ = 0,01 sind mindestens 400 Stützstellen nötig.\n"},
         {{"0", "0", "0,000001"},
          '.',
          "Für σ = 1E-6 reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit "

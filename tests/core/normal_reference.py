@@ -6,8 +6,9 @@
 For each case: Simpson's rule on the program's grid (window, step and interval count
 worked out in 64-bit binary arithmetic, as the program does in extended precision; the
 sum itself with 40 digits), and the exact Φ((x − μ)/|σ|) from mpmath. With --bound it
-measures the worst relative error of Simpson's rule for |x − μ| ≤ 6σ at the coarsest
-grid the program accepts, kMinNodesPerDeviation nodes per standard deviation.
+measures the worst absolute error of Simpson's rule at the coarsest grid the program
+accepts, kMinNodesPerDeviation nodes per standard deviation, and the worst relative error
+for |x − μ| ≤ 6σ at 64 nodes per standard deviation.
 Run it and paste its output into the test's tables.
 """
 import sys
@@ -16,7 +17,7 @@ import mpmath
 
 mpmath.mp.dps = 40
 
-MIN_NODES_PER_DEVIATION = 64
+MIN_NODES_PER_DEVIATION = 4
 
 
 def ext(value):
@@ -94,19 +95,32 @@ def table():
             mpmath.nstr(exact, 25, min_fixed=1, max_fixed=0)))
 
 
-def bound():
+def worst_error(grids, steps, relative):
+    """The largest error over x = z·|σ|, z = i/steps for |z| ≤ 6 and more below μ."""
     worst = None
-    for sigma, n in [("1", 64), ("0.64", 100), ("6.4", 10), ("0.0064", 10000), ("3", 22)]:
-        for i in range(-24, 25):
-            z = mpmath.mpf(i) / 4
+    for sigma, n in grids:
+        for i in range(-10 * steps, 6 * steps + 1):
+            z = mpmath.mpf(i) / steps
             x = ext(z * abs(mpmath.mpf(sigma)))
-            value = simpson(x, 0, ext(sigma), n)
             exact = phi(x, 0, ext(sigma))
-            relative = abs(value - exact) / exact
-            if worst is None or relative > worst[0]:
-                worst = (relative, sigma, n, z)
-    relative, sigma, n, z = worst
-    print("worst relative error {} (correct digits {}) at sigma={} N={} z={}".format(
+            error = abs(simpson(x, 0, ext(sigma), n) - exact)
+            if relative:
+                if abs(z) > 6:
+                    continue
+                error /= exact
+            if worst is None or error > worst[0]:
+                worst = (error, sigma, n, z)
+    return worst
+
+
+def bound():
+    error, sigma, n, z = worst_error(
+        [("0.4", 10), ("0.04", 100), ("0.0004", 10000), ("0.16", 25)], 32, relative=False)
+    print("{} nodes per sigma: worst absolute error {} at sigma={} N={} z={}".format(
+        MIN_NODES_PER_DEVIATION, mpmath.nstr(error, 3), sigma, n, z))
+    relative, sigma, n, z = worst_error(
+        [("1", 64), ("0.64", 100), ("6.4", 10), ("0.0064", 10000), ("3", 22)], 4, relative=True)
+    print("64 nodes per sigma: worst relative error {} (correct digits {}) at sigma={} N={} z={}".format(
         mpmath.nstr(relative, 3), mpmath.nstr(-mpmath.log10(2 * relative), 3), sigma, n, z))
 
 

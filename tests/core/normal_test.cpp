@@ -60,7 +60,7 @@ TEST(IntegrateNormal, SimpsonsRuleAndTheDistributionFunction) {
         {{5L, 0L, 10L, 10}, "6.914624613009084454363623e-1", "6.914624612740131036377046e-1"},
         {{4L, 3L, 2L, 100}, "6.914624612756939939362742e-1", "6.914624612740131036377046e-1"},
         {{0.3L, 0.1L, 0.5L, 1000}, "6.554217416103613539329567e-1", "6.554217416103241667438681e-1"},
-        // 6σ below μ, at the default and at the coarsest accepted grid; 6σ above.
+        // 6σ below μ, at the default grid and at 64 nodes per σ; 6σ above.
         {{-6L, 0L, 1L, 100}, "9.865877118494861148748143e-10", "9.865876450376981407008641e-10"},
         {{-6L, 0L, 1L, 64}, "9.865880430701646642367425e-10", "9.865876450376981407008641e-10"},
         {{6L, 0L, 1L, 64}, "9.999999990134119569298313e-1", "9.999999990134123549623019e-1"},
@@ -75,7 +75,7 @@ TEST(IntegrateNormal, SimpsonsRuleAndTheDistributionFunction) {
         const Extended simpson = Number(c.simpson);
         const Extended phi = Number(c.phi);
         EXPECT_LE(std::fabs(value - simpson), 1e-15L * simpson) << ::testing::PrintToString(c.in);
-        // At least the 6 correct digits the coarsest accepted grid promises for |x − μ| ≤ 6σ.
+        // At least the 6 correct digits that 64 nodes per σ give for |x − μ| ≤ 6σ.
         if (std::fabs(c.in.x - c.in.mu) <= 6 * std::fabs(c.in.sigma)) {
             EXPECT_LE(std::fabs(value - phi), 5e-7L * phi) << ::testing::PrintToString(c.in);
         }
@@ -84,10 +84,8 @@ TEST(IntegrateNormal, SimpsonsRuleAndTheDistributionFunction) {
 
 TEST(IntegrateNormal, NothingFarBelowTheMean) {
     const Inputs cases[] = {
-        {-1000, 0, 1, 100},
-        {-199, 0, 1, 100}, // every term below the extended range
-        {-std::numeric_limits<Extended>::infinity(), 0, 1, 100},
-        {0, 1e10L, 1, 100}, // μ far above x: no refusal for a large μ
+        {-1000, 0, 1, 100},          {-199, 0, 1, 100},  // every term below the extended range
+        {-1e2000L, 0, 1e1990L, 100}, {0, 1e10L, 1, 100}, // μ far above x: no refusal for a large μ
         {0, 1e2400L, 1, 100},
     };
     for (const auto& in : cases)
@@ -152,14 +150,53 @@ TEST(IntegrateNormal, Faults) {
         EXPECT_EQ(KindOf([&] { Integrate(c.in); }), c.kind) << ::testing::PrintToString(c.in);
 }
 
+TEST(IntegrateNormal, InputsBeyondTheRangeAreRefusedByName) {
+    constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+    const struct {
+        Inputs in;
+        NormalInput input;
+        const char* message;
+    } cases[] = {
+        {{1.96L, 0, kInfinity, 100},
+         NormalInput::Sigma,
+         "Gleitkommaüberlauf: σ² liegt außerhalb des Zahlbereichs"},
+        {{1.96L, 0, -kInfinity, 100},
+         NormalInput::Sigma,
+         "Gleitkommaüberlauf: σ² liegt außerhalb des Zahlbereichs"},
+        {{0, 0, 1e2467L, 100}, NormalInput::Sigma, "Gleitkommaüberlauf: σ² liegt außerhalb des Zahlbereichs"},
+        {{kInfinity, kInfinity, 1, 100},
+         NormalInput::X,
+         "Gleitkommaüberlauf: x liegt außerhalb des Zahlbereichs"},
+        {{-kInfinity, 0, 1, 100}, NormalInput::X, "Gleitkommaüberlauf: x liegt außerhalb des Zahlbereichs"},
+        {{0, kInfinity, 0, 100}, NormalInput::Mu, "Gleitkommaüberlauf: μ liegt außerhalb des Zahlbereichs"},
+        {{1e4932L, -1e4932L, 1, 100},
+         NormalInput::XMinusMu,
+         "Gleitkommaüberlauf: x − μ liegt außerhalb des Zahlbereichs"},
+        {{-1e4932L, 1e4932L, 1, 100},
+         NormalInput::XMinusMu,
+         "Gleitkommaüberlauf: x − μ liegt außerhalb des Zahlbereichs"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Integrate(c.in);
+            ADD_FAILURE() << "no fault: " << ::testing::PrintToString(c.in);
+        } catch (const UnusableNormalInput& fault) {
+            EXPECT_EQ(fault.input(), c.input) << ::testing::PrintToString(c.in);
+            EXPECT_EQ(fault.kind(), FaultKind::FloatOverflow);
+            EXPECT_STREQ(fault.what(), c.message);
+        }
+    }
+    // Refused before the density is looked at, as the dialog and the command line reach it.
+    EXPECT_THROW(ComputeNormal(NormalInputs{1.96L, 0, kInfinity}, 100, ','), UnusableNormalInput);
+    EXPECT_EQ(KindOf([] { ComputeNormal(ReadNormalInputs("1e5000", "1e5000", "1"), 100, ','); }),
+              FaultKind::FloatOverflow);
+}
+
 TEST(IntegrateNormal, NoNodeCountOverflowsFarAboveTheMean) {
     const Inputs cases[] = {
-        {214548.4L, 0, 1, 10000},
-        {2.2e8L, 0, 1, 10},
-        {1e9L, 0, 1, 100},
-        {1e4931L, 0, 1, 10000},
-        {std::numeric_limits<Extended>::infinity(), 0, 1, 100},
-        {1e6L, 0, 1e5L, 10000}, // σ·N = 10^9: the step is σ/10000
+        {214548.4L, 0, 1, 10000}, {2.2e8L, 0, 1, 10},          {1e9L, 0, 1, 100},
+        {1e4931L, 0, 1, 10000},   {1e4931L, -1e4931L, 1, 100}, // x − μ just inside the extended range
+        {1e6L, 0, 1e5L, 10000},                                // σ·N = 10^9: the step is σ/10000
     };
     for (const auto& in : cases)
         EXPECT_NEAR(static_cast<double>(Integrate(in)), 1.0, 1e-15) << ::testing::PrintToString(in);
@@ -171,15 +208,18 @@ TEST(ComputeNormal, TheGridMustResolveTheDensity) {
         char separator;
         const char* refusal; // empty: computed
     } cases[] = {
-        {{0, 0, 1, 64}, '.', ""},
-        {{0, 0, 1, 63}, '.', "Für σ = 1 sind mindestens 64 Stützstellen nötig."},
-        {{0, 0, 0.64L, 100}, '.', ""},
-        {{0, 0, -0.5L, 100}, ',', "Für σ = -0,5 sind mindestens 128 Stützstellen nötig."},
-        {{0, 0, 0.01L, 100}, ',', "Für σ = 0,01 sind mindestens 6400 Stützstellen nötig."},
-        {{0, 0, 0.0064L, 10000}, ',', ""},
-        {{0, 0, 0.005L, 100},
+        {{0, 0, 1, 10}, '.', ""},
+        {{0, 0, 0.4L, 10}, '.', ""},
+        {{0, 0, 0.39L, 10}, ',', "Für σ = 0,39 sind mindestens 11 Stützstellen nötig."},
+        // School values at the default grid.
+        {{0, 0, -0.5L, 100}, ',', ""},
+        {{0, 0, 0.1L, 100}, ',', ""},
+        {{0, 0, 0.04L, 100}, ',', ""},
+        {{0, 0, 0.03L, 100}, ',', "Für σ = 0,03 sind mindestens 134 Stützstellen nötig."},
+        {{0, 0, 0.0004L, 10000}, ',', ""},
+        {{0, 0, 0.0003L, 100},
          ',',
-         "Für σ = 0,005 reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit "
+         "Für σ = 0,0003 reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit "
          "angeben."},
         {{1, 0, 1e-6L, 10000},
          '.',
@@ -224,6 +264,9 @@ TEST(ComputeNormal, ResultWithItsDeviationFromTheExactValue) {
         {{-6, 0, 1, 100}, '.', "9.86587711849486E-10", "6.7·10⁻¹⁷"},
         // … and above μ the upper tail keeps the digits that 1 − Φ would lose.
         {{6, 0, 1, 64}, '.', "0.999999999013412", "4.0·10⁻¹⁶"},
+        // The coarsest accepted grid, 4 nodes per σ: within a unit of the fourth decimal,
+        // and the deviation says how far (Simpson's rule 0.226615038864953, Φ 0.226627352376868).
+        {{-0.03L, 0, 0.04L, 100}, ',', "0,226615038864953", "1,2·10⁻⁵"},
         {{0, 1e10L, 1, 100}, '.', "0", "0"},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
+#include "tests/gui/resultlabels.h"
 
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -221,6 +222,44 @@ TEST_F(BinomialDialogTest, AfterBeendenEnterInAFieldComputesAtTheNextOpening) {
     EXPECT_EQ(dialog.Label13->text(), "6");
     EXPECT_TRUE(dialog.BitBtn2->isDefault());
     EXPECT_FALSE(dialog.BitBtn1->isDefault());
+}
+
+TEST_F(BinomialDialogTest, ResultsAreGreyFromTheFirstChangeOfAFieldUntilTheNextComputation) {
+    Open();
+    const QLabel* results[] = {dialog.Label3, dialog.Label7, dialog.Label12, dialog.Label13};
+    for (QLineEdit* field : {dialog.Edit1, dialog.Edit2, dialog.Edit3}) {
+        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+        const Results before = Shown();
+        for (const QLabel* result : results)
+            EXPECT_FALSE(Grey(result));
+        field->setFocus();
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_1);
+        for (const QLabel* result : results)
+            EXPECT_TRUE(Grey(result)) << field->text().toStdString();
+        EXPECT_EQ(Shown(), before);
+        field->backspace();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    for (const QLabel* result : results)
+        EXPECT_FALSE(Grey(result));
+}
+
+TEST_F(BinomialDialogTest, ResultsCanBeSelectedAndCopied) {
+    Open();
+    for (QLabel* result : {dialog.Label3, dialog.Label7, dialog.Label12, dialog.Label13})
+        EXPECT_EQ(SelectAndCopy(result), result->text());
+    // With the focus on a result, Enter computes; Tab passes the results by.
+    dialog.Edit1->setText("4");
+    dialog.Edit3->setText("2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.Label13->text(), "6");
+    EXPECT_TRUE(dialog.Edit1->hasFocus());
+    const QWidget* expected[] = {dialog.Edit2, dialog.Edit3, dialog.BitBtn2, dialog.BitBtn1, dialog.Edit1};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
 }
 
 TEST_F(BinomialDialogTest, EnterComputesAndBeendenClearsAndCloses) {

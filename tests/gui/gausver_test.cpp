@@ -12,13 +12,17 @@
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
+#include "tests/gui/resultlabels.h"
 
+#include <QExposeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace stochalon::test {
 namespace {
@@ -45,6 +49,12 @@ class NormalDialogTest : public ::testing::Test {
         const double value = text.toDouble(&ok);
         EXPECT_TRUE(ok) << text.toStdString();
         return value;
+    }
+
+    // The window system shows the dialog again, as when a covering window goes away.
+    void Uncover() {
+        QExposeEvent expose{QRegion(dialog.rect())};
+        QCoreApplication::sendEvent(dialog.windowHandle(), &expose);
     }
 
     bool ButtonsUsable() const {
@@ -118,6 +128,11 @@ TEST_F(NormalDialogTest, Computations) {
         {"-300", "-300", "1", 100, 0.5},
         {".", "0", "1", 100, 0.5},
         {"4", "3", "2", 100, 0.6914624612757},
+        // School values of σ at the default grid.
+        {"0.5", "0", "0.5", 100, 0.8413447464988},
+        {"1", "0.7", "0.3", 100, 0.8413447493891},
+        // The coarsest grid taken, 4 nodes per σ: the fourth decimal holds.
+        {"-0.3", "0", "0.4", 10, 0.2266150388650},
     };
     for (const auto& c : cases) {
         dialog.TrackBar1->setValue(c.nodeDensity);
@@ -173,8 +188,8 @@ TEST_F(NormalDialogTest, AGridTooCoarseForSigmaSaysWhatItNeeds) {
         const char* shownSigma; // with the user's separator
         const char* rest;
     } cases[] = {
-        {"0.5", 100, "0.5", " sind mindestens 128 Stützstellen nötig."},
-        {"1", 10, "1", " sind mindestens 64 Stützstellen nötig."},
+        {"0.3", 10, "0.3", " sind mindestens 14 Stützstellen nötig."},
+        {"0.03", 100, "0.03", " sind mindestens 134 Stützstellen nötig."},
         {"0.000001", 10000, "1E-6",
          " reichen auch 10000 Stützstellen nicht; bitte x, μ und σ in einer kleineren Einheit angeben."},
     };
@@ -198,6 +213,11 @@ TEST_F(NormalDialogTest, FaultsLeaveNoResultAndAUsableDialog) {
         {"0", "0", "0", "Gleitkommadivision durch Null."},
         {"0", "-200", "0", "Ungültige Gleitkommaoperation."},
         {"0", "1e3000", "1", "Gleitkommaüberlauf."},
+        // Pasted numbers beyond the extended range: refused before any arithmetic.
+        {"1.96", "0", "1e5000", "Gleitkommaüberlauf: σ² liegt außerhalb des Zahlbereichs."},
+        {"1.96", "0", "-1e5000", "Gleitkommaüberlauf: σ² liegt außerhalb des Zahlbereichs."},
+        {"1e5000", "1e5000", "1", "Gleitkommaüberlauf: x liegt außerhalb des Zahlbereichs."},
+        {"1e4932", "-1e4932", "1", "Gleitkommaüberlauf: x − μ liegt außerhalb des Zahlbereichs."},
     };
     for (const auto& c : cases) {
         Compute("1", "0", "1"); // a result that the next computation clears
@@ -278,6 +298,57 @@ TEST_F(NormalDialogTest, EnterComputesAndBeendenClearsAndCloses) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 1);
     EXPECT_EQ(dialog.Label3->text(), "");
+}
+
+TEST_F(NormalDialogTest, TypingGoesOnInTheChosenFieldWhenTheDialogIsUncovered) {
+    Open();
+    dialog.Edit3->setFocus();
+    dialog.Edit3->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "1.55");
+    Uncover();
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    EXPECT_EQ(dialog.Edit3->text(), "1.552");
+    EXPECT_EQ(dialog.Edit1->text(), "0");
+    // A new opening puts the focus into x again.
+    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    Open();
+}
+
+TEST_F(NormalDialogTest, TheResultIsGreyFromTheFirstChangeOfAnInputUntilTheNextComputation) {
+    Open();
+    const std::function<void()> changes[] = {
+        [this] { QTest::keyClick(dialog.Edit1, Qt::Key_5); },
+        [this] { QTest::keyClick(dialog.Edit3, Qt::Key_Backspace); },
+        [this] { QTest::keyClick(dialog.Edit4, Qt::Key_Minus); },
+        [this] { QTest::keyClick(dialog.TrackBar1, Qt::Key_Right); },
+    };
+    for (const auto& change : changes) {
+        Compute("1", "0", "1");
+        const QString result = dialog.Label3->text();
+        EXPECT_FALSE(Grey(dialog.Label3));
+        EXPECT_FALSE(Grey(dialog.deviationLabel));
+        change();
+        EXPECT_TRUE(Grey(dialog.Label3));
+        EXPECT_TRUE(Grey(dialog.deviationLabel));
+        EXPECT_EQ(dialog.Label3->text(), result);
+        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+        EXPECT_FALSE(Grey(dialog.Label3));
+        EXPECT_FALSE(Grey(dialog.deviationLabel));
+    }
+}
+
+TEST_F(NormalDialogTest, TheResultsCanBeSelectedAndCopied) {
+    Open();
+    Compute("1", "0", "1");
+    EXPECT_EQ(SelectAndCopy(dialog.Label3), dialog.Label3->text());
+    EXPECT_EQ(SelectAndCopy(dialog.deviationLabel), dialog.deviationLabel->text());
+    // Enter still computes; Tab still goes from x to "&Beenden".
+    dialog.Edit1->setText("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.Label3->text(), Local("0.5"));
+    EXPECT_TRUE(dialog.Edit1->hasFocus());
+    QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+    EXPECT_TRUE(dialog.BitBtn1->hasFocus());
 }
 
 TEST_F(NormalDialogTest, ClosingByTheFrameKeepsTheResultForTheNextOpening) {

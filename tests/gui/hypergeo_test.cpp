@@ -9,6 +9,7 @@
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
+#include "tests/gui/resultlabels.h"
 
 #include <QExposeEvent>
 #include <QLabel>
@@ -331,6 +332,49 @@ TEST_F(HypergeometricDialogTest, AFailureIsReportedAgainAtTheNextOpeningAndAfter
     EXPECT_EQ(boxes, 3);
     Uncover();
     EXPECT_EQ(boxes, 3);
+}
+
+TEST_F(HypergeometricDialogTest, APaintComputesWithoutTakingTheFocusFromTheField) {
+    Open();
+    Compute("49", "6", "6", "3");
+    const QString before = dialog.Label3->text();
+    dialog.Edit1->setFocus();
+    dialog.Edit1->end(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+    // The old result, grey until the dialog computes again.
+    EXPECT_EQ(dialog.Label3->text(), before);
+    EXPECT_TRUE(Grey(dialog.Label3));
+    Uncover();
+    EXPECT_NE(dialog.Label3->text(), before);
+    EXPECT_FALSE(Grey(dialog.Label3));
+    EXPECT_TRUE(dialog.Edit1->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+    EXPECT_EQ(dialog.Edit1->text(), "4900");
+
+    // A paint that stops at an empty field leaves the result as it was, grey.
+    const QString shown = dialog.Label3->text();
+    dialog.Edit4->setFocus();
+    dialog.Edit4->end(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    Uncover();
+    EXPECT_EQ(dialog.Label3->text(), shown);
+    EXPECT_TRUE(Grey(dialog.Label3));
+    EXPECT_TRUE(dialog.Edit4->hasFocus());
+}
+
+TEST_F(HypergeometricDialogTest, TheResultCanBeSelectedAndCopied) {
+    Open();
+    Compute("10", "4", "3", "2");
+    EXPECT_EQ(SelectAndCopy(dialog.Label3), Local("0.3"));
+    // The key preview still lets only digits into the fields, and Enter computes.
+    dialog.Edit4->setFocus();
+    dialog.Edit4->end(false);
+    QTest::keyClicks(QApplication::focusWidget(), "a,");
+    EXPECT_EQ(dialog.Edit4->text(), "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.Label3->text(), Local("0.0333333333333333"));
 }
 
 TEST_F(HypergeometricDialogTest, BeendenClearsAndClosesAndTheFieldsStay) {

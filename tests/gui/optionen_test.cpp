@@ -260,7 +260,7 @@ TEST_F(OptionsTest, APastedDigitBelowFourConfirmedWithEnterStoresFour) {
     EXPECT_EQ(dialog->SpinEdit1->Text(), QStringLiteral("4"));
 }
 
-TEST_F(OptionsTest, TheFocusGoesToOkWhenTheDialogComesOnScreenOnly) {
+TEST_F(OptionsTest, TheFocusGoesToOkAtTheOpeningOnly) {
     InOptions([this] {
         dialog->BitBtn2->setFocus();
         Ok();
@@ -276,13 +276,17 @@ TEST_F(OptionsTest, TheFocusGoesToOkWhenTheDialogComesOnScreenOnly) {
         EXPECT_TRUE(dialog->SpinEdit1->hasFocus());
         TypeDecimals(QStringLiteral("7"));
         EXPECT_EQ(dialog->SpinEdit1->Text(), QStringLiteral("7"));
-        // Uncovered by another window, the dialog is exposed anew.
+        // Uncovered by another window, the dialog is exposed anew; typing goes on in the
+        // number field, and Enter there presses "&OK".
         QExposeEvent exposed(QRegion(dialog->rect()));
         QCoreApplication::sendEvent(dialog->windowHandle(), &exposed);
-        EXPECT_TRUE(dialog->BitBtn1->hasFocus());
-        QTest::keyClick(dialog->BitBtn1, Qt::Key_Return);
+        EXPECT_TRUE(dialog->SpinEdit1->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        EXPECT_EQ(dialog->SpinEdit1->Text(), QStringLiteral("8"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
-    EXPECT_EQ(form->table.Decimals, 7);
+    EXPECT_EQ(form->table.Decimals, 8);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/bitbtn.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
+#include "tests/gui/resultlabels.h"
 
 #include <QDeadlineTimer>
 #include <QFontMetrics>
@@ -141,6 +142,26 @@ TEST_F(PoissonDialogTest, NeuBerechnenKeepsTheFocusThroughTheComputation) {
     QTest::keyClick(dialog.BitBtn2, Qt::Key_Return); // the focused button takes Enter
     EXPECT_TRUE(dialog.BitBtn2->hasFocus());
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(PoissonDialogTest, TheResultIsGreyFromTheFirstChangeUntilTheNextAndCanBeCopied) {
+    Open();
+    const QString result = dialog.Label13->text();
+    EXPECT_FALSE(Grey(dialog.Label13));
+    for (QLineEdit* field : {dialog.Edit2, dialog.Edit3}) {
+        QTest::keyClick(field, Qt::Key_0);
+        EXPECT_TRUE(Grey(dialog.Label13));
+        EXPECT_EQ(dialog.Label13->text(), result);
+        field->backspace();
+        QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+        EXPECT_FALSE(Grey(dialog.Label13));
+    }
+    EXPECT_EQ(SelectAndCopy(dialog.Label13), result);
+    // Enter computes with the focus on the result.
+    dialog.Edit2->setText("1");
+    dialog.Edit3->setText("0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.Label13->text(), Written("0.367879441171442"));
 }
 
 TEST_F(PoissonDialogTest, FieldsTakeOnlyWhatTheirFiltersLetThrough) {
