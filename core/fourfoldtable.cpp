@@ -161,19 +161,6 @@ bool IsFirstLetterOnly(const std::string& name) {
     return name.size() == length;
 }
 
-// A value written exactly: a decimal where one of at most 15 places is exact, otherwise the
-// fraction.
-constexpr int kExactPlaces = 15;
-std::string ExactText(const Rational& value, char separator) {
-    Rational scaled = value;
-    for (int places = 0; places <= kExactPlaces; ++places) {
-        if (scaled.IsWhole())
-            return value.DecimalText(places, separator);
-        scaled *= 10;
-    }
-    return value.FractionText();
-}
-
 // The value rounded to `places` decimals, without trailing zeros: "0,5", "0,0876", "1".
 std::string RoundedText(const Rational& value, int places, char separator) {
     std::string text = value.DecimalText(places, separator);
@@ -359,6 +346,16 @@ FourfoldSolution SolveFourfold(const std::vector<Given>& givens, const EventName
     if (!solution.complete)
         solution.missing = MissingGivens(system, givens);
     return solution;
+}
+
+std::string ExactText(const Rational& value, char separator) {
+    Rational scaled = value;
+    for (int places = 0; places <= kExactPlaces; ++places) {
+        if (scaled.IsWhole())
+            return value.DecimalText(places, separator);
+        scaled *= 10;
+    }
+    return value.FractionText();
 }
 
 std::string ValueText(const Rational& value, int places, char decimalSeparator) {
