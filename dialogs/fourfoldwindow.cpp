@@ -502,11 +502,48 @@ void FourfoldPage::CopyTable() const {
 }
 
 void FourfoldPage::Print(QPrinter& printer) {
+    // The page is drawn as text and lines, not as a picture of the window, so that it prints
+    // sharp and its text can be found in a PDF.
+    constexpr qreal kWidth = 2 * TreeDiagram::kSize.width() + 20, kLine = 18, kColumn = 190;
     QPainter painter(&printer);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const qreal scale = std::min(page.width() / width(), page.height() / height());
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const qreal scale = area.width() / kWidth;
     painter.scale(scale, scale);
-    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    qreal y = kLine;
+    const auto line = [&painter, &y](const QString& text, qreal x = 0) {
+        painter.drawText(QPointF(x, y), text);
+    };
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    line(QStringLiteral("Vollständige Vierfeldertafel"));
+    painter.setFont(font);
+    y += kLine * 1.5;
+    const QString total = total_ ? FromStd(ExactText(*total_, DecimalSeparator())) : QStringLiteral("1");
+    for (const auto& row : TableRows(names_, resultTexts_, total)) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line(row[i], i == 0 ? 0 : 100 + static_cast<qreal>(i - 1) * kColumn);
+        y += kLine;
+    }
+    y += kLine / 2;
+    for (std::size_t i = 8; i < kQuantityCount; ++i) {
+        line(FromStd(QuantityName(kAllQuantities[i], names_)) + QStringLiteral(" = ") + resultTexts_[i]);
+        y += kLine;
+    }
+    y += kLine / 2;
+    for (const std::vector<QLabel*>& labels : {bayes, std::vector<QLabel*>{independence}, naturalFrequencies})
+        for (const QLabel* label : labels) {
+            line(label->text());
+            y += kLine;
+        }
+    painter.translate(0, y);
+    for (const TreeDiagram* tree : {forwardTree, reversedTree}) {
+        tree->Paint(painter);
+        painter.translate(TreeDiagram::kSize.width() + 20, 0);
+    }
 }
 
 FourfoldWindow::FourfoldWindow(QWidget* parent) : QDialog(parent) {
