@@ -5,6 +5,7 @@
 
 #include "app/mainform.h"
 #include "dialogs/berechnung.h"
+#include "dialogs/fourfoldwindow.h"
 #include "dialogs/gausver.h"
 #include "dialogs/hypergeo.h"
 #include "dialogs/optionen.h"
@@ -36,6 +37,10 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window) {
     form1.dialogs.ShowBinomialRanges = [&form1, &window] { form1.ShowModal(window); };
+}
+
+void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window) {
+    form1.dialogs.ShowFourfoldTable = [&window] { window.Open(); };
 }
 
 } // namespace stochalon

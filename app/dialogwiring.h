@@ -13,6 +13,7 @@
 namespace stochalon {
 
 class BinomialRangeWindow;
+class FourfoldWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -29,5 +30,8 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 
 // Makes the main window's command show the window of binomial ranges and chart modally.
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window);
+
+// Makes the main window's command show the four-field table's window, not modally.
+void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window);
 
 } // namespace stochalon

@@ -9,6 +9,7 @@
 #include "app/dialogwiring.h"
 #include "app/mainform.h"
 #include "dialogs/berechnung.h"
+#include "dialogs/fourfoldwindow.h"
 #include "dialogs/gausver.h"
 #include "dialogs/hypergeo.h"
 #include "dialogs/optionen.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     ConnectDialogs(form1, form2, form3, form4, form5, form6);
     BinomialRangeWindow binomialRanges(BinomialStartOf(form1), &form1);
     ConnectBinomialRanges(form1, binomialRanges);
+    FourfoldWindow fourfold(&form1);
+    ConnectFourfoldTable(form1, fourfold);
     form1.show();
     return application.exec();
 }

@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
             Guarded([this] { GauscheSummenfunktion1Click(); }));
     connect(Poissonverteilung1, &QAction::triggered, this, Guarded([this] { Poissonverteilung1Click(); }));
     connect(BinomialRangesAction, &QAction::triggered, this, Guarded([this] { BinomialRangesClick(); }));
+    connect(FourfoldAction, &QAction::triggered, this, Guarded([this] { dialogs.ShowFourfoldTable(); }));
     connect(StringGrid1, &StringGrid::DoubleClicked, this, Guarded([this] { StringGrid1DblClick(); }));
     connect(StringGrid1, &StringGrid::MouseReleased, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -141,6 +142,8 @@ void TForm1::CreateMenu() {
     BinomialRangesAction =
         Einzelwertberechnung1->addAction(QStringLiteral("Binomialverteilung: Bereiche, &Tests, Intervalle"));
     BinomialRangesAction->setShortcut(QKeySequence(Qt::Key_F11));
+    FourfoldAction = Einzelwertberechnung1->addAction(QStringLiteral("&Vierfeldertafel und Baumdiagramm"));
+    FourfoldAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F11));
 
     Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
     Berechnungbeenden1->setShortcut(QKeySequence(Qt::Key_Escape));

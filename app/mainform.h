@@ -42,6 +42,8 @@ struct DialogCommands {
     std::function<void()> ShowForm6 = [] {}; // Poisson distribution
     // ranges and chart of the binomial distribution
     std::function<void()> ShowBinomialRanges = [] {};
+    // the four-field table and its trees, a window beside the others
+    std::function<void()> ShowFourfoldTable = [] {};
 };
 
 class TForm1 : public Form {
@@ -77,6 +79,7 @@ class TForm1 : public Form {
     QAction* GauscheSummenfunktion1;       // F8: the normal distribution function
     QAction* Poissonverteilung1;           // F9: the Poisson distribution
     QAction* BinomialRangesAction;         // F11: ranges, tests and intervals
+    QAction* FourfoldAction;               // Shift+F11: four-field table and tree diagrams
     // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden",
     // handled by TableExport.
     QAction* copyCellAction;  // Ctrl+C: the selected cell

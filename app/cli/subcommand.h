@@ -47,5 +47,6 @@ extern const Subcommand kQuantileCommand;
 extern const Subcommand kSigmaIntervalCommand;
 extern const Subcommand kConfidenceIntervalCommand;
 extern const Subcommand kHypothesisTestCommand;
+extern const Subcommand kFourfoldTableCommand;
 
 } // namespace stochalon::cli
