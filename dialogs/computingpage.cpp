@@ -38,14 +38,14 @@ bool ComputingPage::ShowNotes(std::initializer_list<NoteOf> notes) {
     return usable;
 }
 
-ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart, const QString& saveText,
-                                                              const QString& copyText,
-                                                              const QString& fileName) {
-    const ChartButtons buttons{new QPushButton(saveText), new QPushButton(copyText)};
+ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart,
+                                                              std::function<QString()> fileName) {
+    const ChartButtons buttons{new QPushButton(QStringLiteral("Diagramm &speichern…")),
+                               new QPushButton(QStringLiteral("Diagramm &kopieren"))};
     for (QPushButton* button : {buttons.save, buttons.copy})
         button->setAutoDefault(false);
     connect(buttons.save, &QPushButton::clicked, this,
-            Guarded([chart, fileName] { AskAndSaveChart(chart, fileName); }));
+            Guarded([chart, fileName = std::move(fileName)] { AskAndSaveChart(chart, fileName()); }));
     connect(buttons.copy, &QPushButton::clicked, this, [chart] { CopyChart(chart); });
     return buttons;
 }

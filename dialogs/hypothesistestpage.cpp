@@ -104,9 +104,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
     aroundP0Box->setToolTip(
         QStringLiteral("Die p-Achse nur über den Bereich, in dem die Kurve steigt oder fällt"));
-    const ChartButtons chartButtons = CreateChartButtons(chart, QStringLiteral("Diagramm s&peichern…"),
-                                                         QStringLiteral("Diagramm k&opieren"),
-                                                         QStringLiteral("operationscharakteristik.png"));
+    const ChartButtons chartButtons = CreateChartButtons(chart, [this] { return chart->FileName(); });
     saveButton = chartButtons.save;
     copyButton = chartButtons.copy;
     auto* chartOptions = new QHBoxLayout;
@@ -124,7 +122,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    shared.Share(*this, n.field, p0.field);
+    shared.Share(*this, {n.field, p0.field, alpha.field});
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
     connect(curveChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(aroundP0Box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
