@@ -52,7 +52,6 @@ class QuestionPage : public ComputingPage {
 
     QVBoxLayout* layout_; // the question, the fields and the answer
     QGridLayout* fields_;
-
 };
 
 } // namespace stochalon
