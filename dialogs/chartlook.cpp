@@ -21,6 +21,8 @@ void SetUpChartView(QChartView* view) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(UiFont(kSmallFontPixels));
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // Room for the title, the axes' labels and the legend; a chart below it cuts them.
+    view->setMinimumSize(380, 300);
     SetChartDimmed(view, false);
 }
 

@@ -22,6 +22,8 @@ void ComputingPage::Restart() {
 
 NotedField ComputingPage::AddField(QGridLayout* grid, const FieldSpec& spec, const char* text) {
     const NotedField input = AddNotedField(this, grid, spec);
+    // The names' column as wide on every page, so that n stands at the same place on each.
+    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("p₀ = ")) + 4);
     input.field->setText(QString::fromUtf8(text));
     connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     if (focusProxy() == nullptr)

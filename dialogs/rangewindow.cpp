@@ -58,7 +58,9 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     connect(closeButton, &QPushButton::clicked, this, [this] { done(1); });
     // The window sits beside the table, which the student may want to see in full or keep
     // small: it takes any size from the smallest at which nothing on its pages is cut.
-    setMinimumSize(minimumSizeHint());
+    // The pages' fields, notes and results are laid out at their natural widths and the
+    // charts at their least: the size hint of the tabs, the largest page's.
+    setMinimumSize(layout->sizeHint());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(kClientSize.expandedTo(minimumSize()));

@@ -519,9 +519,12 @@ TEST_F(BinomialRangeWindowTest, NothingIsCutAtTheSmallestSize) {
         QTest::qWait(20);
         SCOPED_TRACE(window.pages->tabText(tab).toStdString());
         for (QWidget* control : page->findChildren<QWidget*>()) {
-            if (!control->isVisible() || qobject_cast<QLabel*>(control) != nullptr)
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (!control->isVisible() || (label != nullptr && label->wordWrap()))
                 continue;
-            const QSize wanted = control->minimumSizeHint().boundedTo(control->maximumSize());
+            // A line that does not wrap wants its whole text; a field or a button its own width.
+            const QSize wanted = (label != nullptr ? control->sizeHint() : control->minimumSizeHint())
+                                     .boundedTo(control->maximumSize());
             EXPECT_GE(control->width(), std::max(control->minimumWidth(), wanted.width()))
                 << control->metaObject()->className();
             EXPECT_TRUE(window.rect().contains(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())))
