@@ -36,7 +36,15 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 }
 
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window) {
-    form1.dialogs.ShowBinomialRanges = [&form1, &window] { form1.ShowModal(window); };
+    form1.dialogs.ShowBinomialRanges = [&window] { ShowBeside(window); };
+}
+
+void ShowBeside(QWidget& window) {
+    // Shown again, the window keeps what the user typed in it; only its opening takes the
+    // table's n and p.
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window) {

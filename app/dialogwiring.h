@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace stochalon {
 
 class BinomialRangeWindow;
@@ -28,10 +30,14 @@ std::function<BinomialStart()> BinomialStartOf(TForm1& form1);
 // Makes the main window's commands show the dialogs modally.
 void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, TForm5& form5, TForm6& form6);
 
-// Makes the main window's command show the window of binomial ranges and chart modally.
+// Makes the main window's command show the window of binomial ranges and chart beside the
+// others, not modally: a student works in it while looking at the table.
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window);
 
 // Makes the main window's command show the four-field table's window, not modally.
 void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window);
+
+// Shows a window that is not modal, or, already open, brings it to the front as it is.
+void ShowBeside(QWidget& window);
 
 } // namespace stochalon

@@ -3,6 +3,7 @@
 
 #include "app/mainform.h"
 
+#include "app/dialogwiring.h"
 #include "core/keyfilters.h"
 #include "core/table.h"
 #include "dialogs/about.h"
@@ -154,10 +155,9 @@ void TForm1::CreateMenu() {
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
     QAction* guide = help->addAction(QStringLiteral("&Kurzanleitung"));
     guide->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(guide, &QAction::triggered, this, [this] {
-        GuideWindow window(this);
-        ShowModal(window);
-    });
+    // One guide, kept open beside the windows it explains if the user likes.
+    guideWindow = new GuideWindow(this);
+    connect(guide, &QAction::triggered, this, [this] { ShowBeside(*guideWindow); });
     connect(help->addAction(QStringLiteral("Ü&ber Stochalon")), &QAction::triggered, this, [this] {
         AboutBox box(this);
         ShowModal(box);

@@ -23,6 +23,7 @@ class QMenuBar;
 
 namespace stochalon {
 
+class GuideWindow;
 class SpinEdit;
 class StatusBar;
 class StringGrid;
@@ -80,6 +81,7 @@ class TForm1 : public Form {
     QAction* Poissonverteilung1;           // F9: the Poisson distribution
     QAction* BinomialRangesAction;         // F11: ranges, tests and intervals
     QAction* FourfoldAction;               // Shift+F11: four-field table and tree diagrams
+    GuideWindow* guideWindow;              // F1: the Kurzanleitung, not modal
     // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden",
     // handled by TableExport.
     QAction* copyCellAction;  // Ctrl+C: the selected cell

@@ -108,7 +108,9 @@ std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, Rang
 RangeResultsComputable ComputableRangeResults(const RangeProblems& problems) {
     const bool distribution = !problems.n && !problems.p;
     // a and b are judged only once n is usable; their lack of a fault alone says nothing.
-    return {distribution, distribution && !problems.a && !problems.b, distribution && !problems.alpha};
+    const bool a = distribution && !problems.a;
+    const bool b = distribution && !problems.b;
+    return {distribution, a && b, a, b, distribution && !problems.alpha};
 }
 
 BinomialMoments ComputeBinomialMoments(std::uint32_t n, Extended p) {

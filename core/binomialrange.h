@@ -50,9 +50,11 @@ std::optional<std::string> FirstRangeProblem(const RangeProblems& problems, Rang
 // that are all usable; every other result is shown as stale, never with the value of
 // inputs that have changed since.
 struct RangeResultsComputable {
-    bool moments = false;  // μ, σ and the chart's bars: n and p
-    bool interval = false; // P(a ≤ X ≤ b), P(X ≤ b), P(X ≥ a), P(X = a): n, p, a and b
-    bool regions = false;  // the rejection regions: n, p and α
+    bool moments = false; // μ, σ and the chart's bars: n and p
+    bool between = false; // P(a ≤ X ≤ b): n, p, a and b
+    bool fromA = false;   // P(X ≥ a) and P(X = a): n, p and a
+    bool toB = false;     // P(X ≤ b): n, p and b
+    bool regions = false; // the rejection regions: n, p and α
 };
 RangeResultsComputable ComputableRangeResults(const RangeProblems& problems);
 

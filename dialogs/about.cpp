@@ -18,10 +18,12 @@ AboutBox::AboutBox(QWidget* parent) : QMessageBox(parent) {
     setText(QStringLiteral("<h3>Stochalon " STOCHALON_VERSION "</h3>"
                            "<p>Tabellen und Einzelwerte von Wahrscheinlichkeitsverteilungen "
                            "für Schule und Unterricht.</p>"
-                           "<p>Copyright © 2026 The Stochalon authors<br>"
-                           "Lizenz: <a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">GNU General "
-                           "Public License, Version 3 oder neuer</a> "
-                           "<span style=\"white-space:nowrap\">(GPL-3.0-or-later)</span></p>"
+                           "<p>Copyright © 2026 Die Autorinnen und Autoren von Stochalon</p>"
+                           "<p>Lizenz: <a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">GNU General "
+                           "Public License, Version 3 oder neuer</a></p>"
+                           // Qt's text keeps a line whole only as a paragraph; inside one it
+                           // breaks the short name at its hyphens.
+                           "<p style=\"white-space:pre\">Kurzname der Lizenz: GPL-3.0-or-later</p>"
                            "<p>Qt-Version: %1</p>")
                 .arg(QString::fromLatin1(qVersion())));
     setDefaultButton(addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));

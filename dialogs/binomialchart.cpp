@@ -174,7 +174,6 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
     unusableNote->setFont(UiFont(kFormFontPixels + 1));
     unusableNote->setBrush(palette().color(QPalette::Disabled, QPalette::WindowText));
     unusableNote->setZValue(10);
-    usableBackground_ = chart->backgroundBrush();
     connect(chart, &QChart::geometryChanged, this, [this] { PlaceNote(); });
     SetUsable(true);
 }
@@ -260,8 +259,7 @@ void BinomialChart::SetUsable(bool usable) {
     kAxis->setVisible(usable);
     probabilityAxis->setVisible(usable);
     cumulativeAxis->setVisible(usable && cumulativeLine->isVisible());
-    chart()->setBackgroundBrush(usable ? usableBackground_
-                                       : palette().brush(QPalette::Disabled, QPalette::Window));
+    SetChartDimmed(this, !usable);
     unusableNote->setVisible(!usable);
     PlaceNote();
 }

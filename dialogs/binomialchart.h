@@ -81,7 +81,6 @@ class BinomialChart : public QChartView {
     void PlaceNote();
 
     BarsItem* bars_;
-    QBrush usableBackground_;
 };
 
 } // namespace stochalon

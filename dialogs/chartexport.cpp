@@ -15,10 +15,22 @@
 #include <QSvgGenerator>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace stochalon {
 
 QImage ChartImage(QChartView* view) {
-    return view->grab().toImage();
+    const qreal scale = std::max(kChartImageScale, view->devicePixelRatioF());
+    QImage image(view->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(view->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The target in the image's own units, which its pixel ratio scales; by default the view
+    // would fill the image's pixels and be scaled twice.
+    view->render(&painter, QRectF(QPointF(0, 0), view->size()));
+    painter.end();
+    return image;
 }
 
 std::optional<QString> SaveChart(QChartView* view, const QString& fileName) {

@@ -3,7 +3,9 @@
 
 #pragma once
 
-// Saving and copying what a chart of the binomial window shows, as it is on screen.
+// Saving and copying what a chart of the binomial window shows, as it is on screen, at
+// twice its pixels at least: a worksheet prints the image at 300 dpi, where the screen's
+// pixels would show as steps.
 
 #include <QImage>
 #include <QString>
@@ -14,7 +16,11 @@ class QChartView;
 
 namespace stochalon {
 
-// The chart as an image, as it is on screen.
+// How many image pixels a saved or copied chart has per pixel on screen, at the least.
+inline constexpr qreal kChartImageScale = 2;
+
+// The chart as an image, drawn as it is on screen at kChartImageScale (or the screen's own
+// scale where that is higher); the image's device pixel ratio says which.
 QImage ChartImage(QChartView* view);
 
 // Saves the chart as SVG when the file name ends in ".svg", else as PNG, as a whole or not

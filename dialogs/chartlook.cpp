@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QLegend>
 #include <QPainter>
+#include <QValueAxis>
 
 namespace stochalon {
 
@@ -20,6 +21,24 @@ void SetUpChartView(QChartView* view) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(UiFont(kSmallFontPixels));
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // Room for the title, the axes' labels and the legend; a chart below it cuts them.
+    view->setMinimumSize(380, 300);
+    SetChartDimmed(view, false);
+}
+
+void SetProbabilityRange(QValueAxis* axis, double tickInterval) {
+    // Half a point's marker at the charts' usual heights.
+    constexpr double kMargin = 0.03;
+    axis->setRange(-kMargin, 1 + kMargin);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(tickInterval);
+    axis->setLabelFormat(QStringLiteral("%.1f"));
+}
+
+void SetChartDimmed(QChartView* view, bool dimmed) {
+    view->chart()->setBackgroundBrush(dimmed ? view->palette().brush(QPalette::Disabled, QPalette::Window)
+                                             : QBrush(Qt::white));
 }
 
 QLocale ChartLocale(char decimalSeparator) {

@@ -9,12 +9,20 @@
 #include <QLocale>
 
 class QChartView;
+class QValueAxis;
 
 namespace stochalon {
 
 // Gives `view` the look of every chart of the window: smooth lines, the program's fonts, the
-// legend below, narrow margins, numbers written by the chart's locale.
+// legend below, narrow margins, numbers written by the chart's locale, a white background.
 void SetUpChartView(QChartView* view);
+
+// Gives a probability axis the range 0 … 1 with ticks every `tickInterval`, and a little room
+// beyond either end, so that a point marked at 0 or 1 shows whole.
+void SetProbabilityRange(QValueAxis* axis, double tickInterval);
+
+// Dims the chart's background, as a chart without usable inputs shows, or lights it again.
+void SetChartDimmed(QChartView* view, bool dimmed);
 
 // The locale of a chart's numbers: the user's decimal separator and no grouping ("15000",
 // not "15.000").

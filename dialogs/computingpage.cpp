@@ -22,6 +22,8 @@ void ComputingPage::Restart() {
 
 NotedField ComputingPage::AddField(QGridLayout* grid, const FieldSpec& spec, const char* text) {
     const NotedField input = AddNotedField(this, grid, spec);
+    // The names' column as wide on every page, so that n stands at the same place on each.
+    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("p₀ = ")) + 4);
     input.field->setText(QString::fromUtf8(text));
     connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     if (focusProxy() == nullptr)
@@ -38,14 +40,14 @@ bool ComputingPage::ShowNotes(std::initializer_list<NoteOf> notes) {
     return usable;
 }
 
-ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart, const QString& saveText,
-                                                              const QString& copyText,
-                                                              const QString& fileName) {
-    const ChartButtons buttons{new QPushButton(saveText), new QPushButton(copyText)};
+ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart,
+                                                              std::function<QString()> fileName) {
+    const ChartButtons buttons{new QPushButton(QStringLiteral("Diagramm &speichern…")),
+                               new QPushButton(QStringLiteral("Diagramm &kopieren"))};
     for (QPushButton* button : {buttons.save, buttons.copy})
         button->setAutoDefault(false);
     connect(buttons.save, &QPushButton::clicked, this,
-            Guarded([chart, fileName] { AskAndSaveChart(chart, fileName); }));
+            Guarded([chart, fileName = std::move(fileName)] { AskAndSaveChart(chart, fileName()); }));
     connect(buttons.copy, &QPushButton::clicked, this, [chart] { CopyChart(chart); });
     return buttons;
 }

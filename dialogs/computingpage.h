@@ -61,15 +61,15 @@ class ComputingPage : public QWidget {
     };
     static bool ShowNotes(std::initializer_list<NoteOf> notes);
 
-    // The two buttons that save `chart` to a file (proposing `fileName`) and copy it to the
-    // clipboard, titled `saveText` and `copyText` with the page's access letters. Enter in a
-    // field presses neither: the results follow the typing already.
+    // The two buttons that save `chart` to a file (proposing the name `fileName` gives at
+    // the time) and copy it to the clipboard, "Diagramm &speichern…" and "Diagramm &kopieren"
+    // on every page, so that their keys do not change with the page. Enter in a field presses
+    // neither: the results follow the typing already.
     struct ChartButtons {
         QPushButton* save;
         QPushButton* copy;
     };
-    ChartButtons CreateChartButtons(QChartView* chart, const QString& saveText, const QString& copyText,
-                                    const QString& fileName);
+    ChartButtons CreateChartButtons(QChartView* chart, std::function<QString()> fileName);
 
     // The user's decimal separator, in which the page writes its numbers.
     static char DecimalSeparator();

@@ -76,9 +76,7 @@ HypothesisTestChart::HypothesisTestChart(QWidget* parent) : QChartView(new QChar
     pAxis = Axis(chart, Qt::AlignBottom);
     pAxis->setTitleText(QStringLiteral("p"));
     probabilityAxis = Axis(chart, Qt::AlignLeft);
-    probabilityAxis->setRange(0, 1);
-    probabilityAxis->setTickCount(11);
-    probabilityAxis->setLabelFormat(QStringLiteral("%.1f"));
+    SetProbabilityRange(probabilityAxis, 0.1);
 
     curveLine = AddSeries<QLineSeries>(chart, pAxis, probabilityAxis);
     curveLine->setPen(QPen(kCurveColor, 2));
@@ -93,6 +91,7 @@ HypothesisTestChart::HypothesisTestChart(QWidget* parent) : QChartView(new QChar
 void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
     const QLocale locale = ChartLocale(decimalSeparator);
     chart()->setLocale(locale);
+    shown_ = content.kind;
     const bool power = content.kind == Curve::Power;
     const QString p0 = Text(content.p0, decimalSeparator);
     chart()->setTitle(
@@ -102,11 +101,14 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
             .arg(p0, QString::fromStdString(RejectionSetText(content.test))));
     probabilityAxis->setTitleText(power ? QStringLiteral("1 − β(p)") : QStringLiteral("β(p)"));
 
+    // The curve's height at p; the points mark where the curve passes p₀ and p₁.
+    const auto height = [power](const TestErrors& errors) {
+        return static_cast<double>(power ? errors.power : errors.beta);
+    };
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(content.curve.size()));
     for (const CurvePoint& point : content.curve)
-        points.append({static_cast<double>(point.p),
-                       static_cast<double>(power ? point.errors.power : point.errors.beta)});
+        points.append({static_cast<double>(point.p), height(point.errors)});
     curveLine->replace(points);
     curveLine->setName(power ? QStringLiteral("1 − β(p)") : QStringLiteral("β(p)"));
 
@@ -115,9 +117,13 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
     };
     vertical(p0Line, content.p0);
     p0Line->setName(QStringLiteral("p₀ = ") + p0);
-    firstKindPoint->replace(
-        {QPointF(static_cast<double>(content.p0), static_cast<double>(content.test.firstKindError))});
-    firstKindPoint->setName(QStringLiteral("Fehler 1. Art = ") + Short(content.test.firstKindError, locale));
+    // At p₀ the test rejects with the actual error of the first kind and accepts with the
+    // rest; at p₁ it accepts with the error of the second kind and rejects with the power.
+    const TestErrors atP0 = ErrorsAt(content.test, content.p0);
+    firstKindPoint->replace({QPointF(static_cast<double>(content.p0), height(atP0))});
+    firstKindPoint->setName((power ? QStringLiteral("1 − β(p₀) = Fehler 1. Art = ")
+                                   : QStringLiteral("β(p₀) = 1 − Fehler 1. Art = ")) +
+                            Short(power ? atP0.power : atP0.beta, locale));
 
     const bool withP1 = content.p1 && content.atP1;
     p1Line->setVisible(withP1);
@@ -125,9 +131,10 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
     if (withP1) {
         vertical(p1Line, *content.p1);
         p1Line->setName(QStringLiteral("p₁ = ") + Text(*content.p1, decimalSeparator));
-        secondKindPoint->replace(
-            {QPointF(static_cast<double>(*content.p1), static_cast<double>(content.atP1->beta))});
-        secondKindPoint->setName(QStringLiteral("Fehler 2. Art = ") + Short(content.atP1->beta, locale));
+        secondKindPoint->replace({QPointF(static_cast<double>(*content.p1), height(*content.atP1))});
+        secondKindPoint->setName(
+            (power ? QStringLiteral("1 − β(p₁) = Güte = ") : QStringLiteral("β(p₁) = Fehler 2. Art = ")) +
+            Short(power ? content.atP1->power : content.atP1->beta, locale));
     }
 
     const ProbabilitySpan span = content.aroundP0 ? SteepPart(content.test, content.p0) : ProbabilitySpan{};
@@ -138,6 +145,11 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
     p0Line->setVisible(true);
     firstKindPoint->setVisible(true);
     chart()->legend()->setVisible(true);
+}
+
+QString HypothesisTestChart::FileName() const {
+    return shown_ == Curve::Power ? QStringLiteral("guetefunktion.png")
+                                  : QStringLiteral("operationscharakteristik.png");
 }
 
 void HypothesisTestChart::ShowUnusable() {

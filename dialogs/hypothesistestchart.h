@@ -4,8 +4,9 @@
 #pragma once
 
 // The chart of the test page: the operating characteristic β(p) or the power 1 − β(p) over
-// 0 ≤ p ≤ 1, p₀ and p₁ as dashed lines, and the two error probabilities as points at their
-// heights: the error of the first kind at p₀, that of the second kind at p₁.
+// 0 ≤ p ≤ 1, p₀ and p₁ as dashed lines, and the curve's points at p₀ and p₁, each named by
+// what it means there: on the operating characteristic 1 − the error of the first kind and
+// the error of the second kind, on the power the error of the first kind and the power.
 
 #include "core/hypothesistest.h"
 
@@ -39,14 +40,19 @@ class HypothesisTestChart : public QChartView {
     void Show(const Content& content, char decimalSeparator);
     // Nothing to show: the inputs are not all usable.
     void ShowUnusable();
+    // The file name a save proposes: after the curve shown.
+    QString FileName() const;
 
     QLineSeries* curveLine;
     QLineSeries* p0Line;
     QLineSeries* p1Line;
-    QScatterSeries* firstKindPoint;
-    QScatterSeries* secondKindPoint;
+    QScatterSeries* firstKindPoint;  // on the curve at p₀
+    QScatterSeries* secondKindPoint; // on the curve at p₁
     QValueAxis* pAxis;
     QValueAxis* probabilityAxis;
+
+  private:
+    Curve shown_ = Curve::OperatingCharacteristic;
 };
 
 } // namespace stochalon

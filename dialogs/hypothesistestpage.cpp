@@ -34,9 +34,8 @@ QString Text(const std::string& text) {
 }
 
 QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
-    auto* title = new QLabel(QString::fromUtf8(name));
-    title->setWordWrap(true);
-    grid->addWidget(title, row, 0);
+    // Not wrapped: a long name has its line break before its formula, which stays whole.
+    grid->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
     auto* result = new QLabel;
     result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     result->setMinimumWidth(kResultWidth);
@@ -82,8 +81,8 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     auto* results = new QGridLayout;
     rejectionResult = ResultLabel(results, 0, "Ablehnungsbereich:");
     acceptanceResult = ResultLabel(results, 1, "Annahmebereich:");
-    firstKindResult = ResultLabel(results, 2, "Fehler 1. Art: P(X im Ablehnungsbereich | p = p₀) =");
-    secondKindResult = ResultLabel(results, 3, "Fehler 2. Art: P(X im Annahmebereich | p = p₁) =");
+    firstKindResult = ResultLabel(results, 2, "Fehler 1. Art:\nP(X im Ablehnungsbereich | p = p₀) =");
+    secondKindResult = ResultLabel(results, 3, "Fehler 2. Art:\nP(X im Annahmebereich | p = p₁) =");
     powerResult = ResultLabel(results, 4, "Güte: 1 − β =");
     powerResult->setToolTip(QStringLiteral("P(X im Ablehnungsbereich | p = p₁)"));
     results->setColumnStretch(0, 1);
@@ -104,9 +103,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
     aroundP0Box->setToolTip(
         QStringLiteral("Die p-Achse nur über den Bereich, in dem die Kurve steigt oder fällt"));
-    const ChartButtons chartButtons = CreateChartButtons(chart, QStringLiteral("Diagramm s&peichern…"),
-                                                         QStringLiteral("Diagramm k&opieren"),
-                                                         QStringLiteral("operationscharakteristik.png"));
+    const ChartButtons chartButtons = CreateChartButtons(chart, [this] { return chart->FileName(); });
     saveButton = chartButtons.save;
     copyButton = chartButtons.copy;
     auto* chartOptions = new QHBoxLayout;
@@ -124,7 +121,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     layout->addLayout(left);
     layout->addLayout(right, 1);
 
-    shared.Share(*this, n.field, p0.field);
+    shared.Share(*this, {n.field, p0.field, alpha.field});
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
     connect(curveChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(aroundP0Box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));

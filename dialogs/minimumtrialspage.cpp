@@ -27,7 +27,7 @@ MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
     layout_->insertWidget(1, atLeastChoice);
     layout_->insertWidget(2, atMostChoice);
     AddAnswer(3);
-    AddChart(chart);
+    AddChart(chart, QStringLiteral("versuchsanzahl.png"));
     connect(atLeastChoice, &QRadioButton::toggled, this, Guarded([this] { Recompute(); }));
     Recompute();
 }
@@ -42,9 +42,12 @@ void MinimumTrialsPage::Recompute() {
     // Stand-ins for unreadable texts that raise no fault of their own.
     const TrialsInputs inputs{pValue.Or(0.5L), kValue.Or(1), betaValue.Or(0.5L)};
     const TrialsProblems judged = TrialsInputProblems(question, inputs);
-    if (!ShowNotes(
-            {{p, pValue.Judge(judged.p)}, {k, kValue.Judge(judged.k)}, {beta, betaValue.Judge(judged.beta)}}))
+    if (!ShowNotes({{p, pValue.Judge(judged.p)},
+                    {k, kValue.Judge(judged.k)},
+                    {beta, betaValue.Judge(judged.beta)}})) {
+        chart->ShowUnusable();
         return ShowStaleAnswer();
+    }
     const auto hits = static_cast<std::uint32_t>(inputs.k);
     const TrialsAnswer found = FindTrials(question, inputs.p, hits, inputs.beta);
     ShowAnswer(TrialsLines(question, hits, found, DecimalSeparator()));

@@ -6,9 +6,11 @@
 #include "dialogs/binomialfields.h"
 #include "platform/staleresult.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace stochalon {
@@ -57,8 +59,9 @@ void QuestionPage::AddAnswer(int lines) {
 }
 
 void QuestionPage::ShowAnswer(const std::vector<std::string>& lines) {
-    if (chart_ != nullptr)
-        chart_->show();
+    for (QPushButton* button : {saveButton, copyButton})
+        if (button != nullptr)
+            button->setEnabled(true);
     std::vector<QString> texts;
     for (const std::string& line : lines)
         texts.push_back(QString::fromStdString(line));
@@ -66,17 +69,25 @@ void QuestionPage::ShowAnswer(const std::vector<std::string>& lines) {
 }
 
 void QuestionPage::ShowStaleAnswer() {
-    if (chart_ != nullptr)
-        chart_->hide();
+    // A stale chart is neither saved nor copied.
+    for (QPushButton* button : {saveButton, copyButton})
+        if (button != nullptr)
+            button->setEnabled(false);
     ShowResultLines(answer, std::nullopt);
 }
 
-void QuestionPage::AddChart(QWidget* chart) {
-    QSizePolicy policy = chart->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    chart->setSizePolicy(policy);
-    static_cast<QHBoxLayout*>(layout())->addWidget(chart, 1);
-    chart_ = chart;
+void QuestionPage::AddChart(QChartView* chart, const QString& fileName) {
+    const ChartButtons buttons = CreateChartButtons(chart, [fileName] { return fileName; });
+    saveButton = buttons.save;
+    copyButton = buttons.copy;
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(saveButton);
+    buttonRow->addWidget(copyButton);
+    auto* column = new QVBoxLayout;
+    column->addWidget(chart, 1);
+    column->addLayout(buttonRow);
+    static_cast<QHBoxLayout*>(layout())->addLayout(column, 1);
 }
 
 } // namespace stochalon

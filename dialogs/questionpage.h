@@ -6,8 +6,7 @@
 // What the pages of the school questions (smallest n, quantiles, σ-intervals, confidence
 // intervals) share beyond every computing page (dialogs/computingpage): the question above,
 // the fields below it, and the answer below them, a result of several lines that shows "–"
-// while an input it depends on is unusable; a chart beside them shows nothing then, in the
-// room it keeps.
+// while an input it depends on is unusable; a chart beside them, which the page dims then.
 
 #include "dialogs/computingpage.h"
 
@@ -15,7 +14,9 @@
 #include <vector>
 
 class QGridLayout;
+class QChartView;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace stochalon {
@@ -26,6 +27,9 @@ class QuestionPage : public ComputingPage {
   public:
     // The result lines: as many as the page's longest answer.
     std::vector<QLabel*> answer;
+    // The chart's buttons, on a page with a chart.
+    QPushButton* saveButton = nullptr;
+    QPushButton* copyButton = nullptr;
 
   protected:
     QuestionPage(const QString& question, QWidget* parent);
@@ -37,9 +41,9 @@ class QuestionPage : public ComputingPage {
     NotedField AddPField();
     // Adds the result lines below the fields.
     void AddAnswer(int lines);
-    // Puts `chart` to the right of the fields and the answer. It shows nothing while the
-    // answer is stale, in the room it keeps.
-    void AddChart(QWidget* chart);
+    // Puts `chart` to the right of the fields and the answer, with the buttons that save it
+    // (proposing `fileName`) and copy it below.
+    void AddChart(QChartView* chart, const QString& fileName);
 
     // The lines in the result labels (those beyond the lines stay empty), or the answer as
     // stale.
@@ -48,9 +52,6 @@ class QuestionPage : public ComputingPage {
 
     QVBoxLayout* layout_; // the question, the fields and the answer
     QGridLayout* fields_;
-
-  private:
-    QWidget* chart_ = nullptr;
 };
 
 } // namespace stochalon

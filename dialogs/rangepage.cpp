@@ -84,7 +84,7 @@ BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* pare
     content->addLayout(left);
     content->addLayout(CreateChart(), 1);
 
-    shared.Share(*this, n.field, p.field);
+    shared.Share(*this, {n.field, p.field, alpha.field});
     Connect();
 }
 
@@ -139,8 +139,7 @@ QLayout* BinomialRangePage::CreateChart() {
     options->addWidget(regionChoice);
 
     const ChartButtons chartButtons =
-        CreateChartButtons(chart, QStringLiteral("Diagramm &speichern…"),
-                           QStringLiteral("Diagramm &kopieren"), QStringLiteral("binomialverteilung.png"));
+        CreateChartButtons(chart, [] { return QStringLiteral("binomialverteilung.png"); });
     saveButton = chartButtons.save;
     copyButton = chartButtons.copy;
     auto* buttons = new QHBoxLayout;
@@ -186,10 +185,15 @@ void BinomialRangePage::Recompute() {
     const RangeResultsComputable computable = ComputableRangeResults(problems);
     const auto trials = static_cast<std::uint32_t>(in.n);
     ComputedResults results;
+    results.computable = computable;
     try {
-        if (computable.interval)
-            results.interval = ComputeBinomialInterval(trials, in.p, static_cast<std::uint32_t>(in.a),
-                                                       static_cast<std::uint32_t>(in.b));
+        if (computable.fromA || computable.toB) {
+            // Where one of a and b is unusable, the other stands in for it: the results of the
+            // usable one come from the same computation as with both.
+            const auto a = static_cast<std::uint32_t>(computable.fromA ? in.a : in.b);
+            const auto b = static_cast<std::uint32_t>(computable.toB ? in.b : in.a);
+            results.interval = ComputeBinomialInterval(trials, in.p, a, b);
+        }
         if (computable.moments) {
             results.moments = ComputeBinomialMoments(trials, in.p);
             results.bars = BinomialBars(trials, in.p, VisibleBars(trials, in.p));
@@ -209,10 +213,13 @@ void BinomialRangePage::ShowResults(const ComputedResults& results) {
     const char separator = DecimalSeparator();
     const auto text = [separator](Extended x) { return Text(GeneralText(x, separator)); };
     const auto& interval = results.interval;
-    ShowResult(betweenResult, interval ? text(interval->between) : std::optional<QString>());
-    ShowResult(atMostResult, interval ? text(interval->atMost) : std::optional<QString>());
-    ShowResult(atLeastResult, interval ? text(interval->atLeast) : std::optional<QString>());
-    ShowResult(exactlyResult, interval ? text(interval->exactly) : std::optional<QString>());
+    const auto shown = [&](bool computable, Extended BinomialInterval::*value) {
+        return interval && computable ? text((*interval).*value) : std::optional<QString>();
+    };
+    ShowResult(betweenResult, shown(results.computable.between, &BinomialInterval::between));
+    ShowResult(atMostResult, shown(results.computable.toB, &BinomialInterval::atMost));
+    ShowResult(atLeastResult, shown(results.computable.fromA, &BinomialInterval::atLeast));
+    ShowResult(exactlyResult, shown(results.computable.fromA, &BinomialInterval::exactly));
     const auto& moments = results.moments;
     ShowResult(meanResult, moments ? text(moments->mean) : std::optional<QString>());
     ShowResult(sigmaResult, moments ? text(moments->sigma) : std::optional<QString>());
@@ -238,7 +245,7 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
     const auto trials = static_cast<std::uint32_t>(in.n);
     ChartMarks marks;
     marks.mean = results.moments->mean;
-    if (results.interval)
+    if (results.computable.between)
         marks.interval = BarRange{static_cast<std::uint32_t>(in.a), static_cast<std::uint32_t>(in.b)};
     std::optional<MarkedRegion> marked;
     const auto choice = static_cast<ChartRegion>(regionChoice->currentIndex());

@@ -58,6 +58,7 @@ class BinomialRangePage : public ComputingPage {
   private:
     // What Recompute computed; nothing where an input it needs is not usable.
     struct ComputedResults {
+        RangeResultsComputable computable; // which of the interval's results are its own
         std::optional<BinomialInterval> interval;
         std::optional<BinomialMoments> moments;
         std::vector<Bar> bars; // with the moments

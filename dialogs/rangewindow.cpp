@@ -14,6 +14,7 @@
 #include "platform/bitbtn.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -47,9 +48,26 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     layout->addLayout(buttons);
 
     connect(closeButton, &QPushButton::clicked, this, [this] { done(1); });
+    // The window sits beside the table, which the student may want to see in full or keep
+    // small: it takes any size from the smallest at which nothing on its pages is cut.
+    // The pages' fields, notes and results are laid out at their natural widths and the
+    // charts at their least: the size hint of the tabs, the largest page's.
+    setMinimumSize(layout->sizeHint());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(kClientSize.expandedTo(minimumSize()));
     // A hidden page takes the shared n and p without computing; it does so when shown.
     connect(pages, &QTabWidget::currentChanged, sharedInputs, &SharedBinomialInputs::ComputeShownPages);
     SetOnActivate([this] { Opening(); });
+}
+
+void BinomialRangeWindow::keyPressEvent(QKeyEvent* event) {
+    // The window is read beside the others and left as a reading window is: Esc closes it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        done(1);
+        return;
+    }
+    FixedDialog::keyPressEvent(event);
 }
 
 void BinomialRangeWindow::AddPage(QWidget* page, const QString& title) {
@@ -61,7 +79,7 @@ void BinomialRangeWindow::AddQuestionPages() {
     // with their signals blocked and are computed at Reset.
     const auto add = [this](QuestionPage* page, const QString& title, QLineEdit* n, QLineEdit* p) {
         AddPage(page, title);
-        sharedInputs->Share(*page, n, p);
+        sharedInputs->Share(*page, {n, p});
     };
     sigmaPage = new SigmaIntervalPage;
     add(sigmaPage, QStringLiteral("σ-Um&gebung"), sigmaPage->n.field, sigmaPage->p.field);

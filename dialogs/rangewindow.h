@@ -7,7 +7,8 @@
 // of question, all on the same n and p. Its first page is "Bereiche" (BinomialRangePage).
 // A further page is a widget that shares its n and p fields through `sharedInputs` and
 // computes again at its Reset; AddPage puts it into the window. A page computes from a
-// shared n or p typed elsewhere when it becomes the current page.
+// shared n or p typed elsewhere when it becomes the current page. The window is not modal
+// and can be resized down to the size at which nothing on its pages is cut; Esc closes it.
 
 #include "dialogs/binomialstart.h"
 #include "platform/fixeddialog.h"
@@ -52,6 +53,9 @@ class BinomialRangeWindow : public FixedDialog {
 
     // Copies n and p from the main window into every page, which compute from them.
     void Opening();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void AddQuestionPages();

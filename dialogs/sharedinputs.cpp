@@ -10,24 +10,26 @@
 
 namespace stochalon {
 
-void SharedBinomialInputs::Share(QLineEdit* nField, QLineEdit* pField, std::function<void()> compute) {
+void SharedBinomialInputs::Share(const Fields& fields, std::function<void()> compute) {
     const std::size_t index = pages_.size();
-    pages_.push_back({nField, pField, {nField != nullptr ? nField : pField, std::move(compute)}});
-    for (const auto& [field, member] : {std::pair{nField, &Page::n}, std::pair{pField, &Page::p}})
+    QLineEdit* onPage = fields.n != nullptr ? fields.n : fields.p != nullptr ? fields.p : fields.alpha;
+    pages_.push_back({fields, {onPage, std::move(compute)}});
+    for (const auto& [field, member] : {std::pair{fields.n, &Fields::n}, std::pair{fields.p, &Fields::p},
+                                        std::pair{fields.alpha, &Fields::alpha}})
         if (field != nullptr)
             connect(field, &QLineEdit::textChanged, this,
                     [this, index, member](const QString& text) { Spread(index, member, text); });
 }
 
-void SharedBinomialInputs::Share(ComputingPage& page, QLineEdit* nField, QLineEdit* pField) {
-    Share(nField, pField, [&page] { page.Recompute(); });
+void SharedBinomialInputs::Share(ComputingPage& page, const Fields& fields) {
+    Share(fields, [&page] { page.Recompute(); });
     connect(this, &SharedBinomialInputs::Reset, &page, Guarded([&page] { page.Restart(); }));
 }
 
-void SharedBinomialInputs::Spread(std::size_t from, QLineEdit* Page::*field, const QString& text) {
+void SharedBinomialInputs::Spread(std::size_t from, QLineEdit* Fields::*field, const QString& text) {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         Page& page = pages_[i];
-        QLineEdit* other = page.*field;
+        QLineEdit* other = page.fields.*field;
         // A field that already shows the text is left alone, so that the copies do not
         // echo back and forth.
         if (i == from || other == nullptr || other->text() == text)
@@ -44,7 +46,7 @@ void SharedBinomialInputs::Spread(std::size_t from, QLineEdit* Page::*field, con
 
 void SharedBinomialInputs::Set(const QString& n, const QString& p) {
     for (Page& page : pages_) {
-        for (const auto& [field, text] : {std::pair{page.n, &n}, std::pair{page.p, &p}})
+        for (const auto& [field, text] : {std::pair{page.fields.n, &n}, std::pair{page.fields.p, &p}})
             if (field != nullptr) {
                 const QSignalBlocker block(field);
                 field->setText(*text);

@@ -38,7 +38,7 @@ SigmaIntervalPage::SigmaIntervalPage(QWidget* parent)
     choiceRow->addWidget(chartChoice);
     choiceRow->addStretch(1);
     layout_->insertLayout(layout_->count() - 1, choiceRow);
-    AddChart(chart);
+    AddChart(chart, QStringLiteral("sigmaumgebung.png"));
     // The choices' texts follow the decimal separator, so they are written at every change.
     chartChoice->addItems(QStringList(static_cast<int>(std::size(kSigmaRules)), QString()));
     chartChoice->setCurrentIndex(kFirstMarkedRule);
@@ -56,8 +56,11 @@ void SigmaIntervalPage::Recompute() {
     auto pValue = ReadProbability(p);
     const RangeInputs inputs{nValue.Or(1), pValue.Or(0.5L), 0, 0, 0.5L};
     const RangeProblems judged = RangeInputProblems(inputs);
-    if (!ShowNotes({{n, nValue.Judge(judged.n)}, {p, pValue.Judge(judged.p)}}))
+    if (!ShowNotes({{n, nValue.Judge(judged.n)}, {p, pValue.Judge(judged.p)}})) {
+        const std::string& problem = nValue.problem ? *nValue.problem : *pValue.problem;
+        chart->ShowUnusable(QStringLiteral("Kein Diagramm: ") + QString::fromStdString(problem));
         return ShowStaleAnswer();
+    }
     const auto trials = static_cast<std::uint32_t>(inputs.n);
     const SigmaIntervals intervals = ComputeSigmaIntervals(trials, inputs.p);
     ShowAnswer(SigmaLines(intervals, separator));

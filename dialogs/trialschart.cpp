@@ -36,9 +36,7 @@ TrialsChart::TrialsChart(QWidget* parent)
 
     trialsAxis->setTitleText(QStringLiteral("n (Anzahl der Versuche)"));
     trialsAxis->setLabelFormat(QStringLiteral("%.0f"));
-    probabilityAxis->setRange(0, 1);
-    probabilityAxis->setTickCount(6);
-    probabilityAxis->setLabelFormat(QStringLiteral("%.1f"));
+    SetProbabilityRange(probabilityAxis, 0.2);
     for (QValueAxis* axis : {trialsAxis, probabilityAxis}) {
         axis->setTitleFont(UiFont(kSmallFontPixels));
         axis->setLabelsFont(UiFont(kSmallFontPixels));
@@ -59,6 +57,7 @@ TrialsChart::TrialsChart(QWidget* parent)
 
 void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta,
                        const TrialsAnswer& answer, char decimalSeparator) {
+    SetUsable(true);
     chart()->setLocale(ChartLocale(decimalSeparator));
     const bool atLeast = question == TrialsQuestion::AtLeast;
     const QString event = (atLeast ? QStringLiteral("P(X ≥ %1)") : QStringLiteral("P(X ≤ %1)")).arg(k);
@@ -84,6 +83,24 @@ void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Ext
         answerPoint->setName(QStringLiteral("n = %1").arg(answer.n));
     }
     answerPoint->setVisible(found);
+}
+
+void TrialsChart::ShowUnusable() {
+    chart()->setTitle(QStringLiteral("–"));
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{curve, levelLine, answerPoint})
+        series->clear();
+    SetUsable(false);
+}
+
+bool TrialsChart::IsUnusable() const {
+    return !trialsAxis->isVisible();
+}
+
+void TrialsChart::SetUsable(bool usable) {
+    for (QValueAxis* axis : {trialsAxis, probabilityAxis})
+        axis->setVisible(usable);
+    chart()->legend()->setVisible(usable);
+    SetChartDimmed(this, !usable);
 }
 
 } // namespace stochalon

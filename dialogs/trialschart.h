@@ -4,7 +4,8 @@
 #pragma once
 
 // The chart of the "Mindestens" page: P(X ≥ k) (or P(X ≤ k)) over the number of trials n,
-// the level β as a line, and the answer n marked on the curve.
+// the level β as a line, and the answer n marked on the curve. Without usable inputs it
+// keeps its room, empty and dimmed.
 
 #include "core/minimumtrials.h"
 
@@ -27,11 +28,19 @@ class TrialsChart : public QChartView {
     void Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta, const TrialsAnswer& answer,
               char decimalSeparator);
 
+    // Clears the chart and dims it.
+    void ShowUnusable();
+    bool IsUnusable() const;
+
     QLineSeries* curve;
     QLineSeries* levelLine;
     QScatterSeries* answerPoint; // empty when no n was found
     QValueAxis* trialsAxis;
     QValueAxis* probabilityAxis;
+
+  private:
+    // Shows the axes and the legend on the usual background, or hides them on a dimmed one.
+    void SetUsable(bool usable);
 };
 
 } // namespace stochalon

@@ -13,6 +13,10 @@ namespace stochalon {
 ExportProgress::ExportProgress(QWidget* owner, const QString& caption)
     : dialog_(new QProgressDialog(owner ? owner->window() : nullptr)) {
     dialog_->setWindowTitle(caption);
+    // A window manager cuts a title longer than the window; the dialog is as wide as its
+    // title and the frame's buttons beside it, in a title font up to a third larger.
+    constexpr int kFrameButtons = 120;
+    dialog_->setMinimumWidth(dialog_->fontMetrics().horizontalAdvance(caption) * 4 / 3 + kFrameButtons);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setCancelButtonText(QStringLiteral("Abbrechen"));
     dialog_->setMinimumDuration(kShowAfterMilliseconds);

@@ -192,25 +192,29 @@ TEST(RangeInputProblems, FirstProblemLooksOnlyAtTheNamedInputs) {
     EXPECT_EQ(FirstRangeProblem(both, {.n = true, .p = true}), "n muss mindestens 1 sein");
 }
 
-// Each result needs all of its inputs: μ and σ n and p; the interval a and b besides; the
-// regions α besides. a and b are unjudged while n is unusable, yet the interval waits.
+// Each result needs all of its inputs and no more: μ and σ n and p; P(X ≥ a) and P(X = a) a
+// besides, P(X ≤ b) b, P(a ≤ X ≤ b) both; the regions α besides. a and b are unjudged while
+// n is unusable, yet the results of a and b wait; b below a is a fault of b.
 TEST(RangeResultsComputable, EachResultNeedsAllItsInputs) {
     const struct {
         RangeInputs inputs;
-        bool moments, interval, regions;
+        bool moments, between, fromA, toB, regions;
     } cases[] = {
-        {{100, 0.3L, 25, 35, 0.05L}, true, true, true},
-        {{20, 0.3L, 25, 35, 0.05L}, true, false, true},      // a and b above n
-        {{100, 0.3L, 25, 20, 0.05L}, true, false, true},     // b below a
-        {{100, 0.3L, 25, 35, 1}, true, true, false},         // α
-        {{20000, 0.3L, 25, 35, 0.05L}, false, false, false}, // n, a and b unjudged
-        {{100, 1, 25, 35, 0.05L}, false, false, false},      // p
+        {{100, 0.3L, 25, 35, 0.05L}, true, true, true, true, true},
+        {{20, 0.3L, 25, 35, 0.05L}, true, false, false, false, true},      // a and b above n
+        {{30, 0.3L, 25, 35, 0.05L}, true, false, true, false, true},       // b above n
+        {{100, 0.3L, 25, 20, 0.05L}, true, false, true, false, true},      // b below a
+        {{100, 0.3L, 25, 35, 1}, true, true, true, true, false},           // α
+        {{20000, 0.3L, 25, 35, 0.05L}, false, false, false, false, false}, // n, a and b unjudged
+        {{100, 1, 25, 35, 0.05L}, false, false, false, false, false},      // p
     };
     for (const auto& c : cases) {
         const RangeResultsComputable computable = ComputableRangeResults(RangeInputProblems(c.inputs));
         SCOPED_TRACE("n = " + std::to_string(c.inputs.n) + ", b = " + std::to_string(c.inputs.b));
         EXPECT_EQ(computable.moments, c.moments);
-        EXPECT_EQ(computable.interval, c.interval);
+        EXPECT_EQ(computable.between, c.between);
+        EXPECT_EQ(computable.fromA, c.fromA);
+        EXPECT_EQ(computable.toB, c.toB);
         EXPECT_EQ(computable.regions, c.regions);
     }
 }

@@ -42,27 +42,29 @@ TEST_F(MainFormTest, TheHelpMenuStandsLastWithUniqueAccessLetters) {
 }
 
 TEST_F(MainFormTest, F1OpensTheGuideToEveryWindowAndKey) {
-    QString title;
-    QString text;
-    bool resizable = false;
-    OnNextModal([&](QWidget* modal) {
-        auto* guide = qobject_cast<GuideWindow*>(modal);
-        ASSERT_NE(guide, nullptr);
-        title = guide->windowTitle();
-        text = guide->page->toPlainText();
-        resizable = guide->minimumSize() != guide->maximumSize();
-        ClickButton(modal, QStringLiteral("&Beenden"));
-    });
     QTest::keyClick(form->SpinEdit1, Qt::Key_F1);
-    EXPECT_EQ(title, QStringLiteral("Kurzanleitung"));
-    EXPECT_TRUE(resizable);
+    GuideWindow* guide = form->guideWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    EXPECT_EQ(guide->windowTitle(), QStringLiteral("Kurzanleitung"));
+    EXPECT_NE(guide->minimumSize(), guide->maximumSize());
+    const QString text = guide->page->toPlainText();
     // Every key the main window answers to, every window and the command line.
     for (const char* expected :
          {"F5", "Esc", "F6", "F7", "F8", "F9", "F11", "Strg+C", "Strg+Umschalt+C", "Strg+S", "Strg+P",
           "Alt+X", "Optionen", "Dezimaltrennzeichen", "stochalon --hilfe"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // Not modal: the main window takes keys while the guide stays open beside it.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    form->activateWindow();
     WaitUntilActive();
-    EXPECT_EQ(form->focusWidget(), form->SpinEdit1);
+    TypeN(QStringLiteral("12"));
+    EXPECT_EQ(form->SpinEdit1->Value(), 12);
+    EXPECT_TRUE(guide->isVisible());
+    // Esc closes it.
+    QTest::keyClick(form->SpinEdit1, Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    QTest::keyClick(guide->page, Qt::Key_Escape);
+    EXPECT_FALSE(guide->isVisible());
 }
 
 TEST_F(MainFormTest, TheAboutBoxNamesVersionLicenceAndQt) {
@@ -73,6 +75,7 @@ TEST_F(MainFormTest, TheAboutBoxNamesVersionLicenceAndQt) {
     EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
     for (const QString& expected :
          {QStringLiteral("Stochalon " STOCHALON_VERSION), QStringLiteral("GPL-3.0-or-later"),
+          QStringLiteral("Die Autorinnen und Autoren von Stochalon"),
           QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"),
           QStringLiteral("Qt-Version: ") + qVersion()})
         EXPECT_TRUE(seen.text.contains(expected)) << expected.toStdString();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
+#include "dialogs/chartexport.h"
 #include "dialogs/hypothesistestchart.h"
 #include "dialogs/hypothesistestpage.h"
 #include "dialogs/rangepage.h"
@@ -162,11 +163,11 @@ TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
     EXPECT_EQ(chart.probabilityAxis->titleText(), "β(p)");
     EXPECT_EQ(chart.p0Line->at(0).x(), 0.5);
     EXPECT_EQ(chart.p1Line->at(0).x(), 0.6);
-    // Each error at its height: the first kind at p₀, the second at p₁.
-    EXPECT_DOUBLE_EQ(chart.firstKindPoint->at(0).y(), 0.035200200217704816);
-    EXPECT_DOUBLE_EQ(chart.secondKindPoint->at(0).y(), 0.53790661765160635);
-    EXPECT_EQ(chart.firstKindPoint->name(), "Fehler 1. Art = " + Local("0.0352"));
-    EXPECT_EQ(chart.secondKindPoint->name(), "Fehler 2. Art = " + Local("0.5379"));
+    // The points lie on the curve shown, named by what they mean there.
+    EXPECT_DOUBLE_EQ(chart.firstKindPoint->at(0).y(), yAt(0.5));
+    EXPECT_DOUBLE_EQ(chart.secondKindPoint->at(0).y(), yAt(0.6));
+    EXPECT_EQ(chart.firstKindPoint->name(), "β(p₀) = 1 − Fehler 1. Art = " + Local("0.9648"));
+    EXPECT_EQ(chart.secondKindPoint->name(), "β(p₁) = Fehler 2. Art = " + Local("0.5379"));
     EXPECT_EQ(chart.p1Line->name(), Local("p₁ = 0.6"));
     EXPECT_EQ(chart.chart()->locale().decimalPoint(),
               QChar::fromLatin1(Application::Instance().DecimalSeparator()));
@@ -175,6 +176,16 @@ TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
     EXPECT_EQ(chart.probabilityAxis->titleText(), "1 − β(p)");
     EXPECT_DOUBLE_EQ(yAt(0.5), 0.035200200217704816);
     EXPECT_DOUBLE_EQ(yAt(0.6), 0.46209338234839365);
+    EXPECT_DOUBLE_EQ(chart.firstKindPoint->at(0).y(), yAt(0.5));
+    EXPECT_DOUBLE_EQ(chart.secondKindPoint->at(0).y(), yAt(0.6));
+    EXPECT_EQ(chart.firstKindPoint->name(), "1 − β(p₀) = Fehler 1. Art = " + Local("0.0352"));
+    EXPECT_EQ(chart.secondKindPoint->name(), "1 − β(p₁) = Güte = " + Local("0.4621"));
+    // A point at the power 1 lies inside the plot, not on its edge.
+    Type(page.p1.field, "1");
+    EXPECT_EQ(chart.secondKindPoint->at(0).y(), 1.0);
+    EXPECT_GT(chart.probabilityAxis->max(), 1.0);
+    EXPECT_LT(chart.probabilityAxis->min(), 0.0);
+    Type(page.p1.field, "0.6");
 
     // At n = 1000 the curve falls within a few hundredths of p₀ = 0,5 on either side.
     Type(page.n.field, "1000");
@@ -192,6 +203,22 @@ TEST_F(HypothesisTestPageTest, TheChartShowsTheCurveP0P1AndBothErrors) {
 TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    // The proposed name follows the curve shown.
+    for (const auto& [curve, name] :
+         {std::pair{HypothesisTestChart::Curve::Power, QStringLiteral("guetefunktion.png")},
+          std::pair{HypothesisTestChart::Curve::OperatingCharacteristic,
+                    QStringLiteral("operationscharakteristik.png")}}) {
+        page.curveChoice->setCurrentIndex(static_cast<int>(curve));
+        QString proposed;
+        OnNextModal([&proposed](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_TRUE(dialog);
+            proposed = dialog->selectedFiles().value(0);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        QTest::mouseClick(page.saveButton, Qt::LeftButton);
+        EXPECT_TRUE(proposed.endsWith(QLatin1Char('/') + name)) << proposed.toStdString();
+    }
     const QString svg = dir.filePath(QStringLiteral("oc.svg"));
     OnNextModal([svg](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -211,7 +238,7 @@ TEST_F(HypothesisTestPageTest, TheChartIsSavedAndCopied) {
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page.copyButton, Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page.chart->size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page.chart->size() * kChartImageScale);
 }
 
 // The page in the F11 window: a tab of its own on the window's n and p.

@@ -19,10 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
 #include <QTabWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -115,10 +117,18 @@ TEST_F(MinimumTrialsPageTest, TheChartMarksTheAnswerOnTheCurve) {
     EXPECT_EQ(page.chart->answerPoint->points(), QList<QPointF>{curve[13]});
     EXPECT_EQ(page.chart->answerPoint->name(), "n = 13");
     EXPECT_EQ(page.chart->levelLine->points().front().y(), 0.9);
+    // The answer's point lies inside the plot, not on its edge.
+    EXPECT_GT(page.chart->probabilityAxis->max(), 1.0);
+    // Without usable inputs the chart keeps its place, empty and dimmed, and is not saved.
     Type(page.beta, "2");
-    EXPECT_FALSE(page.chart->isVisible());
-    Type(page.beta, "1"); // no n at all: the curve without a mark
     EXPECT_TRUE(page.chart->isVisible());
+    EXPECT_TRUE(page.chart->IsUnusable());
+    EXPECT_EQ(page.chart->curve->count(), 0);
+    EXPECT_FALSE(page.saveButton->isEnabled());
+    EXPECT_FALSE(page.copyButton->isEnabled());
+    Type(page.beta, "1"); // no n at all: the curve without a mark
+    EXPECT_FALSE(page.chart->IsUnusable());
+    EXPECT_TRUE(page.saveButton->isEnabled());
     EXPECT_FALSE(page.chart->answerPoint->isVisible());
 }
 
@@ -176,7 +186,8 @@ TEST_F(SigmaIntervalPageTest, IntervalsRulesAndTheirCondition) {
     Type(page.p, "");
     EXPECT_EQ(page.p.note->text(), "p fehlt");
     EXPECT_TRUE(Stale(page));
-    EXPECT_FALSE(page.chart->isVisible());
+    EXPECT_TRUE(page.chart->IsUnusable());
+    EXPECT_EQ(page.chart->unusableNote->text(), "Kein Diagramm: p fehlt");
 }
 
 TEST_F(SigmaIntervalPageTest, TheChartMarksTheChosenInterval) {
@@ -188,7 +199,7 @@ TEST_F(SigmaIntervalPageTest, TheChartMarksTheChosenInterval) {
             ks.push_back(k);
         return ks;
     };
-    EXPECT_TRUE(page.chart->isVisible());
+    EXPECT_FALSE(page.chart->IsUnusable());
     EXPECT_EQ(page.chartChoice->currentText(), Local("μ ± 1.96σ"));
     EXPECT_EQ(page.chart->BarsIn(BarGroup::Interval), range(286, 354));
     // The first choice, μ ± 1σ, by keyboard.

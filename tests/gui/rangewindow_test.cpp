@@ -4,6 +4,7 @@
 #include "app/dialogwiring.h"
 #include "dialogs/binomialchart.h"
 #include "dialogs/chartexport.h"
+#include "dialogs/hypothesistestpage.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"
@@ -166,16 +167,18 @@ TEST_F(BinomialRangeWindowTest, AnUnusableFieldNamesItsFaultAndTheOthersGoOn) {
 // A result whose inputs are not all usable shows "–"; the others are computed from the
 // fields as they are, so that no label pairs a number with inputs it does not belong to.
 TEST_F(BinomialRangeWindowTest, AResultWithAnUnusableInputIsStale) {
-    enum Results { Interval = 1, Moments = 2, Regions = 4 };
+    enum Results { Between = 1, Moments = 2, Regions = 4, FromA = 8, ToB = 16 };
     const struct {
         NotedField BinomialRangePage::*field;
         const char* text;
         int fresh;
     } cases[] = {
-        {&BinomialRangePage::n, "20", Moments | Regions}, // a = 25 > n
-        {&BinomialRangePage::b, "20", Moments | Regions}, // b < a
-        {&BinomialRangePage::alpha, "", Interval | Moments},
-        {&BinomialRangePage::alpha, "1", Interval | Moments},
+        {&BinomialRangePage::n, "20", Moments | Regions},         // a = 25 > n
+        {&BinomialRangePage::b, "20", Moments | Regions | FromA}, // b < a
+        {&BinomialRangePage::b, "", Moments | Regions | FromA},
+        {&BinomialRangePage::a, "", Moments | Regions | ToB},
+        {&BinomialRangePage::alpha, "", Between | Moments | FromA | ToB},
+        {&BinomialRangePage::alpha, "1", Between | Moments | FromA | ToB},
         {&BinomialRangePage::p, "1.", 0},
         {&BinomialRangePage::n, "16001", 0},
         {&BinomialRangePage::n, "", 0},
@@ -187,8 +190,9 @@ TEST_F(BinomialRangeWindowTest, AResultWithAnUnusableInputIsStale) {
         Type(page.alpha.field, "0.05");
         Type((page.*c.field).field, c.text);
         for (const auto& [group, labels] :
-             {std::pair{Interval, std::vector{page.betweenResult, page.atMostResult, page.atLeastResult,
-                                              page.exactlyResult}},
+             {std::pair{Between, std::vector{page.betweenResult}},
+              std::pair{ToB, std::vector{page.atMostResult}},
+              std::pair{FromA, std::vector{page.atLeastResult, page.exactlyResult}},
               std::pair{Moments, std::vector{page.meanResult, page.sigmaResult}},
               std::pair{Regions, std::vector{page.leftRegion, page.rightRegion, page.twoSidedRegion}}})
             for (QLabel* label : labels)
@@ -197,7 +201,7 @@ TEST_F(BinomialRangeWindowTest, AResultWithAnUnusableInputIsStale) {
         BinomialChart& chart = *page.chart;
         EXPECT_EQ(chart.IsUnusable(), !(c.fresh & Moments));
         EXPECT_EQ(!chart.BarsIn(BarGroup::Interval).empty() || !chart.BarsIn(BarGroup::Both).empty(),
-                  bool(c.fresh & Interval));
+                  bool(c.fresh & Between));
         EXPECT_EQ(chart.chart()->title().contains("Ablehnungsbereich"), bool(c.fresh & Regions));
         EXPECT_EQ(page.saveButton->isEnabled(), bool(c.fresh & Moments));
     }
@@ -269,7 +273,8 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     // Drawn: the bar of k = 3 in the interval's colour, that of k = 9 in the region's.
     const QImage image = ChartImage(&chart);
     const auto colourAt = [&](double k, double p) {
-        return image.pixelColor(chart.mapFromScene(chart.chart()->mapToPosition({k, p}, chart.meanLine)));
+        const QPoint onScreen = chart.mapFromScene(chart.chart()->mapToPosition({k, p}, chart.meanLine));
+        return image.pixelColor((QPointF(onScreen) * image.devicePixelRatio()).toPoint());
     };
     EXPECT_EQ(colourAt(3, 0.05), BinomialChart::ColorOf(BarGroup::Interval));
     EXPECT_EQ(colourAt(9, 0.005), BinomialChart::ColorOf(BarGroup::Rejection));
@@ -363,8 +368,9 @@ TEST_F(BinomialRangeWindowTest, TheChartIsSavedAsSvgOrPngAndCopied) {
     const QString png = dir.filePath(QStringLiteral("verteilung"));
     ChooseFileNext(png);
     QTest::mouseClick(page.saveButton, Qt::LeftButton);
+    // At twice the pixels on screen: a worksheet prints it at 300 dpi.
     const QImage saved(png + QStringLiteral(".png"));
-    EXPECT_EQ(saved.size(), page.chart->size());
+    EXPECT_EQ(saved.size(), page.chart->size() * 2);
 
     // A file that cannot be written is reported.
     BoxSeen seen;
@@ -376,7 +382,7 @@ TEST_F(BinomialRangeWindowTest, TheChartIsSavedAsSvgOrPngAndCopied) {
 
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page.copyButton, Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page.chart->size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page.chart->size() * 2);
 }
 
 // The pages share n and p: a page added later joins its fields, and typing on either
@@ -388,7 +394,7 @@ TEST_F(BinomialRangeWindowTest, PagesShareNAndP) {
     other->setFocusProxy(otherN);
     int resets = 0;
     int otherComputes = 0;
-    window.sharedInputs->Share(otherN, otherP, [&otherComputes] { ++otherComputes; });
+    window.sharedInputs->Share({otherN, otherP}, [&otherComputes] { ++otherComputes; });
     QObject::connect(window.sharedInputs, &SharedBinomialInputs::Reset, other, [&resets] { ++resets; });
     window.AddPage(other, QStringLiteral("&Zweite"));
     Open();
@@ -476,20 +482,74 @@ TEST_F(MainFormTest, F11OpensTheRangesWithTheNFieldAndTheSelectedColumn) {
     QTest::mouseClick(form->StringGrid1->viewport(), Qt::LeftButton, {},
                       form->StringGrid1->CellRect(6, 4).center()); // the column of 1/6
     TypeN(QStringLiteral("37"));
-    QStringList seen;
     const BinomialRangePage& page = *window.rangePage;
-    OnNextModal([&](QWidget*) {
-        // The opening computes once the window is on screen.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.betweenResult->text().isEmpty(); }));
-        seen = {page.n.field->text(), page.p.field->text(), page.a.field->text(), page.b.field->text()};
-        ClickButton(&window, QStringLiteral("&Beenden"));
-    });
     QTest::keyClick(form->SpinEdit1, Qt::Key_F11);
-    QTest::qWait(50);
+    // The opening computes once the window is on screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.betweenResult->text().isEmpty(); }));
     // μ ± σ = 6,17 ± 2,27
     // The column's p as the fraction it is.
-    EXPECT_EQ(seen, (QStringList{"37", "1/6", "4", "8"}));
+    EXPECT_EQ(
+        (QStringList{page.n.field->text(), page.p.field->text(), page.a.field->text(), page.b.field->text()}),
+        (QStringList{"37", "1/6", "4", "8"}));
+
+    // Not modal: the main window takes keys and clicks while the window stays open.
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TypeN(QStringLiteral("12"));
+    EXPECT_EQ(form->SpinEdit1->Value(), 12);
+    EXPECT_TRUE(window.isVisible());
+    // F11 again brings the window to the front as the user left it.
+    QTest::keyClick(form->SpinEdit1, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(page.n.field->text(), "37");
+
+    // Esc closes it.
+    QTest::keyClick(window.pages->currentWidget()->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
+}
+
+// At its smallest size every control of every page has at least the room it asks for, and
+// lies inside the window.
+TEST_F(BinomialRangeWindowTest, NothingIsCutAtTheSmallestSize) {
+    Open();
+    EXPECT_LT(window.minimumWidth(), window.maximumWidth());
+    window.resize(window.minimumSize());
+    for (int tab = 0; tab < window.pages->count(); ++tab) {
+        window.pages->setCurrentIndex(tab);
+        QWidget* page = window.pages->currentWidget();
+        QTest::qWait(20);
+        SCOPED_TRACE(window.pages->tabText(tab).toStdString());
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(control);
+            if (!control->isVisible() || (label != nullptr && label->wordWrap()))
+                continue;
+            // A line that does not wrap wants its whole text; a field or a button its own width.
+            const QSize wanted = (label != nullptr ? control->sizeHint() : control->minimumSizeHint())
+                                     .boundedTo(control->maximumSize());
+            EXPECT_GE(control->width(), std::max(control->minimumWidth(), wanted.width()))
+                << control->metaObject()->className();
+            EXPECT_TRUE(window.rect().contains(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())))
+                << control->metaObject()->className();
+        }
+    }
+}
+
+// α is the level of the ranges page's regions and of the test alike: typed on one page, it
+// shows on the other.
+TEST_F(BinomialRangeWindowTest, TheLevelIsSharedWithTheTest) {
+    Open();
+    Type(page.alpha.field, "0.1");
+    EXPECT_EQ(window.testPage->alpha.field->text(), "0.1");
+    window.pages->setCurrentWidget(window.testPage);
+    const QString atTen = window.testPage->rejectionResult->text();
+    Type(window.testPage->alpha.field, "0.01");
+    EXPECT_EQ(page.alpha.field->text(), "0.01");
+    EXPECT_NE(window.testPage->rejectionResult->text(), atTen); // the test follows its α
+    // The opening takes n and p from the table, and leaves α as the user left it.
+    window.Opening();
+    EXPECT_EQ(page.alpha.field->text(), "0.01");
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(SafeFileTest, TheChartIsSavedWholeOrNotAtAll) {
         EXPECT_EQ(SaveChart(&chart, path), std::nullopt) << name;
         EXPECT_NE(Content(path), "alt") << name;
     }
-    EXPECT_EQ(QImage(Path("bild.png")).size(), chart.size());
+    EXPECT_EQ(QImage(Path("bild.png")).size(), chart.size() * 2); // twice the pixels on screen
     EXPECT_TRUE(Content(Path("bild2.svg")).contains("<svg"));
     EXPECT_EQ(Entries().size(), 3);
 }
