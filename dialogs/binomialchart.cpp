@@ -281,8 +281,9 @@ void BinomialChart::ShowLegendOnlyForDrawnBars() {
                                                          {rejectionLegend, BarGroup::Rejection},
                                                          {bothLegend, BarGroup::Both}};
     for (const auto& [series, group] : entries) {
-        const bool drawn = std::any_of(bars_->Bars().begin(), bars_->Bars().end(),
-                                       [group](const BarsItem::Drawn& bar) { return bar.group == group; });
+        const bool drawn =
+            std::any_of(bars_->Bars().begin(), bars_->Bars().end(),
+                        [group = group](const BarsItem::Drawn& bar) { return bar.group == group; });
         for (QLegendMarker* marker : chart()->legend()->markers(series))
             marker->setVisible(drawn);
     }

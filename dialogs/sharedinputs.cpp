@@ -18,7 +18,7 @@ void SharedBinomialInputs::Share(const Fields& fields, std::function<void()> com
                                         std::pair{fields.alpha, &Fields::alpha}})
         if (field != nullptr)
             connect(field, &QLineEdit::textChanged, this,
-                    [this, index, member](const QString& text) { Spread(index, member, text); });
+                    [this, index, member = member](const QString& text) { Spread(index, member, text); });
 }
 
 void SharedBinomialInputs::Share(ComputingPage& page, const Fields& fields) {
