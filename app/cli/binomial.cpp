@@ -11,10 +11,10 @@ namespace stochalon::cli {
 namespace {
 
 int PrintBinomial(const Invocation& call) {
-    RequireArgumentCount(call.args, 4);
-    const std::uint32_t n = UnsignedArgument("N", call.args[1]);
-    const Extended p = RealArgument("P", call.args[2]);
-    const std::uint32_t k = UnsignedArgument("K", call.args[3]);
+    const CallArguments args = ReadCall(call.args, 4);
+    const std::uint32_t n = UnsignedArgument("N", args[1]);
+    const Extended p = RealArgument("P", args[2]);
+    const std::uint32_t k = UnsignedArgument("K", args[3]);
     if (const auto message = BinomialInputMessage(n, p))
         throw BadInput{*message};
     const BinomialValues values = ComputeBinomial(n, p, k);

@@ -11,8 +11,7 @@ namespace stochalon::cli {
 namespace {
 
 int PrintHypergeometric(const Invocation& call) {
-    const auto& args = call.args;
-    RequireArgumentCount(args, 5);
+    const CallArguments args = ReadCall(call.args, 5);
     const HypergeometricInputs inputs{
         UnsignedArgument("GESAMT", args[1]), UnsignedArgument("MARKIERT", args[2]),
         UnsignedArgument("GEZOGEN", args[3]), UnsignedArgument("TREFFER", args[4])};

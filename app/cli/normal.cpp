@@ -12,23 +12,12 @@ namespace {
 // Φ(x) as the normal distribution dialog computes it, from the three numbers as its
 // fields read them, and how far it lies from the exact value.
 int PrintNormal(const Invocation& call) {
-    const auto& args = call.args;
-    std::vector<std::string> numbers;
+    const CallArguments args = ReadCall(call.args, 4, 4, {{"--stuetzstellen", true}});
     std::int32_t nodeDensity = kDefaultNodeDensity;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (const auto value = OptionValue(args, i, "--stuetzstellen"))
-            nodeDensity = CountArgument("ANZAHL", *value, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
-        else if (args[i].starts_with("--"))
-            throw UnknownOption(args[i]);
-        else
-            numbers.push_back(args[i]);
-    }
-    if (numbers.size() < 3)
-        throw MissingArguments{numbers.size(), 3};
-    if (numbers.size() > 3)
-        throw SurplusArgument(numbers[3]);
+    if (const auto density = args.Option("--stuetzstellen"))
+        nodeDensity = CountArgument("ANZAHL", *density, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
     const NormalTexts texts = ComputeNormal(
-        ReadNormalInputs(WithDecimalDot(numbers[0]), WithDecimalDot(numbers[1]), WithDecimalDot(numbers[2])),
+        ReadNormalInputs(WithDecimalDot(args[1]), WithDecimalDot(args[2]), WithDecimalDot(args[3])),
         nodeDensity, call.decimalSeparator);
     if (!texts.computed)
         throw BadInput{texts.refusal.empty() ? texts.phi : texts.refusal};

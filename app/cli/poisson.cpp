@@ -11,8 +11,8 @@ namespace stochalon::cli {
 namespace {
 
 int PrintPoisson(const Invocation& call) {
-    RequireArgumentCount(call.args, 3);
-    const auto p = ComputePoisson(WithDecimalDot(call.args[1]), call.args[2]);
+    const CallArguments args = ReadCall(call.args, 3);
+    const auto p = ComputePoisson(WithDecimalDot(args[1]), args[2]);
     if (!p)
         throw BadInput{kNoPoissonComputation};
     call.out << "P(X = k) = " << GeneralText(*p, call.decimalSeparator) << '\n';

@@ -344,25 +344,42 @@ TEST(CommandLine, WindowNeedsAGraphicalSession) {
     const struct {
         std::map<std::string, std::string> environment;
         bool xServerAnswers;
+        bool compositorAnswers;
         const char* refusal; // a part of the message, nullptr when the window may try
     } cases[] = {
-        {{}, false, "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt."},
-        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, false, "nicht gesetzt."},
-        {{{"HOME", "/root"}, {"TERM", "xterm"}}, false, "nicht gesetzt."},
-        {{{"DISPLAY", ":0"}}, true, nullptr},
-        {{{"DISPLAY", ":77"}}, false, "die in DISPLAY genannte („:77“) ist nicht erreichbar."},
-        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "xcb"}}, false, "(„:77“) ist nicht erreichbar."},
-        {{{"DISPLAY", "\x1B]0;x\a"}}, false, "(„\\x1B]0;x\\x07“)"},
-        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}}, false, "DISPLAY ist nicht gesetzt."},
-        {{{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr}, // Qt takes Wayland
-        {{{"DISPLAY", ":77"}, {"XDG_SESSION_TYPE", "wayland"}}, false, nullptr},
-        {{{"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr},
-        {{{"WAYLAND_SOCKET", "5"}}, false, nullptr},
-        {{{"QT_QPA_PLATFORM", "offscreen"}}, false, nullptr},
-        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "offscreen"}}, false, nullptr},
+        {{}, false, false, "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt."},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, false, false, "nicht gesetzt."},
+        {{{"HOME", "/root"}, {"TERM", "xterm"}}, false, false, "nicht gesetzt."},
+        {{{"DISPLAY", ":0"}}, true, false, nullptr},
+        {{{"DISPLAY", ":77"}}, false, false, "die in DISPLAY genannte („:77“) ist nicht erreichbar."},
+        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "xcb"}}, false, false, "(„:77“) ist nicht erreichbar."},
+        {{{"DISPLAY", "\x1B]0;x\a"}}, false, false, "(„\\x1B]0;x\\x07“)"},
+        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}}, false, false, "DISPLAY ist nicht gesetzt."},
+        // A compositor that answers takes the window, whatever the X server does.
+        {{{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
+         false,
+         true,
+         nullptr},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "/run/user/1"}}, false, true, nullptr},
+        {{{"WAYLAND_SOCKET", "5"}}, false, false, nullptr}, // handed over by the compositor
+        // A stale Wayland session: Qt falls back to the X server, if there is one.
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
+         false,
+         false,
+         "der Wayland-Compositor („wayland-0“) antwortet nicht, und DISPLAY ist nicht gesetzt."},
+        {{{"XDG_SESSION_TYPE", "wayland"}}, false, false, "(„wayland-0“) antwortet nicht"},
+        {{{"WAYLAND_DISPLAY", "/tmp/weg"}, {"DISPLAY", ":77"}},
+         false,
+         false,
+         "(„/tmp/weg“) antwortet nicht, und die in DISPLAY genannte („:77“) ist nicht erreichbar."},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, true, false, nullptr},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, false, false, nullptr},
+        {{{"QT_QPA_PLATFORM", "wayland"}}, false, false, nullptr}, // named by hand: Qt's to try
+        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "offscreen"}}, false, false, nullptr},
     };
     for (const auto& c : cases) {
         std::vector<std::string> probed;
+        std::vector<std::string> sockets;
         const auto message = NoGraphicalSessionMessage(
             [&](const char* name) -> const char* {
                 const auto found = c.environment.find(name);
@@ -371,6 +388,10 @@ TEST(CommandLine, WindowNeedsAGraphicalSession) {
             [&](const char* display) {
                 probed.emplace_back(display);
                 return c.xServerAnswers;
+            },
+            [&](const std::string& path) {
+                sockets.push_back(path);
+                return c.compositorAnswers;
             });
         const std::string environment = ::testing::PrintToString(c.environment);
         ASSERT_EQ(message.has_value(), c.refusal != nullptr) << environment;
@@ -381,7 +402,16 @@ TEST(CommandLine, WindowNeedsAGraphicalSession) {
         }
         for (const std::string& display : probed)
             EXPECT_EQ(display, c.environment.at("DISPLAY")) << environment;
+        if (c.compositorAnswers) {
+            EXPECT_EQ(sockets, std::vector<std::string>{"/run/user/1/wayland-0"}) << environment;
+        }
     }
+}
+
+TEST(CommandLine, WaylandSocketPath) {
+    EXPECT_EQ(WaylandSocketPath("wayland-1", "/run/user/1000"), "/run/user/1000/wayland-1");
+    EXPECT_EQ(WaylandSocketPath("/tmp/compositor", "/run/user/1000"), "/tmp/compositor");
+    EXPECT_EQ(WaylandSocketPath("wayland-0", ""), "");
 }
 
 // Runs a shell command and returns its exit status and what it wrote to the pipe.
@@ -502,11 +532,17 @@ TEST(CommandLineExecutable, FullDiskIsReported) {
     }
 }
 
+// No session at all, and a stale Wayland session (a socket name nobody serves, or the
+// session type alone) without an X server to fall back to.
 TEST(CommandLineExecutable, WindowWithoutAGraphicalSessionExplainsItself) {
-    const Outcome run = RunShell("env -i " STOCHALON_EXECUTABLE " 2>&1");
-    EXPECT_EQ(run.status, kExitBadInput);
-    EXPECT_NE(run.out.find("grafische Sitzung"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("„stochalon --hilfe“"), std::string::npos) << run.out;
+    for (const char* environment :
+         {"", "WAYLAND_DISPLAY=stochalon-weg XDG_RUNTIME_DIR=/tmp", "XDG_SESSION_TYPE=wayland"}) {
+        const Outcome run = RunShell(std::string("env -i ") + environment + " " STOCHALON_EXECUTABLE " 2>&1");
+        EXPECT_EQ(run.status, kExitBadInput) << environment;
+        EXPECT_NE(run.out.find("grafische Sitzung"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("„stochalon --hilfe“"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("qt."), std::string::npos) << run.out;
+    }
 }
 
 // An X server that does not answer: a display number nobody serves, no socket behind it.
