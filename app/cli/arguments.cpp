@@ -33,6 +33,18 @@ std::uint32_t UnsignedArgument(std::string_view name, const std::string& text) {
     return checked::Narrow<std::uint32_t>(WholeNumberArgument(name, text));
 }
 
+std::int64_t BoundedWholeNumber(std::string_view name, const std::string& text, std::int64_t lo,
+                                std::int64_t hi, std::string_view range, std::string_view windowText) {
+    const std::int64_t value = WholeNumberArgument(name, text);
+    if (value < lo || value > hi)
+        throw OutOfRange(name, text, range, std::in_range<std::uint32_t>(value) ? windowText : std::string_view());
+    return value;
+}
+
+BadInput BeyondExtendedRange(std::string_view subject) {
+    return BadInput{std::string(subject) + " ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³²."};
+}
+
 std::string WithDecimalDot(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
@@ -43,8 +55,7 @@ Extended RealArgument(std::string_view name, const std::string& text) {
     if (!parsed.ok() || text.empty())
         throw BadInput{"Das Argument " + std::string(name) + " (" + Quoted(text) + ") ist keine Zahl."};
     if (!std::isfinite(parsed.value))
-        throw BadInput{"Das Argument " + std::string(name) + " (" + Quoted(text) +
-                       ") ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³²."};
+        throw BeyondExtendedRange("Das Argument " + std::string(name) + " (" + Quoted(text) + ")");
     return parsed.value;
 }
 

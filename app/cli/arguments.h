@@ -96,6 +96,16 @@ std::uint32_t UnsignedArgument(std::string_view name, const std::string& text);
 // infinite, is refused here, before any arithmetic sees it.
 Extended RealArgument(std::string_view name, const std::string& text);
 
+// A whole number from `lo` to `hi`; one outside is OutOfRange with `range`, and with
+// `windowText` where the windows' count fields hold it: they fault on a negative number or
+// one beyond 32 bits.
+std::int64_t BoundedWholeNumber(std::string_view name, const std::string& text, std::int64_t lo,
+                                std::int64_t hi, std::string_view range, std::string_view windowText = {});
+
+// The refusal of a value beyond the extended range (about 1,19·10⁴⁹³²), which would read
+// as infinite: `subject` names it ("Das Argument X („1e5000“)", "Die Differenz X − MU").
+BadInput BeyondExtendedRange(std::string_view subject);
+
 // The text with "," turned into ".", as the fields' key filter turns it.
 std::string WithDecimalDot(std::string text);
 

@@ -5,6 +5,9 @@
 #include "app/cli/subcommand.h"
 
 #include "core/normal.h"
+#include "core/quotedtext.h"
+
+#include <cmath>
 
 namespace stochalon::cli {
 namespace {
@@ -16,9 +19,14 @@ int PrintNormal(const Invocation& call) {
     std::int32_t nodeDensity = kDefaultNodeDensity;
     if (const auto density = args.Option("--stuetzstellen"))
         nodeDensity = CountArgument("ANZAHL", *density, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
-    const NormalTexts texts = ComputeNormal(
-        ReadNormalInputs(WithDecimalDot(args[1]), WithDecimalDot(args[2]), WithDecimalDot(args[3])),
-        nodeDensity, call.decimalSeparator);
+    const NormalInputs inputs{RealArgument("X", args[1]), RealArgument("MU", args[2]),
+                              RealArgument("SIGMA", args[3])};
+    // The integration takes x − μ and σ², which must not overflow before any of its checks.
+    if (!std::isfinite(inputs.x - inputs.mu))
+        throw BeyondExtendedRange("Die Differenz X − MU");
+    if (!std::isfinite(inputs.sigma * inputs.sigma))
+        throw BeyondExtendedRange("Das Quadrat von SIGMA (" + Quoted(args[3]) + ")");
+    const NormalTexts texts = ComputeNormal(inputs, nodeDensity, call.decimalSeparator);
     if (!texts.computed)
         throw BadInput{texts.refusal.empty() ? texts.phi : texts.refusal};
     call.out << "Φ(x) = " << texts.phi << '\n';

@@ -60,15 +60,30 @@ TEST(CommandLine, ArgumentHandling) {
         {{"tabelle", "5", "--nachkommastellen=10"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen", "x"}, kExitBadInput, "Das Argument D"},
         {{"binomial", "10", "0,5", "5"}, kExitOk, ""},
-        {{"binomial", "0", "0.5", "5"}, kExitBadInput, "n > 0!"},
-        {{"binomial", "16001", "0.5", "5"}, kExitBadInput, "n < 16000!"},
-        {{"binomial", "10", "1", "5"}, kExitBadInput, "p < 1"},
+        {{"binomial", "0", "0.5", "5"},
+         kExitBadInput,
+         "Das Argument N („0“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000 (n > 0!)."},
+        {{"binomial", "16001", "0.5", "5"},
+         kExitBadInput,
+         "Das Argument N („16001“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000 (n < 16000!)."},
+        {{"binomial", "10", "1", "5"},
+         kExitBadInput,
+         "Das Argument P („1“) liegt außerhalb des erlaubten Bereichs 0 < P < 1 (p < 1)."},
         {{"binomial", "10", "0", "5"}, kExitBadInput, "p > 0"},
         {{"binomial", "10", "halb", "5"}, kExitBadInput, "Das Argument P („halb“) ist keine Zahl."},
         {{"binomial", "10", "", "5"}, kExitBadInput, "Das Argument P"},
         {{"binomial", "10", "0,5,5", "5"}, kExitBadInput, "Das Argument P („0,5,5“) ist keine Zahl."},
         {{"binomial", "10", "0.5", "5.5"}, kExitBadInput, "Das Argument K"},
-        {{"binomial", "-3", "0.5", "1"}, kExitBadInput, "Fehler bei Bereichsprüfung."},
+        // A negative number is an argument, not an option.
+        {{"normal", "-1", "-2", "1"}, kExitOk, ""},
+        {{"normal", "-,5", "-.5", "1", "--stuetzstellen", "200"}, kExitOk, ""},
+        {{"binomial", "-3", "0.5", "1"},
+         kExitBadInput,
+         "Das Argument N („-3“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000."},
+        {{"binomial", "10", "0.5", "-1"},
+         kExitBadInput,
+         "Das Argument K („-1“) liegt außerhalb des erlaubten Bereichs 0 ≤ K ≤ 4294967295."},
+        {{"binomial", "10", "1e5000", "1"}, kExitBadInput, "Das Argument P („1e5000“) ist zu groß"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunInProcess(c.args);
@@ -130,6 +145,39 @@ TEST(CommandLine, AWrongCallSaysWhatWasWrong) {
          "stochalon normal"},
         {{"normal", "0", "0", "1", "--genau"}, "Unbekannte Option „--genau“.", "stochalon normal"},
         {{"intervall", "100", "0.3", "25"}, "Das Argument B fehlt.", "stochalon intervall N P A B"},
+        // Every sub-command reads its options alike, wherever they stand.
+        {{"hypothesentest", "100", "0,5", "0,05", "links", "--genau"},
+         "Unbekannte Option „--genau“.",
+         "stochalon hypothesentest"},
+        {{"binomial", "--x", "10", "0,5", "5"}, "Unbekannte Option „--x“.", "stochalon binomial"},
+        {{"quantil", "--hilfe", "0,3", "0,95"}, "Unbekannte Option „--hilfe“.", "stochalon quantil"},
+        {{"poisson", "6", "-k", "3"}, "Unbekannte Option „-k“.", "stochalon poisson"},
+        {{"konfidenzintervall", "100", "25", "--gamma=0,9"},
+         "Unbekannte Option „--gamma=0,9“.",
+         "stochalon konfidenzintervall"},
+        {{"sigmaumgebung", "--", "100", "0,5"}, "Unbekannte Option „--“.", "stochalon sigmaumgebung"},
+        {{"hypergeometrisch", "10", "4", "3", "2", "--hilfe"},
+         "Unbekannte Option „--hilfe“.",
+         "stochalon hypergeometrisch"},
+        {{"intervall", "-v", "100", "0.3", "25", "35"}, "Unbekannte Option „-v“.", "stochalon intervall"},
+        {{"ablehnungsbereich", "100", "0.5", "0.05", "--x"},
+         "Unbekannte Option „--x“.",
+         "stochalon ablehnungsbereich"},
+        {{"mindestens", "0,5", "1", "0,9", "--x"}, "Unbekannte Option „--x“.", "stochalon mindestens"},
+        {{"hoechstens", "--x", "0,5", "1", "0,9"}, "Unbekannte Option „--x“.", "stochalon hoechstens"},
+        {{"--version", "--x"}, "Unbekannte Option „--x“.", ""},
+        {{"tabelle", "5", "--ohne-einsen", "--ohne-einsen"},
+         "Die Option --ohne-einsen ist doppelt angegeben.",
+         "stochalon tabelle N"},
+        {{"tabelle", "5", "--nachkommastellen=5", "--nachkommastellen", "6"},
+         "Die Option --nachkommastellen ist doppelt angegeben.",
+         "stochalon tabelle N"},
+        {{"normal", "0", "0", "1", "--stuetzstellen=50", "--stuetzstellen=60"},
+         "Die Option --stuetzstellen ist doppelt angegeben.",
+         "stochalon normal"},
+        {{"tabelle", "5", "--ohne-einsen=ja"},
+         "Die Option --ohne-einsen hat keinen Wert.",
+         "stochalon tabelle N"},
         {{"ablehnungsbereich", "100", "0.5", "0.05", "7"},
          "Zu viele Argumente, das erste überzählige ist „7“.",
          "stochalon ablehnungsbereich N P ALPHA"},
@@ -513,6 +561,22 @@ TEST(CommandLineExecutable, ThePdfGoesOnlyToARegularFileOrTheStandardOutput) {
             std::remove(path.c_str());
     }
     rmdir(folder);
+}
+
+// A closed standard output is named as such, also when the PDF was to go there; no file the
+// program opens meanwhile takes its place.
+TEST(CommandLineExecutable, AClosedStandardOutputIsNamed) {
+    for (const char* arguments : {"binomial 10 0.5 5", "tabelle 10 --pdf -", "--hilfe"}) {
+        const Outcome run =
+            RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " " + std::string(arguments) + " 2>&1 >&-");
+        EXPECT_EQ(run.status, kExitBadInput) << arguments;
+        EXPECT_EQ(run.out, std::string(kClosedOutputMessage) + "\n") << arguments;
+    }
+    // The messages still arrive with the standard output closed, and the standard input closed is
+    // no concern of the command line.
+    const Outcome bad = RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " binomial 0 0.5 5 2>&1 >&- <&-");
+    EXPECT_EQ(bad.status, kExitBadInput);
+    EXPECT_NE(bad.out.find("Das Argument N („0“)"), std::string::npos) << bad.out;
 }
 
 TEST(CommandLineExecutable, LargestTableCompletes) {
