@@ -37,7 +37,8 @@ std::int64_t BoundedWholeNumber(std::string_view name, const std::string& text, 
                                 std::int64_t hi, std::string_view range, std::string_view windowText) {
     const std::int64_t value = WholeNumberArgument(name, text);
     if (value < lo || value > hi)
-        throw OutOfRange(name, text, range, std::in_range<std::uint32_t>(value) ? windowText : std::string_view());
+        throw OutOfRange(name, text, range,
+                         std::in_range<std::uint32_t>(value) ? windowText : std::string_view());
     return value;
 }
 
