@@ -143,12 +143,12 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
     const cli::Subcommand* command = FindSubcommand(name);
     try {
         if (IsHelp(name)) {
-            cli::RequireArgumentCount(args, 1);
+            cli::ReadCall(args, 1);
             out << Usage();
             return kExitOk;
         }
         if (name == "--version") {
-            cli::RequireArgumentCount(args, 1);
+            cli::ReadCall(args, 1);
             out << "stochalon " STOCHALON_VERSION
                    "\nCopyright (C) 2026 The Stochalon authors\nLizenz: GPL-3.0-or-later (GNU General Public "
                    "License, Version 3 oder neuer) <https://www.gnu.org/licenses/gpl-3.0.html>\n";
@@ -175,39 +175,64 @@ int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
 
 } // namespace
 
+std::string WaylandSocketPath(std::string_view waylandDisplay, std::string_view runtimeFolder) {
+    if (waylandDisplay.starts_with('/'))
+        return std::string(waylandDisplay);
+    // Without a runtime folder the client library finds no socket at all.
+    if (runtimeFolder.empty())
+        return {};
+    return std::string(runtimeFolder) + "/" + std::string(waylandDisplay);
+}
+
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    char decimalSeparator, const CommandLineServices& services) {
     const int status = RunSubcommand(args, out, err, decimalSeparator, services);
     // Every sub-command writes through `out`: a result that did not arrive whole (a full disk,
     // a closed output) is no success, whether a write or the final flush failed.
     if (!out.flush()) {
-        err << "Die Ausgabe konnte nicht vollständig geschrieben werden.\n";
+        err << (services.outputClosed ? kClosedOutputMessage
+                                      : "Die Ausgabe konnte nicht vollständig geschrieben werden.")
+            << '\n';
         return kExitBadInput;
     }
     return status;
 }
 
 std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable,
-                                                     const XServerProbe& xServerAnswers) {
+                                                     const XServerProbe& xServerAnswers,
+                                                     const WaylandProbe& waylandAnswers) {
     const auto value = [&variable](const char* name) {
         const char* text = variable(name);
         return std::string_view(text == nullptr ? "" : text);
     };
     const std::string_view display = value("DISPLAY");
     const std::string_view platform = value("QT_QPA_PLATFORM");
-    const bool wayland = !value("WAYLAND_DISPLAY").empty() || !value("WAYLAND_SOCKET").empty() ||
-                         value("XDG_SESSION_TYPE") == "wayland";
-    // Qt goes to the X server when told to (QT_QPA_PLATFORM=xcb, with options after a ":")
-    // and, named no platform, when no Wayland compositor is there. Any other platform named
-    // by hand (offscreen, vnc …) is Qt's to try.
-    const bool x11 = platform.empty() ? !wayland : platform == "xcb" || platform.starts_with("xcb:");
+    const std::string_view waylandDisplay = value("WAYLAND_DISPLAY");
+    const bool wayland =
+        !waylandDisplay.empty() || !value("WAYLAND_SOCKET").empty() || value("XDG_SESSION_TYPE") == "wayland";
+    // Named no platform, Qt tries Wayland where the environment points to it and falls back to
+    // the X server; an inherited socket (WAYLAND_SOCKET) is the compositor's own hand-over.
+    // QT_QPA_PLATFORM=xcb (with options after a ":") goes to the X server alone. Any other
+    // platform named by hand (wayland, offscreen, vnc …) is Qt's to try.
+    const std::string_view compositorName = waylandDisplay.empty() ? "wayland-0" : waylandDisplay;
+    const bool compositorAnswers =
+        wayland && platform.empty() &&
+        (!value("WAYLAND_SOCKET").empty() ||
+         waylandAnswers(WaylandSocketPath(compositorName, value("XDG_RUNTIME_DIR"))));
+    if (compositorAnswers)
+        return std::nullopt;
+    const bool x11 = platform.empty() || platform == "xcb" || platform.starts_with("xcb:");
+    const std::string staleWayland =
+        wayland && platform.empty()
+            ? "der Wayland-Compositor (" + Quoted(compositorName) + ") antwortet nicht, und "
+            : std::string();
     std::string problem;
     if (platform.empty() && !wayland && display.empty())
         problem = "hier ist keine erreichbar: DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt.";
     else if (x11 && display.empty())
-        problem = "hier ist keine erreichbar: DISPLAY ist nicht gesetzt.";
+        problem = "hier ist keine erreichbar: " + staleWayland + "DISPLAY ist nicht gesetzt.";
     else if (x11 && !xServerAnswers(std::string(display).c_str()))
-        problem = "die in DISPLAY genannte (" + Quoted(display) + ") ist nicht erreichbar.";
+        problem = staleWayland + "die in DISPLAY genannte (" + Quoted(display) + ") ist nicht erreichbar.";
     else
         return std::nullopt;
     return "Das Programmfenster braucht eine grafische Sitzung (X11 oder Wayland), doch\n" + problem +

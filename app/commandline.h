@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stochalon {
@@ -20,6 +21,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitUsage = 2;
 
+// What a result meant for the standard output meets when the caller closed it.
+inline constexpr const char* kClosedOutputMessage =
+    "Die Standardausgabe ist geschlossen: das Ergebnis konnte nicht ausgegeben werden.";
+
 // What the command line does through Qt, handed in by the program's entry, so that this
 // library stays free of Qt.
 struct CommandLineServices {
@@ -28,6 +33,8 @@ struct CommandLineServices {
     std::function<std::optional<std::string>(const TableSheet& sheet, char decimalSeparator,
                                              const std::string& path)>
         writeTablePdf;
+    // Whether the caller closed the standard output: a failed write to it is named so.
+    bool outputClosed = false;
 };
 
 // Runs the sub-command in `args` (the arguments after the program name, at least one).
@@ -41,12 +48,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 using EnvironmentLookup = std::function<const char*(const char*)>;
 // Whether the X server that `display` names (DISPLAY's value) accepts a connection.
 using XServerProbe = std::function<bool(const char* display)>;
+// Whether a Wayland compositor accepts a connection on the socket at `path` (false for "").
+using WaylandProbe = std::function<bool(const std::string& path)>;
+
+// Where a Wayland client looks for the compositor that WAYLAND_DISPLAY names: an absolute
+// name as it is, otherwise in the runtime folder (XDG_RUNTIME_DIR); "" without one.
+std::string WaylandSocketPath(std::string_view waylandDisplay, std::string_view runtimeFolder);
 
 // For a start without arguments: the message why the window cannot open, or nothing when
 // the window may try. It cannot when the environment names no graphical session, or when
-// the window would go to an X server that does not answer: Qt would abort with a message of
-// its own, in English.
+// the window would go to an X server that does not answer, a stale Wayland session's
+// compositor not answering either: Qt would abort with a message of its own, in English.
 std::optional<std::string> NoGraphicalSessionMessage(const EnvironmentLookup& variable,
-                                                     const XServerProbe& xServerAnswers);
+                                                     const XServerProbe& xServerAnswers,
+                                                     const WaylandProbe& waylandAnswers);
 
 } // namespace stochalon

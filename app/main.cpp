@@ -19,8 +19,13 @@
 #include "platform/qttranslations.h"
 #include "print/tablepdf.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -36,16 +41,50 @@ bool XServerAnswers(const char* display) {
     return answers;
 }
 
+// Connects to a Wayland compositor's socket as Qt's Wayland client would.
+bool WaylandCompositorAnswers(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answers;
+}
+
+// A standard descriptor the caller closed would go to the next file the program opens, and
+// a result written "to the standard output" would land in it. Each closed one is held by
+// /dev/null, opened for reading only, so that a write to it fails. Whether the standard
+// output was closed.
+bool HoldClosedStandardDescriptors() {
+    bool outputClosed = false;
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        outputClosed = outputClosed || fd == STDOUT_FILENO;
+        // open() takes the lowest free descriptor, which is this one.
+        if (::open("/dev/null", O_RDONLY) != fd)
+            std::_Exit(stochalon::kExitBadInput);
+    }
+    return outputClosed;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace stochalon;
+    const bool outputClosed = HoldClosedStandardDescriptors();
     if (argc > 1)
         return RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                              SystemDecimalSeparator(), {.writeTablePdf = WriteTablePdfWithoutDisplay});
+                              SystemDecimalSeparator(),
+                              {.writeTablePdf = WriteTablePdfWithoutDisplay, .outputClosed = outputClosed});
     // Qt would abort with an English message of its own when it finds no display.
-    if (const auto message =
-            NoGraphicalSessionMessage([](const char* name) { return std::getenv(name); }, XServerAnswers)) {
+    if (const auto message = NoGraphicalSessionMessage([](const char* name) { return std::getenv(name); },
+                                                       XServerAnswers, WaylandCompositorAnswers)) {
         std::cerr << *message;
         return kExitBadInput;
     }

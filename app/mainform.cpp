@@ -76,7 +76,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     StatusBar1->setBackgroundRole(QPalette::Button);
     run_ = std::make_unique<TableRun>(table, TableRun::Widgets{this, SpinEdit1, StringGrid1, StatusBar1},
                                       [this] { UpdateTableCommands(); });
-    tableExport_ = std::make_unique<TableExport>(this, StringGrid1, table);
+    tableExport_ = std::make_unique<TableExport>(this, StringGrid1, table, *run_, StatusBar1);
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);

@@ -3,6 +3,7 @@
 
 #include "app/tableexport.h"
 
+#include "app/tablerun.h"
 #include "core/tablesheet.h"
 #include "core/tablestate.h"
 #include "platform/application.h"
@@ -13,6 +14,7 @@
 #include "platform/messageboxes.h"
 #include "platform/safefile.h"
 #include "platform/savedialog.h"
+#include "platform/statusbar.h"
 #include "platform/stringgrid.h"
 #include "print/tablepages.h"
 #include "print/tablepdf.h"
@@ -99,16 +101,39 @@ void SizePreview(QPrintPreviewDialog& preview, QWidget* window) {
         fitWidth->trigger();
 }
 
+// The status bar's first panel while an export runs, put back afterwards: it says
+// "bereit!" only when nothing is under way.
+class ExportStatus {
+  public:
+    explicit ExportStatus(StatusBar* status) : status_(status), before_(status->PanelText(0)) {
+        status_->SetPanelText(0, QStringLiteral("  Ausgabe läuft …"));
+    }
+    ~ExportStatus() { status_->SetPanelText(0, before_); }
+    ExportStatus(const ExportStatus&) = delete;
+    ExportStatus& operator=(const ExportStatus&) = delete;
+
+  private:
+    StatusBar* status_;
+    QString before_;
+};
+
 } // namespace
 
-TableExport::TableExport(QWidget* window, StringGrid* grid, const TableState& table)
-    : window_(window), grid_(grid), table_(table) {}
+TableExport::TableExport(QWidget* window, StringGrid* grid, const TableState& table, const TableRun& run,
+                         StatusBar* status)
+    : window_(window), grid_(grid), table_(table), run_(run), status_(status) {}
+
+bool TableExport::MayExport(const TableSheet& sheet, const char* action) const {
+    const auto note = IncompleteNote(sheet);
+    return !note || ConfirmationBox(FromUtf8(*note + " Trotzdem " + action + "?"));
+}
 
 TableSheet TableExport::ShownTable() const {
     std::array<std::string, kSheetColumns> titles;
     for (int column = kFirstValueColumn; column <= kLastValueColumn; ++column)
         titles[static_cast<std::size_t>(column - 1)] = grid_->Cell(column, 0).toStdString();
     TableSheet sheet(grid_->RowCount() - 1, table_.Decimals, std::move(titles));
+    sheet.stoppedAt = run_.StoppedAt();
     for (std::int32_t k = 0; k < sheet.n; ++k)
         for (int column = kFirstValueColumn; column <= kLastValueColumn; ++column)
             sheet.Cell(k, column) = grid_->Cell(column, k + 1).toStdString();
@@ -129,9 +154,12 @@ void TableExport::CopyTableClick() const {
 }
 
 void TableExport::SaveTableClick() const {
-    SaveTable(window_, table_.TableN, kCsvFile, [this](const QString& path) {
-        const QByteArray text =
-            QByteArray::fromStdString(CsvText(ShownTable(), CsvFormatFor(UserSeparator())));
+    const TableSheet sheet = ShownTable();
+    if (!MayExport(sheet, "speichern"))
+        return;
+    SaveTable(window_, table_.TableN, kCsvFile, [this, &sheet](const QString& path) {
+        const QByteArray text = QByteArray::fromStdString(CsvText(sheet, CsvFormatFor(UserSeparator())));
+        const ExportStatus status(status_);
         const BusyCursor hourglass{window_, grid_};
         return SaveSafely(path, [&text](QIODevice& device) { return WriteAll(device, text); });
     });
@@ -139,6 +167,9 @@ void TableExport::SaveTableClick() const {
 
 void TableExport::PrintClick() const {
     const TableSheet sheet = ShownTable();
+    if (!MayExport(sheet, "drucken"))
+        return;
+    const ExportStatus status(status_);
     const char separator = UserSeparator();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(TableFileBaseName(sheet.n));
@@ -188,8 +219,11 @@ void TableExport::PrintClick() const {
 }
 
 void TableExport::SavePdfClick() const {
-    SaveTable(window_, table_.TableN, kPdfFile, [this](const QString& path) {
-        const TableSheet sheet = ShownTable();
+    const TableSheet sheet = ShownTable();
+    if (!MayExport(sheet, "speichern"))
+        return;
+    SaveTable(window_, table_.TableN, kPdfFile, [this, &sheet](const QString& path) {
+        const ExportStatus status(status_);
         ExportProgress progress(window_, QStringLiteral("Als PDF speichern"));
         return SaveTablePdf(sheet, UserSeparator(), path,
                             [&progress](int done, int total) { return progress.Update(done, total); });

@@ -10,14 +10,18 @@ class QWidget;
 
 namespace stochalon {
 
+class StatusBar;
 class StringGrid;
+class TableRun;
 class TableState;
 struct TableSheet;
 
 class TableExport {
   public:
-    // `window` owns the dialogs and the progress; `grid` shows the table of `table`.
-    TableExport(QWidget* window, StringGrid* grid, const TableState& table);
+    // `window` owns the dialogs and the progress; `grid` shows the table of `table`, which
+    // `run` computed; `status` says while an export runs.
+    TableExport(QWidget* window, StringGrid* grid, const TableState& table, const TableRun& run,
+                StatusBar* status);
 
     // The handlers of the "&Datei" drop-down's table commands.
     // "Zelle &kopieren": the selected cell's text, with the user's decimal separator.
@@ -33,12 +37,17 @@ class TableExport {
     void SavePdfClick() const;
 
   private:
-    // The table as the grid shows it.
+    // The table as the grid shows it, stopped where the run was stopped.
     TableSheet ShownTable() const;
+    // For a stopped table the question whether to `action` ("speichern", "drucken") all
+    // the same; true when the table is complete or the user says "&Ja".
+    bool MayExport(const TableSheet& sheet, const char* action) const;
 
     QWidget* window_;
     StringGrid* grid_;
     const TableState& table_;
+    const TableRun& run_;
+    StatusBar* status_;
 };
 
 } // namespace stochalon

@@ -45,6 +45,7 @@ void TableRun::LayOut() {
     table_.TableN = nField.Value();
     nField.SetMaxValue(kMaxTableN);
     ++buildCount_;
+    stoppedAt_.reset();
 
     StringGrid& grid = *widgets_.grid;
     const int width = ColumnWidth(table_.Decimals);
@@ -78,15 +79,16 @@ void TableRun::Compute() {
         const std::int32_t k = row - 1;
         table_.StartRow(k);
         for (int col = kFirstValueColumn; col <= kLastValueColumn; ++col) {
-            if (table_.StopRequested)
-                break;
+            // A stop between two rows names the next one: the row of the first empty cell.
+            if (table_.StopRequested) {
+                stoppedAt_ = k;
+                return;
+            }
             grid.SetCell(col, row, table_.CellText(table_.ComputeCell(k, col)));
             application.ProcessMessages();
             if (buildCount_ != thisBuild)
                 return;
         }
-        if (table_.StopRequested)
-            break;
         SetStatus(ProgressText(k, rows));
     }
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -57,6 +58,10 @@ class TableRun {
     // belong to one p.
     bool Running() const { return buildsRunning_ > 0; }
 
+    // The k of the row at which the last computation was stopped; nothing when it completed
+    // (or is under way). The exports say so, for the status says "bereit!" either way.
+    std::optional<std::int32_t> StoppedAt() const { return stoppedAt_; }
+
   private:
     void SetStatus(std::string_view text);
 
@@ -69,6 +74,7 @@ class TableRun {
     std::uint64_t buildCount_ = 0;
     // Builds under way, those interrupted by a nested one included.
     int buildsRunning_ = 0;
+    std::optional<std::int32_t> stoppedAt_;
 };
 
 } // namespace stochalon

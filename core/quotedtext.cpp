@@ -3,10 +3,13 @@
 
 #include "core/quotedtext.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace stochalon {
 namespace {
@@ -82,11 +85,15 @@ std::string Escaped(char32_t c) {
     }
 }
 
-} // namespace
+// One character of the text as a message shows it, and how many columns that takes: an
+// escape is ASCII, one column per byte; a character of the text takes one.
+struct ShownPiece {
+    std::string text;
+    std::size_t width;
+};
 
-std::string Quoted(std::string_view text) {
-    std::string shown;
-    std::size_t characters = 0;
+std::vector<ShownPiece> ShownPieces(std::string_view text) {
+    std::vector<ShownPiece> pieces;
     while (!text.empty()) {
         const auto point = DecodeFirst(text);
         const std::size_t consumed = point ? point->length : 1;
@@ -98,17 +105,60 @@ std::string Quoted(std::string_view text) {
             piece = Escaped(point->value);
         else
             piece = std::string(text.substr(0, consumed));
-        // An escape is ASCII, one character per byte; a character of the text counts once.
         const std::size_t width = escaped ? piece.size() : 1;
-        if (characters + width > kMaxQuotedCharacters) {
-            shown += "…";
-            break;
-        }
-        shown += piece;
-        characters += width;
+        pieces.push_back({std::move(piece), width});
         text.remove_prefix(consumed);
     }
-    return "„" + shown + "“";
+    return pieces;
+}
+
+// The first pieces, as many as fit into `columns`.
+std::string Leading(const std::vector<ShownPiece>& pieces, std::size_t columns) {
+    std::string shown;
+    for (const ShownPiece& piece : pieces) {
+        if (piece.width > columns)
+            break;
+        shown += piece.text;
+        columns -= piece.width;
+    }
+    return shown;
+}
+
+// The last pieces, as many as fit into `columns`.
+std::string Trailing(const std::vector<ShownPiece>& pieces, std::size_t columns) {
+    std::string shown;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend() && piece->width <= columns; ++piece) {
+        shown.insert(0, piece->text);
+        columns -= piece->width;
+    }
+    return shown;
+}
+
+std::size_t WidthOf(const std::vector<ShownPiece>& pieces) {
+    std::size_t width = 0;
+    for (const ShownPiece& piece : pieces)
+        width += piece.width;
+    return width;
+}
+
+} // namespace
+
+std::string Quoted(std::string_view text) {
+    const auto pieces = ShownPieces(text);
+    const char* cut = WidthOf(pieces) > kMaxQuotedCharacters ? "…" : "";
+    return "„" + Leading(pieces, kMaxQuotedCharacters) + cut + "“";
+}
+
+std::string QuotedPath(std::string_view path) {
+    const auto pieces = ShownPieces(path);
+    if (WidthOf(pieces) <= kMaxQuotedPathCharacters)
+        return "„" + Leading(pieces, kMaxQuotedPathCharacters) + "“";
+    // The file name says which file it is; the folders before it are cut in the middle.
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameWidth =
+        slash == std::string_view::npos ? kMaxQuotedPathCharacters : WidthOf(ShownPieces(path.substr(slash)));
+    const std::size_t tail = std::min(nameWidth, kMaxQuotedPathCharacters - kMinPathStartCharacters - 1);
+    return "„" + Leading(pieces, kMaxQuotedPathCharacters - tail - 1) + "…" + Trailing(pieces, tail) + "“";
 }
 
 } // namespace stochalon

@@ -20,4 +20,13 @@ inline constexpr std::size_t kMaxQuotedCharacters = 40;
 // is not part of valid UTF-8 (\xFF), and a backslash as "\\" so that escapes stay unambiguous.
 std::string Quoted(std::string_view text);
 
+// A path in a message is cut in the middle once it is longer than this, so that its file
+// name stays; its start keeps at least kMinPathStartCharacters.
+inline constexpr std::size_t kMaxQuotedPathCharacters = 80;
+inline constexpr std::size_t kMinPathStartCharacters = 20;
+
+// `path` quoted as Quoted quotes a text, but a long path loses characters from its middle
+// ("/home/…/tabelle.pdf"), not its file name.
+std::string QuotedPath(std::string_view path);
+
 } // namespace stochalon

@@ -50,6 +50,21 @@ std::string SheetTitle(std::int32_t n) {
     return "Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = " + std::to_string(n);
 }
 
+std::optional<std::string> IncompleteNote(const TableSheet& sheet) {
+    if (!sheet.stoppedAt)
+        return std::nullopt;
+    return "Die Tabelle ist unvollständig (Berechnung bei k = " + std::to_string(*sheet.stoppedAt) +
+           " abgebrochen).";
+}
+
+std::string SheetHeading(const TableSheet& sheet) {
+    const std::string title = SheetTitle(sheet.n);
+    if (!sheet.stoppedAt)
+        return title;
+    return title + " – unvollständig, Berechnung bei k = " + std::to_string(*sheet.stoppedAt) +
+           " abgebrochen";
+}
+
 std::string WithSeparator(std::string text, char decimalSeparator) {
     std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;
@@ -77,6 +92,8 @@ std::string DelimitedText(const TableSheet& sheet, char fieldSeparator, char dec
     std::string out;
     out.reserve(static_cast<std::size_t>(sheet.n + 1) * kSheetColumns *
                 static_cast<std::size_t>(sheet.decimals + 3));
+    if (const auto note = IncompleteNote(sheet))
+        out += *note + '\n';
     ForEachRow(sheet, [&](const std::string& first, const auto& fields, bool) {
         out += first;
         for (const std::string* field : fields) {
@@ -93,8 +110,10 @@ std::string TabSeparatedText(const TableSheet& sheet, char decimalSeparator) {
 }
 
 std::string HtmlText(const TableSheet& sheet, char decimalSeparator) {
-    std::string out = "<html><head><meta charset=\"utf-8\"><title>" + SheetTitle(sheet.n) +
-                      "</title></head><body>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
+    std::string out = "<html><head><meta charset=\"utf-8\"><title>" + SheetHeading(sheet) +
+                      "</title></head><body>\n" +
+                      (sheet.stoppedAt ? "<p>" + *IncompleteNote(sheet) + "</p>\n" : std::string()) +
+                      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
     out.reserve(static_cast<std::size_t>(sheet.n + 1) * kSheetColumns *
                 static_cast<std::size_t>(sheet.decimals + 22));
     ForEachRow(sheet, [&](const std::string& first, const auto& fields, bool header) {

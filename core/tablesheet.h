@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct TableSheet {
     std::int32_t decimals = 4;
     std::array<std::string, kSheetColumns> titles; // the p of each column, as in the header
     std::vector<std::string> cells;                // row by row, n × 21
+    // The k of the row at which the window's run was stopped (Esc): from there on the cells
+    // are empty. Nothing for a complete table.
+    std::optional<std::int32_t> stoppedAt;
 
     TableSheet() = default;
     TableSheet(std::int32_t n, std::int32_t decimals, std::array<std::string, kSheetColumns> titles);
@@ -44,10 +48,19 @@ TableSheet ComputeTableSheet(std::int64_t n, const TableOptions& options);
 // "Binomialverteilung: F(n,p,k) = P(X ≤ k) für n = 100".
 std::string SheetTitle(std::int32_t n);
 
+// For a stopped table: "Die Tabelle ist unvollständig (Berechnung bei k = 12081
+// abgebrochen)."; nothing for a complete one.
+std::optional<std::string> IncompleteNote(const TableSheet& sheet);
+
+// The title line of a sheet's pages and files: SheetTitle, and for a stopped table what
+// is missing.
+std::string SheetHeading(const TableSheet& sheet);
+
 // A number text of the program (decimal point ".") with the user's decimal separator.
 std::string WithSeparator(std::string text, char decimalSeparator);
 
-// Header row "k" and the 21 titles, then one line per k: fields separated by
+// For a stopped table first its IncompleteNote on a line of its own; then the header row
+// "k" and the 21 titles, then one line per k: fields separated by
 // `fieldSeparator`, numbers with `decimalSeparator`, every line ended by "\n".
 std::string DelimitedText(const TableSheet& sheet, char fieldSeparator, char decimalSeparator);
 

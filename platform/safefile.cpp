@@ -5,6 +5,8 @@
 
 #include "platform/savedialog.h"
 
+#include "core/quotedtext.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,7 +15,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace stochalon {
 namespace {
@@ -35,8 +36,20 @@ QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
 }
 
+// Where a save to `path` writes: the target of a symbolic link, even one that points
+// nowhere yet, for the file is created there.
+QString WrittenPath(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
+}
+
+// A path as a message shows it: control characters escaped, a long one cut in the middle.
+QString ShownPath(const QString& path) {
+    return QString::fromStdString(QuotedPath(Native(QDir::toNativeSeparators(path)).toStdString()));
+}
+
 QString FolderOf(const QString& path) {
-    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    return ShownPath(QFileInfo(WrittenPath(path)).absolutePath());
 }
 
 // What keeps `path` from being written, found before anything is created: 0 when nothing
@@ -56,7 +69,7 @@ int TargetProblem(const QString& path) {
     } else if (errno != ENOENT) {
         return errno;
     }
-    const QByteArray folder = Native(QFileInfo(path).absolutePath());
+    const QByteArray folder = Native(QFileInfo(WrittenPath(path)).absolutePath());
     if (::stat(folder.constData(), &info) != 0)
         return errno;
     if (!S_ISDIR(info.st_mode))
@@ -70,7 +83,7 @@ int TargetProblem(const QString& path) {
 
 QString FileFailureCause(const QString& path, int error, const QString& systemText) {
     const QString folder = FolderOf(path);
-    const bool folderExists = QFileInfo(QFileInfo(path).absolutePath()).isDir();
+    const bool folderExists = QFileInfo(QFileInfo(WrittenPath(path)).absolutePath()).isDir();
     switch (error) {
     case kNotRegularFile:
         return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei, sondern ein Gerät, eine "
@@ -82,11 +95,11 @@ QString FileFailureCause(const QString& path, int error, const QString& systemTe
     case ENOENT:
     case ENOTDIR:
         if (!folderExists)
-            return QStringLiteral("Den Ordner „%1“ gibt es nicht").arg(folder);
-        return QStringLiteral("Im Ordner „%1“ lassen sich keine Dateien anlegen").arg(folder);
+            return QStringLiteral("Den Ordner %1 gibt es nicht").arg(folder);
+        return QStringLiteral("Im Ordner %1 lassen sich keine Dateien anlegen").arg(folder);
     case EACCES:
     case EPERM:
-        return QStringLiteral("Sie dürfen im Ordner „%1“ nicht schreiben").arg(folder);
+        return QStringLiteral("Sie dürfen im Ordner %1 nicht schreiben").arg(folder);
     case EROFS:
         return QStringLiteral("Der Datenträger ist schreibgeschützt");
     case ENOSPC:
@@ -108,8 +121,8 @@ QString FileFailureCause(const QString& path, int error, const QString& systemTe
 }
 
 QString FileFailureMessage(const QString& path, int error, const QString& systemText) {
-    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2.")
-        .arg(QDir::toNativeSeparators(path), FileFailureCause(path, error, systemText));
+    return QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2.")
+        .arg(ShownPath(path), FileFailureCause(path, error, systemText));
 }
 
 int FailureCause(const QFileDevice& file) {
@@ -191,32 +204,8 @@ std::optional<QString> PathFromBytes(const std::string& bytes) {
 }
 
 std::string InvalidPathMessage(const std::string& bytes) {
-    std::string shown;
-    const QByteArray raw = QByteArray::fromStdString(bytes);
-    qsizetype i = 0;
-    while (i < raw.size()) {
-        // The longest valid UTF-8 sequence at i, if any, is shown as it is.
-        qsizetype length = 0;
-        for (qsizetype n = 1; n <= 4 && i + n <= raw.size(); ++n) {
-            const QByteArray piece = raw.mid(i, n);
-            if (QString::fromUtf8(piece).toUtf8() == piece) {
-                length = n;
-                break;
-            }
-        }
-        const auto byte = static_cast<unsigned char>(raw[i]);
-        if (length == 0 || (length == 1 && (byte < 0x20 || byte == 0x7f))) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-            ++i;
-        } else {
-            shown.append(raw.constData() + i, static_cast<std::size_t>(length));
-            i += length;
-        }
-    }
-    return "Der Dateiname „" + shown +
-           "“ ist kein gültiger UTF-8-Text; bitte geben Sie einen anderen Namen an.";
+    return "Der Dateiname " + QuotedPath(bytes) +
+           " ist kein gültiger UTF-8-Text; bitte geben Sie einen anderen Namen an.";
 }
 
 } // namespace stochalon

@@ -209,7 +209,7 @@ class PagePainter {
 
         painter_.setPen(Qt::black);
         painter_.setFont(title_);
-        painter_.drawText(Point(left, line_ * kTitleScale), QString::fromStdString(SheetTitle(sheet_.n)));
+        painter_.drawText(Point(left, line_ * kTitleScale), QString::fromStdString(SheetHeading(sheet_)));
 
         qreal top = kTitleLines * line_;
         TextLine header(bold_, asGlyphs_);

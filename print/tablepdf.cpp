@@ -48,7 +48,7 @@ bool WriteTablePdf(const TableSheet& sheet, char decimalSeparator, QIODevice& de
         writer.setPageSize(QPageSize(QPageSize::A4));
         PrepareTablePages(writer, sheet, decimalSeparator);
     }
-    writer.setTitle(QString::fromStdString(SheetTitle(sheet.n)));
+    writer.setTitle(QString::fromStdString(SheetHeading(sheet)));
     writer.setCreator(QStringLiteral("Stochalon"));
     return RenderTablePages(writer, sheet, decimalSeparator, progress);
 }

@@ -8,6 +8,9 @@
 #include "core/quotedtext.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
 
 namespace stochalon::cli {
 
@@ -31,9 +34,31 @@ std::uint32_t UnsignedArgument(std::string_view name, const std::string& text) {
     return checked::Narrow<std::uint32_t>(WholeNumberArgument(name, text));
 }
 
+std::int64_t BoundedWholeNumber(std::string_view name, const std::string& text, std::int64_t lo,
+                                std::int64_t hi, std::string_view range, std::string_view windowText) {
+    const std::int64_t value = WholeNumberArgument(name, text);
+    if (value < lo || value > hi)
+        throw OutOfRange(name, text, range,
+                         std::in_range<std::uint32_t>(value) ? windowText : std::string_view());
+    return value;
+}
+
+BadInput BeyondExtendedRange(std::string_view subject) {
+    return BadInput{std::string(subject) + " ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³²."};
+}
+
 std::string WithDecimalDot(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
+}
+
+Extended RealArgument(std::string_view name, const std::string& text) {
+    const auto parsed = ParseReal(WithDecimalDot(text));
+    if (!parsed.ok() || text.empty())
+        throw BadInput{"Das Argument " + std::string(name) + " (" + Quoted(text) + ") ist keine Zahl."};
+    if (!std::isfinite(parsed.value))
+        throw BeyondExtendedRange("Das Argument " + std::string(name) + " (" + Quoted(text) + ")");
+    return parsed.value;
 }
 
 ExactProbability ProbabilityArgument(std::string_view name, const std::string& text) {
@@ -51,32 +76,65 @@ WrongUsage SurplusArgument(std::string_view argument) {
     return WrongUsage("Zu viele Argumente, das erste überzählige ist " + Quoted(argument) + ".");
 }
 
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                       std::string_view name) {
-    const std::string& arg = args[i];
-    std::optional<std::string> value;
-    if (arg == name) {
-        if (++i < args.size())
-            value = args[i];
-    } else if (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=') {
-        value = arg.substr(name.size() + 1);
-    } else {
-        return std::nullopt;
+std::optional<std::string> CallArguments::Option(std::string_view name) const {
+    const auto found = options.find(name);
+    return found == options.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+namespace {
+
+// "-x" and "--x" are options; "-5", "-.5" and "-,5" are negative numbers, and "-" alone
+// stands for the standard output.
+bool LooksLikeOption(std::string_view arg) {
+    return arg.size() >= 2 && arg[0] == '-' &&
+           (arg[1] == '-' || std::isalpha(static_cast<unsigned char>(arg[1])) != 0);
+}
+
+} // namespace
+
+CallArguments ReadCall(const std::vector<std::string>& args, std::size_t least, std::size_t most,
+                       std::initializer_list<OptionSpec> options) {
+    CallArguments call;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (i == 0 || !LooksLikeOption(arg)) {
+            call.positional.push_back(arg);
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = std::string_view(arg).substr(0, equals);
+        const auto spec = std::ranges::find(options, name, &OptionSpec::name);
+        if (spec == options.end())
+            throw UnknownOption(arg);
+        std::string value;
+        if (!spec->takesValue) {
+            if (equals != std::string::npos)
+                throw WrongUsage("Die Option " + std::string(name) + " hat keinen Wert.");
+        } else {
+            if (equals != std::string::npos)
+                value = arg.substr(equals + 1);
+            else if (i + 1 < args.size())
+                value = args[++i];
+            if (value.empty())
+                throw WrongUsage("Die Option " + std::string(name) + " braucht einen Wert.");
+        }
+        if (!call.options.emplace(name, std::move(value)).second)
+            throw WrongUsage("Die Option " + std::string(name) + " ist doppelt angegeben.");
     }
-    if (!value || value->empty())
-        throw WrongUsage("Die Option " + std::string(name) + " braucht einen Wert.");
-    return value;
+    if (call.size() < least)
+        throw MissingArguments{call.size() - 1, least - 1};
+    if (call.size() > most)
+        throw SurplusArgument(call[most]);
+    return call;
 }
 
-void RequireArgumentCount(const std::vector<std::string>& args, std::size_t count) {
-    RequireArgumentCount(args, count, count);
-}
-
-void RequireArgumentCount(const std::vector<std::string>& args, std::size_t least, std::size_t most) {
-    if (args.size() < least)
-        throw MissingArguments{args.size() - 1, least - 1};
-    if (args.size() > most)
-        throw SurplusArgument(args[most]);
+BadInput OutOfRange(std::string_view name, std::string_view text, std::string_view range,
+                    std::string_view windowText) {
+    std::string message = "Das Argument " + std::string(name) + " (" + Quoted(text) +
+                          ") liegt außerhalb des erlaubten Bereichs " + std::string(range);
+    if (!windowText.empty())
+        message += " (" + std::string(windowText) + ")";
+    return BadInput{message + "."};
 }
 
 } // namespace stochalon::cli

@@ -11,6 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +42,45 @@ struct MissingArguments {
     std::size_t needed;
 };
 
-// An argument that starts with "--" but names none of the sub-command's options.
+// An argument that starts with "-" and a letter, or with "--", but names none of the
+// sub-command's options.
 WrongUsage UnknownOption(std::string_view option);
 // `argument` is the first one beyond those the sub-command takes.
 WrongUsage SurplusArgument(std::string_view argument);
+
+// An option a sub-command knows: "--pdf" takes a value, "--ohne-einsen" does not.
+struct OptionSpec {
+    std::string_view name;
+    bool takesValue;
+};
+
+// A call read once, the same way for every sub-command: its arguments in their order and
+// the options it was given.
+struct CallArguments {
+    std::vector<std::string> positional;                     // the sub-command's name first
+    std::map<std::string, std::string, std::less<>> options; // an option without value maps to ""
+
+    const std::string& operator[](std::size_t i) const { return positional[i]; }
+    std::size_t size() const { return positional.size(); }
+    std::optional<std::string> Option(std::string_view name) const;
+};
+
+// Reads `args` (the sub-command's name first) against `options`, which may stand anywhere;
+// an option with a value takes it as "NAME=VALUE" or from the next argument. An option that is not in
+// `options`, one given twice, one without its value or a value given to one that takes none is a WrongUsage.
+// A negative number ("-5", "-,5") is an argument, not an option. Then the arguments, the name included, must
+// number from `least` to `most` (MissingArguments or WrongUsage otherwise).
+CallArguments ReadCall(const std::vector<std::string>& args, std::size_t least, std::size_t most,
+                       std::initializer_list<OptionSpec> options = {});
+inline CallArguments ReadCall(const std::vector<std::string>& args, std::size_t count) {
+    return ReadCall(args, count, count);
+}
+
+// The refusal of a number that can be read but lies outside what the sub-command accepts:
+// the argument, its text and the allowed range as the usage writes it ("1 ≤ N ≤ 16000"),
+// then the window's own words for it when there are any.
+BadInput OutOfRange(std::string_view name, std::string_view text, std::string_view range,
+                    std::string_view windowText = {});
 
 // A whole number; anything else is a BadInput that names the argument.
 std::int64_t WholeNumberArgument(std::string_view name, const std::string& text);
@@ -55,23 +93,25 @@ std::int32_t CountArgument(std::string_view name, const std::string& text, std::
 // 32-bit range, a negative one included, is a range fault.
 std::uint32_t UnsignedArgument(std::string_view name, const std::string& text);
 
+// A number typed with either separator. One beyond the extended range, which reads as
+// infinite, is refused here, before any arithmetic sees it.
+Extended RealArgument(std::string_view name, const std::string& text);
+
 // A probability or level typed as a decimal with either separator or as a fraction ("1/6"),
 // the exact number it names, as the binomial window's fields read it.
 ExactProbability ProbabilityArgument(std::string_view name, const std::string& text);
 
+// A whole number from `lo` to `hi`; one outside is OutOfRange with `range`, and with
+// `windowText` where the windows' count fields hold it: they fault on a negative number or
+// one beyond 32 bits.
+std::int64_t BoundedWholeNumber(std::string_view name, const std::string& text, std::int64_t lo,
+                                std::int64_t hi, std::string_view range, std::string_view windowText = {});
+
+// The refusal of a value beyond the extended range (about 1,19·10⁴⁹³²), which would read
+// as infinite: `subject` names it ("Das Argument X („1e5000“)", "Die Differenz X − MU").
+BadInput BeyondExtendedRange(std::string_view subject);
+
 // The text with "," turned into ".", as the fields' key filter turns it.
 std::string WithDecimalDot(std::string text);
-
-// The value of the option `name` when args[i] is that option, given as "NAME=VALUE" or
-// followed by its value (then i moves on to it); nothing when args[i] is another argument.
-// An option without a value, or with an empty one, is a WrongUsage.
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                       std::string_view name);
-
-// Ends the call as MissingArguments or a WrongUsage unless `args` (the sub-command's name
-// included) holds exactly `count` entries.
-void RequireArgumentCount(const std::vector<std::string>& args, std::size_t count);
-// The same for a call whose last arguments may be left out: from `least` to `most` entries.
-void RequireArgumentCount(const std::vector<std::string>& args, std::size_t least, std::size_t most);
 
 } // namespace stochalon::cli

@@ -7,16 +7,27 @@
 #include "core/binomial.h"
 #include "core/kernels.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace stochalon::cli {
 namespace {
 
 int PrintBinomial(const Invocation& call) {
-    RequireArgumentCount(call.args, 4);
-    const std::uint32_t n = UnsignedArgument("N", call.args[1]);
-    const Extended p = ProbabilityArgument("P", call.args[2]);
-    const std::uint32_t k = UnsignedArgument("K", call.args[3]);
+    const CallArguments args = ReadCall(call.args, 4);
+    // The window's words ("n < 16000!") follow where its field can hold the value at all.
+    const std::int64_t nValue = WholeNumberArgument("N", args[1]);
+    if (nValue < 1 || nValue > kMaxBinomialN) {
+        const auto shown = static_cast<std::uint32_t>(std::min<std::int64_t>(nValue, kMaxBinomialN + 1));
+        throw OutOfRange("N", args[1], "1 ≤ N ≤ " + std::to_string(kMaxBinomialN),
+                         nValue < 0 ? "" : *BinomialInputMessage(shown, 0.5L));
+    }
+    const auto n = static_cast<std::uint32_t>(nValue);
+    const Extended p = ProbabilityArgument("P", args[2]);
     if (const auto message = BinomialInputMessage(n, p))
-        throw BadInput{*message};
+        throw OutOfRange("P", args[2], "0 < P < 1", *message);
+    const auto k = static_cast<std::uint32_t>(
+        BoundedWholeNumber("K", args[3], 0, std::numeric_limits<std::uint32_t>::max(), "0 ≤ K ≤ 4294967295"));
     const BinomialValues values = ComputeBinomial(n, p, k);
     const auto texts = BinomialResultTexts(values, call.decimalSeparator);
     call.out << "B(n,p,k) = " << texts.single << '\n'

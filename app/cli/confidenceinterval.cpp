@@ -9,9 +9,8 @@ namespace stochalon::cli {
 namespace {
 
 int PrintConfidenceIntervals(const Invocation& call) {
-    const auto& args = call.args;
     // GAMMA may be left out.
-    RequireArgumentCount(args, 3, 4);
+    const CallArguments args = ReadCall(call.args, 3, 4);
     ConfidenceInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.k = WholeNumberArgument("K", args[2]);

@@ -107,19 +107,13 @@ Given ReadGiven(const std::string& argument) {
 }
 
 int PrintFourfoldTable(const Invocation& call) {
-    const auto& args = call.args;
-    int places = kDefaultPlaces;
+    const CallArguments args = ReadCall(call.args, 2, call.args.size(), {{"--nachkommastellen", true}});
+    const auto placesText = args.Option("--nachkommastellen");
+    const int places =
+        placesText ? CountArgument("D", *placesText, 0, kMaxPlaces, "Nachkommastellen") : kDefaultPlaces;
     std::vector<Given> givens;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (const auto value = OptionValue(args, i, "--nachkommastellen"))
-            places = CountArgument("D", *value, 0, kMaxPlaces, "Nachkommastellen");
-        else if (args[i].starts_with("--"))
-            throw UnknownOption(args[i]);
-        else
-            givens.push_back(ReadGiven(args[i]));
-    }
-    if (givens.empty())
-        throw MissingArguments{0, 1};
+    for (std::size_t i = 1; i < args.size(); ++i)
+        givens.push_back(ReadGiven(args[i]));
     const EventNames names;
     const FourfoldSolution solution = SolveFourfold(givens, names, call.decimalSeparator);
     if (solution.contradiction)

@@ -7,17 +7,30 @@
 #include "core/hypergeometric.h"
 #include "core/numbertext.h"
 
+#include <algorithm>
+#include <string>
+
 namespace stochalon::cli {
 namespace {
 
 int PrintHypergeometric(const Invocation& call) {
-    const auto& args = call.args;
-    RequireArgumentCount(args, 5);
-    const HypergeometricInputs inputs{
-        UnsignedArgument("GESAMT", args[1]), UnsignedArgument("MARKIERT", args[2]),
-        UnsignedArgument("GEZOGEN", args[3]), UnsignedArgument("TREFFER", args[4])};
-    if (const auto message = HypergeometricInputMessage(inputs))
-        throw BadInput{*message};
+    const CallArguments args = ReadCall(call.args, 5);
+    // Each number within what the ones before it allow, named with its bound: the window's
+    // one "fehlerhafte Eingabe!" does not say which.
+    const auto bounded = [&args](std::size_t i, std::string_view name, std::int64_t hi,
+                                 const std::string& range) {
+        return static_cast<std::uint32_t>(
+            BoundedWholeNumber(name, args[i], i == 1 ? 1 : 0, hi, range, kFaultyInput));
+    };
+    const std::string maxN = std::to_string(kMaxHypergeometricN);
+    HypergeometricInputs inputs{};
+    inputs.N = bounded(1, "GESAMT", kMaxHypergeometricN, "1 ≤ GESAMT ≤ " + maxN);
+    const std::string total = std::to_string(inputs.N);
+    inputs.M = bounded(2, "MARKIERT", inputs.N, "0 ≤ MARKIERT ≤ GESAMT = " + total);
+    inputs.n = bounded(3, "GEZOGEN", inputs.N, "0 ≤ GEZOGEN ≤ GESAMT = " + total);
+    inputs.k = bounded(4, "TREFFER", std::min(inputs.M, inputs.n),
+                       "0 ≤ TREFFER ≤ MARKIERT = " + std::to_string(inputs.M) +
+                           " und TREFFER ≤ GEZOGEN = " + std::to_string(inputs.n));
     call.out << "P(X = k) = " << GeneralText(ComputeHypergeometric(inputs), call.decimalSeparator) << '\n';
     return kExitOk;
 }

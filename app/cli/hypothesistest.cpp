@@ -23,9 +23,8 @@ TestSide SideArgument(const std::string& text) {
 }
 
 int PrintHypothesisTest(const Invocation& call) {
-    const auto& args = call.args;
     // P1 is optional: four or five arguments after the name.
-    RequireArgumentCount(args, 5, 6);
+    const CallArguments args = ReadCall(call.args, 5, 6);
     HypothesisTestInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p0 = ProbabilityArgument("P0", args[2]);

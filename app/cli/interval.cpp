@@ -11,8 +11,7 @@ namespace stochalon::cli {
 namespace {
 
 int PrintInterval(const Invocation& call) {
-    const auto& args = call.args;
-    RequireArgumentCount(args, 5);
+    const CallArguments args = ReadCall(call.args, 5);
     RangeInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p = ProbabilityArgument("P", args[2]);

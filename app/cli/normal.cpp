@@ -5,6 +5,9 @@
 #include "app/cli/subcommand.h"
 
 #include "core/normal.h"
+#include "core/quotedtext.h"
+
+#include <cmath>
 
 namespace stochalon::cli {
 namespace {
@@ -12,24 +15,18 @@ namespace {
 // Φ(x) as the normal distribution dialog computes it, from the three numbers as its
 // fields read them, and how far it lies from the exact value.
 int PrintNormal(const Invocation& call) {
-    const auto& args = call.args;
-    std::vector<std::string> numbers;
+    const CallArguments args = ReadCall(call.args, 4, 4, {{"--stuetzstellen", true}});
     std::int32_t nodeDensity = kDefaultNodeDensity;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (const auto value = OptionValue(args, i, "--stuetzstellen"))
-            nodeDensity = CountArgument("ANZAHL", *value, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
-        else if (args[i].starts_with("--"))
-            throw UnknownOption(args[i]);
-        else
-            numbers.push_back(args[i]);
-    }
-    if (numbers.size() < 3)
-        throw MissingArguments{numbers.size(), 3};
-    if (numbers.size() > 3)
-        throw SurplusArgument(numbers[3]);
-    const NormalTexts texts = ComputeNormal(
-        ReadNormalInputs(WithDecimalDot(numbers[0]), WithDecimalDot(numbers[1]), WithDecimalDot(numbers[2])),
-        nodeDensity, call.decimalSeparator);
+    if (const auto density = args.Option("--stuetzstellen"))
+        nodeDensity = CountArgument("ANZAHL", *density, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");
+    const NormalInputs inputs{RealArgument("X", args[1]), RealArgument("MU", args[2]),
+                              RealArgument("SIGMA", args[3])};
+    // The integration takes x − μ and σ², which must not overflow before any of its checks.
+    if (!std::isfinite(inputs.x - inputs.mu))
+        throw BeyondExtendedRange("Die Differenz X − MU");
+    if (!std::isfinite(inputs.sigma * inputs.sigma))
+        throw BeyondExtendedRange("Das Quadrat von SIGMA (" + Quoted(args[3]) + ")");
+    const NormalTexts texts = ComputeNormal(inputs, nodeDensity, call.decimalSeparator);
     if (!texts.computed)
         throw BadInput{texts.refusal.empty() ? texts.phi : texts.refusal};
     call.out << "Φ(x) = " << texts.phi << '\n';

@@ -9,8 +9,7 @@ namespace stochalon::cli {
 namespace {
 
 int PrintQuantiles(const Invocation& call) {
-    const auto& args = call.args;
-    RequireArgumentCount(args, 4);
+    const CallArguments args = ReadCall(call.args, 4);
     QuantileInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p = ProbabilityArgument("P", args[2]);

@@ -9,8 +9,7 @@ namespace stochalon::cli {
 namespace {
 
 int PrintRejectionRegions(const Invocation& call) {
-    const auto& args = call.args;
-    RequireArgumentCount(args, 4);
+    const CallArguments args = ReadCall(call.args, 4);
     RangeInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p = ProbabilityArgument("P", args[2]);

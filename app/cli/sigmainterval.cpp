@@ -10,8 +10,7 @@ namespace stochalon::cli {
 namespace {
 
 int PrintSigmaIntervals(const Invocation& call) {
-    const auto& args = call.args;
-    RequireArgumentCount(args, 3);
+    const CallArguments args = ReadCall(call.args, 3);
     RangeInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p = ProbabilityArgument("P", args[2]);

@@ -8,39 +8,21 @@
 #include "core/tablesheet.h"
 #include "core/tablestate.h"
 
-#include <utility>
-
 namespace stochalon::cli {
 namespace {
 
 int PrintTable(const Invocation& call) {
-    const auto& args = call.args;
-    std::optional<std::string> nText;
-    std::optional<std::string> pdfPath;
+    const CallArguments args =
+        ReadCall(call.args, 2, 2, {{"--nachkommastellen", true}, {"--ohne-einsen", false}, {"--pdf", true}});
     TableOptions options;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--ohne-einsen") {
-            options.showOnes = false;
-        } else if (const auto value = OptionValue(args, i, "--nachkommastellen")) {
-            options.decimals = CountArgument("D", *value, 4, 9, "Nachkommastellen");
-        } else if (auto value = OptionValue(args, i, "--pdf")) {
-            if (pdfPath)
-                throw WrongUsage("Die Option --pdf ist doppelt angegeben.");
-            pdfPath = std::move(value);
-        } else if (arg.starts_with("--")) {
-            throw UnknownOption(arg);
-        } else if (nText) {
-            throw SurplusArgument(arg);
-        } else {
-            nText = arg;
-        }
-    }
-    if (!nText)
-        throw MissingArguments{0, 1};
+    options.showOnes = !args.Option("--ohne-einsen");
+    if (const auto decimals = args.Option("--nachkommastellen"))
+        options.decimals = CountArgument("D", *decimals, 4, 9, "Nachkommastellen");
+    const std::optional<std::string> pdfPath = args.Option("--pdf");
+    const std::string& nText = args[1];
 
     // A script has no field that shows a limited n, so an n outside the table's range is an error.
-    const auto n = WholeNumberArgument("N", *nText);
+    const auto n = WholeNumberArgument("N", nText);
     if (n < kMinTableN || n > kMaxTableN)
         throw BadInput{"n muss zwischen " + std::to_string(kMinTableN) + " und " +
                        std::to_string(kMaxTableN) + " liegen."};
@@ -50,6 +32,8 @@ int PrintTable(const Invocation& call) {
         const auto& writePdf = call.services.writeTablePdf;
         if (!writePdf)
             throw BadInput{"PDF-Dateien kann das Programm hier nicht schreiben."};
+        if (*pdfPath == "-" && call.services.outputClosed)
+            throw BadInput{kClosedOutputMessage};
         if (const auto failure = writePdf(sheet, call.decimalSeparator, *pdfPath))
             throw BadInput{*failure};
         return kExitOk;

@@ -9,8 +9,7 @@ namespace stochalon::cli {
 namespace {
 
 int PrintTrials(const Invocation& call, TrialsQuestion question) {
-    const auto& args = call.args;
-    RequireArgumentCount(args, 4);
+    const CallArguments args = ReadCall(call.args, 4);
     TrialsInputs inputs;
     inputs.p = ProbabilityArgument("P", args[1]);
     inputs.k = WholeNumberArgument("K", args[2]);

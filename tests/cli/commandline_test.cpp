@@ -60,15 +60,30 @@ TEST(CommandLine, ArgumentHandling) {
         {{"tabelle", "5", "--nachkommastellen=10"}, kExitBadInput, "zwischen 4 und 9"},
         {{"tabelle", "5", "--nachkommastellen", "x"}, kExitBadInput, "Das Argument D"},
         {{"binomial", "10", "0,5", "5"}, kExitOk, ""},
-        {{"binomial", "0", "0.5", "5"}, kExitBadInput, "n > 0!"},
-        {{"binomial", "16001", "0.5", "5"}, kExitBadInput, "n < 16000!"},
-        {{"binomial", "10", "1", "5"}, kExitBadInput, "p < 1"},
+        {{"binomial", "0", "0.5", "5"},
+         kExitBadInput,
+         "Das Argument N („0“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000 (n > 0!)."},
+        {{"binomial", "16001", "0.5", "5"},
+         kExitBadInput,
+         "Das Argument N („16001“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000 (n < 16000!)."},
+        {{"binomial", "10", "1", "5"},
+         kExitBadInput,
+         "Das Argument P („1“) liegt außerhalb des erlaubten Bereichs 0 < P < 1 (p < 1)."},
         {{"binomial", "10", "0", "5"}, kExitBadInput, "p > 0"},
         {{"binomial", "10", "halb", "5"}, kExitBadInput, "Das Argument P („halb“) ist keine Zahl."},
         {{"binomial", "10", "", "5"}, kExitBadInput, "Das Argument P"},
         {{"binomial", "10", "0,5,5", "5"}, kExitBadInput, "Das Argument P („0,5,5“) ist keine Zahl."},
         {{"binomial", "10", "0.5", "5.5"}, kExitBadInput, "Das Argument K"},
-        {{"binomial", "-3", "0.5", "1"}, kExitBadInput, "Fehler bei Bereichsprüfung."},
+        // A negative number is an argument, not an option.
+        {{"normal", "-1", "-2", "1"}, kExitOk, ""},
+        {{"normal", "-,5", "-.5", "1", "--stuetzstellen", "200"}, kExitOk, ""},
+        {{"binomial", "-3", "0.5", "1"},
+         kExitBadInput,
+         "Das Argument N („-3“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000."},
+        {{"binomial", "10", "0.5", "-1"},
+         kExitBadInput,
+         "Das Argument K („-1“) liegt außerhalb des erlaubten Bereichs 0 ≤ K ≤ 4294967295."},
+        {{"binomial", "10", "1e5000", "1"}, kExitBadInput, "Das Argument P („1e5000“) ist zu groß"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunInProcess(c.args);
@@ -130,6 +145,39 @@ TEST(CommandLine, AWrongCallSaysWhatWasWrong) {
          "stochalon normal"},
         {{"normal", "0", "0", "1", "--genau"}, "Unbekannte Option „--genau“.", "stochalon normal"},
         {{"intervall", "100", "0.3", "25"}, "Das Argument B fehlt.", "stochalon intervall N P A B"},
+        // Every sub-command reads its options alike, wherever they stand.
+        {{"hypothesentest", "100", "0,5", "0,05", "links", "--genau"},
+         "Unbekannte Option „--genau“.",
+         "stochalon hypothesentest"},
+        {{"binomial", "--x", "10", "0,5", "5"}, "Unbekannte Option „--x“.", "stochalon binomial"},
+        {{"quantil", "--hilfe", "0,3", "0,95"}, "Unbekannte Option „--hilfe“.", "stochalon quantil"},
+        {{"poisson", "6", "-k", "3"}, "Unbekannte Option „-k“.", "stochalon poisson"},
+        {{"konfidenzintervall", "100", "25", "--gamma=0,9"},
+         "Unbekannte Option „--gamma=0,9“.",
+         "stochalon konfidenzintervall"},
+        {{"sigmaumgebung", "--", "100", "0,5"}, "Unbekannte Option „--“.", "stochalon sigmaumgebung"},
+        {{"hypergeometrisch", "10", "4", "3", "2", "--hilfe"},
+         "Unbekannte Option „--hilfe“.",
+         "stochalon hypergeometrisch"},
+        {{"intervall", "-v", "100", "0.3", "25", "35"}, "Unbekannte Option „-v“.", "stochalon intervall"},
+        {{"ablehnungsbereich", "100", "0.5", "0.05", "--x"},
+         "Unbekannte Option „--x“.",
+         "stochalon ablehnungsbereich"},
+        {{"mindestens", "0,5", "1", "0,9", "--x"}, "Unbekannte Option „--x“.", "stochalon mindestens"},
+        {{"hoechstens", "--x", "0,5", "1", "0,9"}, "Unbekannte Option „--x“.", "stochalon hoechstens"},
+        {{"--version", "--x"}, "Unbekannte Option „--x“.", ""},
+        {{"tabelle", "5", "--ohne-einsen", "--ohne-einsen"},
+         "Die Option --ohne-einsen ist doppelt angegeben.",
+         "stochalon tabelle N"},
+        {{"tabelle", "5", "--nachkommastellen=5", "--nachkommastellen", "6"},
+         "Die Option --nachkommastellen ist doppelt angegeben.",
+         "stochalon tabelle N"},
+        {{"normal", "0", "0", "1", "--stuetzstellen=50", "--stuetzstellen=60"},
+         "Die Option --stuetzstellen ist doppelt angegeben.",
+         "stochalon normal"},
+        {{"tabelle", "5", "--ohne-einsen=ja"},
+         "Die Option --ohne-einsen hat keinen Wert.",
+         "stochalon tabelle N"},
         {{"ablehnungsbereich", "100", "0.5", "0.05", "7"},
          "Zu viele Argumente, das erste überzählige ist „7“.",
          "stochalon ablehnungsbereich N P ALPHA"},
@@ -344,25 +392,42 @@ TEST(CommandLine, WindowNeedsAGraphicalSession) {
     const struct {
         std::map<std::string, std::string> environment;
         bool xServerAnswers;
+        bool compositorAnswers;
         const char* refusal; // a part of the message, nullptr when the window may try
     } cases[] = {
-        {{}, false, "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt."},
-        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, false, "nicht gesetzt."},
-        {{{"HOME", "/root"}, {"TERM", "xterm"}}, false, "nicht gesetzt."},
-        {{{"DISPLAY", ":0"}}, true, nullptr},
-        {{{"DISPLAY", ":77"}}, false, "die in DISPLAY genannte („:77“) ist nicht erreichbar."},
-        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "xcb"}}, false, "(„:77“) ist nicht erreichbar."},
-        {{{"DISPLAY", "\x1B]0;x\a"}}, false, "(„\\x1B]0;x\\x07“)"},
-        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}}, false, "DISPLAY ist nicht gesetzt."},
-        {{{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr}, // Qt takes Wayland
-        {{{"DISPLAY", ":77"}, {"XDG_SESSION_TYPE", "wayland"}}, false, nullptr},
-        {{{"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr},
-        {{{"WAYLAND_SOCKET", "5"}}, false, nullptr},
-        {{{"QT_QPA_PLATFORM", "offscreen"}}, false, nullptr},
-        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "offscreen"}}, false, nullptr},
+        {{}, false, false, "DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt."},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, false, false, "nicht gesetzt."},
+        {{{"HOME", "/root"}, {"TERM", "xterm"}}, false, false, "nicht gesetzt."},
+        {{{"DISPLAY", ":0"}}, true, false, nullptr},
+        {{{"DISPLAY", ":77"}}, false, false, "die in DISPLAY genannte („:77“) ist nicht erreichbar."},
+        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "xcb"}}, false, false, "(„:77“) ist nicht erreichbar."},
+        {{{"DISPLAY", "\x1B]0;x\a"}}, false, false, "(„\\x1B]0;x\\x07“)"},
+        {{{"DISPLAY", ""}, {"QT_QPA_PLATFORM", "xcb"}}, false, false, "DISPLAY ist nicht gesetzt."},
+        // A compositor that answers takes the window, whatever the X server does.
+        {{{"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
+         false,
+         true,
+         nullptr},
+        {{{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "/run/user/1"}}, false, true, nullptr},
+        {{{"WAYLAND_SOCKET", "5"}}, false, false, nullptr}, // handed over by the compositor
+        // A stale Wayland session: Qt falls back to the X server, if there is one.
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"XDG_RUNTIME_DIR", "/run/user/1"}},
+         false,
+         false,
+         "der Wayland-Compositor („wayland-0“) antwortet nicht, und DISPLAY ist nicht gesetzt."},
+        {{{"XDG_SESSION_TYPE", "wayland"}}, false, false, "(„wayland-0“) antwortet nicht"},
+        {{{"WAYLAND_DISPLAY", "/tmp/weg"}, {"DISPLAY", ":77"}},
+         false,
+         false,
+         "(„/tmp/weg“) antwortet nicht, und die in DISPLAY genannte („:77“) ist nicht erreichbar."},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, true, false, nullptr},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, false, false, nullptr},
+        {{{"QT_QPA_PLATFORM", "wayland"}}, false, false, nullptr}, // named by hand: Qt's to try
+        {{{"DISPLAY", ":77"}, {"QT_QPA_PLATFORM", "offscreen"}}, false, false, nullptr},
     };
     for (const auto& c : cases) {
         std::vector<std::string> probed;
+        std::vector<std::string> sockets;
         const auto message = NoGraphicalSessionMessage(
             [&](const char* name) -> const char* {
                 const auto found = c.environment.find(name);
@@ -371,6 +436,10 @@ TEST(CommandLine, WindowNeedsAGraphicalSession) {
             [&](const char* display) {
                 probed.emplace_back(display);
                 return c.xServerAnswers;
+            },
+            [&](const std::string& path) {
+                sockets.push_back(path);
+                return c.compositorAnswers;
             });
         const std::string environment = ::testing::PrintToString(c.environment);
         ASSERT_EQ(message.has_value(), c.refusal != nullptr) << environment;
@@ -381,7 +450,16 @@ TEST(CommandLine, WindowNeedsAGraphicalSession) {
         }
         for (const std::string& display : probed)
             EXPECT_EQ(display, c.environment.at("DISPLAY")) << environment;
+        if (c.compositorAnswers) {
+            EXPECT_EQ(sockets, std::vector<std::string>{"/run/user/1/wayland-0"}) << environment;
+        }
     }
+}
+
+TEST(CommandLine, WaylandSocketPath) {
+    EXPECT_EQ(WaylandSocketPath("wayland-1", "/run/user/1000"), "/run/user/1000/wayland-1");
+    EXPECT_EQ(WaylandSocketPath("/tmp/compositor", "/run/user/1000"), "/tmp/compositor");
+    EXPECT_EQ(WaylandSocketPath("wayland-0", ""), "");
 }
 
 // Runs a shell command and returns its exit status and what it wrote to the pipe.
@@ -485,6 +563,22 @@ TEST(CommandLineExecutable, ThePdfGoesOnlyToARegularFileOrTheStandardOutput) {
     rmdir(folder);
 }
 
+// A closed standard output is named as such, also when the PDF was to go there; no file the
+// program opens meanwhile takes its place.
+TEST(CommandLineExecutable, AClosedStandardOutputIsNamed) {
+    for (const char* arguments : {"binomial 10 0.5 5", "tabelle 10 --pdf -", "--hilfe"}) {
+        const Outcome run =
+            RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " " + std::string(arguments) + " 2>&1 >&-");
+        EXPECT_EQ(run.status, kExitBadInput) << arguments;
+        EXPECT_EQ(run.out, std::string(kClosedOutputMessage) + "\n") << arguments;
+    }
+    // The messages still arrive with the standard output closed, and the standard input closed is
+    // no concern of the command line.
+    const Outcome bad = RunShell("LC_ALL=C " STOCHALON_EXECUTABLE " binomial 0 0.5 5 2>&1 >&- <&-");
+    EXPECT_EQ(bad.status, kExitBadInput);
+    EXPECT_NE(bad.out.find("Das Argument N („0“)"), std::string::npos) << bad.out;
+}
+
 TEST(CommandLineExecutable, LargestTableCompletes) {
     const Outcome run = RunExecutable("tabelle 16000");
     EXPECT_EQ(run.status, 0);
@@ -502,11 +596,17 @@ TEST(CommandLineExecutable, FullDiskIsReported) {
     }
 }
 
+// No session at all, and a stale Wayland session (a socket name nobody serves, or the
+// session type alone) without an X server to fall back to.
 TEST(CommandLineExecutable, WindowWithoutAGraphicalSessionExplainsItself) {
-    const Outcome run = RunShell("env -i " STOCHALON_EXECUTABLE " 2>&1");
-    EXPECT_EQ(run.status, kExitBadInput);
-    EXPECT_NE(run.out.find("grafische Sitzung"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("„stochalon --hilfe“"), std::string::npos) << run.out;
+    for (const char* environment :
+         {"", "WAYLAND_DISPLAY=stochalon-weg XDG_RUNTIME_DIR=/tmp", "XDG_SESSION_TYPE=wayland"}) {
+        const Outcome run = RunShell(std::string("env -i ") + environment + " " STOCHALON_EXECUTABLE " 2>&1");
+        EXPECT_EQ(run.status, kExitBadInput) << environment;
+        EXPECT_NE(run.out.find("grafische Sitzung"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("„stochalon --hilfe“"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("qt."), std::string::npos) << run.out;
+    }
 }
 
 // An X server that does not answer: a display number nobody serves, no socket behind it.

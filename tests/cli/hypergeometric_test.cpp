@@ -51,16 +51,34 @@ TEST(HypergeometricCommand, BadInputGetsAGermanMessageAndStatusOne) {
         std::vector<std::string> values;
         const char* err;
     } cases[] = {
-        {{"0", "4", "3", "2"}, "fehlerhafte Eingabe!\n"},
-        {{"16001", "4", "3", "2"}, "fehlerhafte Eingabe!\n"},
-        {{"10", "11", "3", "2"}, "fehlerhafte Eingabe!\n"}, // M > N
-        {{"10", "4", "5", "5"}, "fehlerhafte Eingabe!\n"},  // k > M
-        {{"10", "4", "11", "2"}, "fehlerhafte Eingabe!\n"}, // n > N
-        {{"10", "4", "3", "4"}, "fehlerhafte Eingabe!\n"},  // k > n
+        // The window's one "fehlerhafte Eingabe!" follows the argument it is about and its bound.
+        {{"0", "4", "3", "2"},
+         "Das Argument GESAMT („0“) liegt außerhalb des erlaubten Bereichs 1 ≤ GESAMT ≤ 16000 (fehlerhafte "
+         "Eingabe!).\n"},
+        {{"16001", "4", "3", "2"},
+         "Das Argument GESAMT („16001“) liegt außerhalb des erlaubten Bereichs 1 ≤ "
+         "GESAMT ≤ 16000 (fehlerhafte Eingabe!).\n"},
+        {{"10", "11", "3", "2"},
+         "Das Argument MARKIERT („11“) liegt außerhalb des erlaubten Bereichs 0 ≤ "
+         "MARKIERT ≤ GESAMT = 10 (fehlerhafte Eingabe!).\n"},
+        {{"10", "4", "5", "5"},
+         "Das Argument TREFFER („5“) liegt außerhalb des erlaubten Bereichs 0 ≤ TREFFER "
+         "≤ MARKIERT = 4 und TREFFER ≤ GEZOGEN = 5 (fehlerhafte Eingabe!).\n"},
+        {{"10", "4", "11", "2"},
+         "Das Argument GEZOGEN („11“) liegt außerhalb des erlaubten Bereichs 0 ≤ "
+         "GEZOGEN ≤ GESAMT = 10 (fehlerhafte Eingabe!).\n"},
+        {{"10", "4", "3", "4"},
+         "Das Argument TREFFER („4“) liegt außerhalb des erlaubten Bereichs 0 ≤ TREFFER "
+         "≤ MARKIERT = 4 und TREFFER ≤ GEZOGEN = 3 (fehlerhafte Eingabe!).\n"},
         {{"10", "123456789012345678901", "3", "2"},
          "Das Argument MARKIERT („123456789012345678901“) ist keine ganze Zahl.\n"},
-        {{"10", "4294967296", "3", "2"}, "Fehler bei Bereichsprüfung.\n"},
-        {{"-10", "4", "3", "2"}, "Fehler bei Bereichsprüfung.\n"},
+        // Numbers the window's fields cannot hold: the window faults, the command names them.
+        {{"10", "4294967296", "3", "2"},
+         "Das Argument MARKIERT („4294967296“) liegt außerhalb des erlaubten Bereichs 0 ≤ MARKIERT ≤ GESAMT "
+         "= "
+         "10.\n"},
+        {{"-10", "4", "3", "2"},
+         "Das Argument GESAMT („-10“) liegt außerhalb des erlaubten Bereichs 1 ≤ GESAMT ≤ 16000.\n"},
         {{"zehn", "4", "3", "2"}, "Das Argument GESAMT („zehn“) ist keine ganze Zahl.\n"},
         {{"10", "4", "3.", "2"}, "Das Argument GEZOGEN („3.“) ist keine ganze Zahl.\n"},
         {{"10", "4", "3", ""}, "Das Argument TREFFER („“) ist keine ganze Zahl.\n"},

@@ -62,10 +62,29 @@ TEST(NormalCommand, BadInputAndFaults) {
         char separator;
         const char* err;
     } cases[] = {
-        {{"", "0", "1"}, '.', "keine Berechnung möglich\n"},
-        {{"0", "-", "1"}, '.', "keine Berechnung möglich\n"},
-        {{"0", "0", "1-"}, '.', "keine Berechnung möglich\n"},
-        {{"0", "0", "eins"}, '.', "keine Berechnung möglich\n"},
+        {{"", "0", "1"}, '.', "Das Argument X („“) ist keine Zahl.\n"},
+        {{"0", "-", "1"}, '.', "Das Argument MU („-“) ist keine Zahl.\n"},
+        {{"0", "0", "1-"}, '.', "Das Argument SIGMA („1-“) ist keine Zahl.\n"},
+        {{"0", "0", "eins"}, '.', "Das Argument SIGMA („eins“) ist keine Zahl.\n"},
+        // Infinite numbers, and a difference or square that would be, are refused before any arithmetic.
+        {{"1,96", "0", "1e5000"},
+         '.',
+         "Das Argument SIGMA („1e5000“) ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³².\n"},
+        {{"1,96", "0", "-1e5000"},
+         '.',
+         "Das Argument SIGMA („-1e5000“) ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³².\n"},
+        {{"1e5000", "1e5000", "1"},
+         '.',
+         "Das Argument X („1e5000“) ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³².\n"},
+        {{"0", "1e5000", "1"},
+         '.',
+         "Das Argument MU („1e5000“) ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³².\n"},
+        {{"1e4932", "-1e4932", "1"},
+         '.',
+         "Die Differenz X − MU ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³².\n"},
+        {{"0", "0", "1e2467"},
+         '.',
+         "Das Quadrat von SIGMA („1e2467“) ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³².\n"},
         // A grid too coarse for σ: what it needs.
         {{"0.5", "0", "0.3", "--stuetzstellen", "10"},
          '.',

@@ -46,11 +46,22 @@ TEST(PoissonCommand, RejectionsAndFaultsGoToStandardErrorWithStatusOne) {
         const char *lambda, *k;
         const char* err;
     } cases[] = {
-        {"6", "1755", "keine Berechnung möglich!\n"},    {"", "25", "keine Berechnung möglich!\n"},
-        {"6", "", "keine Berechnung möglich!\n"},        {"sechs", "25", "keine Berechnung möglich!\n"},
-        {"6", "2.5", "keine Berechnung möglich!\n"},     {"1000", "1645", "Gleitkommaüberlauf.\n"},
-        {"0", "5", "Gleitkommadivision durch Null.\n"},  {".", "5", "Gleitkommadivision durch Null.\n"},
-        {"-1", "3", "Ungültige Gleitkommaoperation.\n"}, {"6", "-1", "Fehler bei Bereichsprüfung.\n"},
+        // Each refusal names the argument and what it may be; the window's words follow.
+        {"6", "1755",
+         "Das Argument K („1755“) liegt außerhalb des erlaubten Bereichs 0 ≤ K ≤ 1754 (keine "
+         "Berechnung möglich!).\n"},
+        {"6", "-1", "Das Argument K („-1“) liegt außerhalb des erlaubten Bereichs 0 ≤ K ≤ 1754.\n"},
+        {"", "25", "Das Argument LAMBDA („“) ist keine Zahl.\n"},
+        {"sechs", "25", "Das Argument LAMBDA („sechs“) ist keine Zahl.\n"},
+        {"1e5000", "25",
+         "Das Argument LAMBDA („1e5000“) ist zu groß: Zahlen reichen bis etwa 1,19·10⁴⁹³².\n"},
+        {"6", "", "Das Argument K („“) ist keine ganze Zahl.\n"},
+        {"6", "2.5", "Das Argument K („2.5“) ist keine ganze Zahl.\n"},
+        {"0", "5", "Das Argument LAMBDA („0“) liegt außerhalb des erlaubten Bereichs LAMBDA > 0.\n"},
+        {".", "5", "Das Argument LAMBDA („.“) liegt außerhalb des erlaubten Bereichs LAMBDA > 0.\n"},
+        {"-1", "3", "Das Argument LAMBDA („-1“) liegt außerhalb des erlaubten Bereichs LAMBDA > 0.\n"},
+        // Within the ranges, the arithmetic's own fault.
+        {"1000", "1645", "Gleitkommaüberlauf.\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = Poisson(c.lambda, c.k);

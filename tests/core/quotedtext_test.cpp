@@ -52,5 +52,34 @@ TEST(QuotedText, ShowsTheTextShortAndHarmless) {
     EXPECT_EQ(Quoted(umlauts), "„" + umlauts.substr(0, 80) + "…“");
 }
 
+TEST(QuotedText, APathKeepsItsFileNameAndLosesItsMiddle) {
+    const auto quoted = [](const std::string& inner) { return "„" + inner + "“"; };
+    const std::string folders = "/home/anna/" + std::string(100, 'o') + "/";
+    const std::string n(100, 'n');
+    const std::string n19 = n.substr(0, 19);
+    const struct {
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"/tmp/tabelle.pdf", "„/tmp/tabelle.pdf“"},
+        {"/tmp/\x1B[2J\n.pdf", "„/tmp/\\x1B[2J\\n.pdf“"},
+        {"/tmp/" + n.substr(0, 75), quoted("/tmp/" + n.substr(0, 75))}, // eighty: whole
+        // The start as far as it fits, then the file name whole.
+        {folders + "tabelle.pdf", quoted(folders.substr(0, 67) + "…/tabelle.pdf")},
+        // A file name that would leave no start keeps its end; the start keeps twenty.
+        {"/" + n + ".pdf", quoted("/" + n19 + "…" + n.substr(0, 55) + ".pdf")},
+        {n, quoted(n.substr(0, 20) + "…" + n.substr(0, 59))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedPath(c.path), c.shown) << ::testing::PrintToString(c.path);
+    // Escapes count with their width and are never cut in half.
+    const std::string escs(30, '\x1B'), breaks(30, '\n');
+    const std::string escapes = "/" + escs + "/" + breaks + "/tt.pdf";
+    std::string seventeen;
+    for (int i = 0; i < 17; ++i)
+        seventeen += "\\x1B";
+    EXPECT_EQ(QuotedPath(escapes), quoted("/" + seventeen + "…/tt.pdf"));
+}
+
 } // namespace
 } // namespace stochalon

@@ -151,6 +151,32 @@ TEST_F(SafeFileTest, TheChartIsSavedWholeOrNotAtAll) {
     EXPECT_EQ(Entries().size(), 3);
 }
 
+// A path in the message cannot act on the terminal or the message box, and a long one keeps
+// its file name; a symbolic link that points nowhere yet names the folder the file would go to.
+TEST_F(SafeFileTest, TheMessageShowsThePathHarmlessAndTheLinksFolder) {
+    const QString missing = Path("fehlt\x1B[2J\n");
+    const QString escapedMissing = QString(folder.path()) + QStringLiteral("/fehlt\\x1B[2J\\n");
+    EXPECT_EQ(
+        SaveBytes(missing + QStringLiteral("/tabelle.csv"), "neu"),
+        QStringLiteral("Die Datei „%1/tabelle.csv“ konnte nicht geschrieben werden: Den Ordner „%1“ gibt "
+                       "es nicht.")
+            .arg(escapedMissing));
+
+    const QString deep = Path("") + QString(120, QLatin1Char('o')) + QStringLiteral("/tabelle.csv");
+    const auto message = SaveBytes(deep, "neu");
+    ASSERT_TRUE(message.has_value());
+    EXPECT_TRUE(message->startsWith(QStringLiteral("Die Datei „") + folder.path())) << message->toStdString();
+    EXPECT_TRUE(message->contains(QStringLiteral("…/tabelle.csv“ konnte nicht"))) << message->toStdString();
+
+    const QString link = Path("verweis.csv");
+    const QString target = Path("ziele/tabelle.csv");
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_EQ(SaveBytes(link, "neu"),
+              QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Den Ordner „%2“ gibt es nicht.")
+                  .arg(link, Path("ziele")));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
 TEST(PathFromBytes, InvalidUtf8IsRefusedAndShownEscaped) {
     EXPECT_EQ(PathFromBytes("Übung/tabelle.pdf"), QStringLiteral("Übung/tabelle.pdf"));
     EXPECT_EQ(PathFromBytes("tab\xff"

@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -51,21 +52,26 @@ class TableCommandsTest : public MainFormTest {
     // A number text of the program as the user's settings write it.
     QString Local(QString number) const { return number.replace(u'.', separator); }
 
-    // Runs `start` and answers the file dialog it opens with `path`, typed into the name
-    // field and confirmed with Enter. `afterDialog` runs as the dialog closes (to arrange
-    // for a message box).
+    // Types `path` into the file dialog's name field; `afterDialog` runs as the dialog
+    // closes (to arrange for a message box), then Enter confirms the name.
+    static void AnswerFileDialog(QWidget* modal, const QString& path,
+                                 const std::function<void()>& afterDialog) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        afterDialog();
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    // Runs `start` and answers the file dialog it opens with `path`.
     void SaveThrough(
         const std::function<void()>& start, const QString& path, std::function<void()> afterDialog = [] {}) {
         bool dialogSeen = false;
         OnNextModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
             dialogSeen = true;
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(path);
-            afterDialog();
-            QTest::keyClick(name, Qt::Key_Return);
+            AnswerFileDialog(modal, path, afterDialog);
         });
         start();
         EXPECT_TRUE(dialogSeen);
@@ -159,6 +165,79 @@ TEST_F(TableCommandsTest, SavesTheTableAsCsv) {
     // F(3, 0.5, 1) = 0.5 in the column of 0.50.
     EXPECT_EQ(lines[2].split(field).value(11), Local(QStringLiteral("0.5000")));
     EXPECT_EQ(lines[3].split(field).size(), 22);
+}
+
+// A table stopped with Esc reads "bereit!" like a complete one; before it is saved or printed
+// the user is asked, and what leaves the window says that it is incomplete.
+TEST_F(TableCommandsTest, AStoppedTableAsksBeforeSavingAndSaysSoInTheFile) {
+    TypeN(QStringLiteral("300"));
+    AtProgress("  1%", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    PressF5();
+    ExpectIdle();
+    BoxSeen refused;
+    AnswerNextBox(refused, QStringLiteral("&Nein"));
+    QTest::keyClick(form->SpinEdit1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(refused.caption, QStringLiteral("Bestätigung"));
+    EXPECT_EQ(refused.icon, QMessageBox::Question);
+    EXPECT_EQ(refused.buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    const QRegularExpression question(
+        QStringLiteral("^Die Tabelle ist unvollständig \\(Berechnung bei k = (\\d+) abgebrochen\\)\\. "
+                       "Trotzdem speichern\\?$"));
+    const auto match = question.match(refused.text);
+    ASSERT_TRUE(match.hasMatch()) << refused.text.toStdString();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()); // "&Nein": not even the file dialog
+
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("teil.csv"));
+    BoxSeen accepted;
+    bool dialogSeen = false;
+    OnNextModal([&](QWidget* box) {
+        accepted = Describe(box);
+        ClickButton(box, QStringLiteral("&Ja"));
+    });
+    // The file dialog follows the box at the same depth of calls and may take its very
+    // address: it is found by its type, not as a modal other than the box.
+    QTimer findDialog;
+    QObject::connect(&findDialog, &QTimer::timeout, form.get(), [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        findDialog.stop();
+        dialogSeen = true;
+        AnswerFileDialog(dialog, path, [] {});
+    });
+    findDialog.start(5);
+    form->saveTableAction->trigger();
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(accepted.text, refused.text);
+    const QStringList lines = FileText(path).split(u'\n');
+    ASSERT_EQ(lines.size(), 303); // the note, the header, k = 0 … 299, after the last "\n"
+    EXPECT_EQ(lines[0], QStringLiteral("Die Tabelle ist unvollständig (Berechnung bei k = %1 abgebrochen).")
+                            .arg(match.captured(1)));
+    // The note names the row of the first empty cell.
+    const QString field = separator == u',' ? QStringLiteral(";") : QStringLiteral(",");
+    const int stoppedAt = match.captured(1).toInt();
+    EXPECT_FALSE(lines[2 + stoppedAt - 1].split(field).contains(QString()));
+    EXPECT_TRUE(lines[2 + stoppedAt].split(field).contains(QString()));
+
+    // The clipboard gets the note as well.
+    form->copyTableAction->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(lines[0] + u'\n'));
+}
+
+// While a file is written, the status bar does not say "bereit!"; afterwards it does again.
+TEST_F(TableCommandsTest, TheStatusSaysNotReadyWhileAnExportRuns) {
+    TypeN(QStringLiteral("3"));
+    PressF5();
+    QStringList statuses;
+    QObject::connect(form->StatusBar1, &StatusBar::PanelTextChanged, form.get(),
+                     [&statuses](int panel, const QString& text) {
+                         if (panel == 0)
+                             statuses << text;
+                     });
+    SaveThrough(form->savePdfAction, QDir(folder.path()).filePath(QStringLiteral("tabelle.pdf")));
+    ASSERT_EQ(statuses.size(), 2);
+    EXPECT_EQ(statuses[0], QStringLiteral("  Ausgabe läuft …"));
+    ExpectIdle();
 }
 
 TEST_F(TableCommandsTest, AFailedSaveLeavesNoFileAndNamesTheCause) {
