@@ -47,5 +47,7 @@ extern const Subcommand kQuantileCommand;
 extern const Subcommand kSigmaIntervalCommand;
 extern const Subcommand kConfidenceIntervalCommand;
 extern const Subcommand kHypothesisTestCommand;
+extern const Subcommand kDistributionCommand;
+extern const Subcommand kApproximationCommand;
 
 } // namespace stochalon::cli
