@@ -17,7 +17,8 @@ int PrintApproximation(const Invocation& call) {
     RequireArgumentCount(args, 5);
     const DistributionReading reading = ReadDistribution(kBinomialType, std::span(args).subspan(1, 2));
     RequireNoProblem({reading.problems[0], reading.problems[1]});
-    Question question{.kind = QuestionKind::Between};
+    Question question;
+    question.kind = QuestionKind::Between;
     const auto bound = [](const std::string& text, const char* name) {
         const FieldReading<Rational> value = ReadNumberText(text, name, true);
         RequireNoProblem({value.problem});
