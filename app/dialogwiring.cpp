@@ -9,6 +9,7 @@
 #include "dialogs/hypergeo.h"
 #include "dialogs/optionen.h"
 #include "dialogs/poissonver.h"
+#include "dialogs/probabilitycalculator.h"
 #include "dialogs/rangewindow.h"
 #include "platform/spinedit.h"
 #include "platform/stringgrid.h"
@@ -36,6 +37,14 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window) {
     form1.dialogs.ShowBinomialRanges = [&form1, &window] { form1.ShowModal(window); };
+}
+
+void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& window) {
+    QObject::connect(form1.ProbabilityCalculatorAction, &QAction::triggered, &window, [&window] {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
 }
 
 } // namespace stochalon

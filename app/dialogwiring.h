@@ -13,6 +13,7 @@
 namespace stochalon {
 
 class BinomialRangeWindow;
+class ProbabilityCalculatorWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -29,5 +30,7 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 
 // Makes the main window's command show the window of binomial ranges and chart modally.
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window);
+// F12 shows the calculator beside the table, not modal, and brings it to the front.
+void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& window);
 
 } // namespace stochalon

@@ -13,6 +13,7 @@
 #include "dialogs/hypergeo.h"
 #include "dialogs/optionen.h"
 #include "dialogs/poissonver.h"
+#include "dialogs/probabilitycalculator.h"
 #include "dialogs/rangewindow.h"
 #include "platform/application.h"
 #include "platform/qttranslations.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     ConnectDialogs(form1, form2, form3, form4, form5, form6);
     BinomialRangeWindow binomialRanges(BinomialStartOf(form1), &form1);
     ConnectBinomialRanges(form1, binomialRanges);
+    ProbabilityCalculatorWindow calculator(&form1);
+    ConnectProbabilityCalculator(form1, calculator);
     form1.show();
     return application.exec();
 }

@@ -141,6 +141,9 @@ void TForm1::CreateMenu() {
     BinomialRangesAction =
         Einzelwertberechnung1->addAction(QStringLiteral("Binomialverteilung: Bereiche, &Tests, Intervalle"));
     BinomialRangesAction->setShortcut(QKeySequence(Qt::Key_F11));
+    ProbabilityCalculatorAction =
+        Einzelwertberechnung1->addAction(QStringLiteral("&Wahrscheinlichkeitsrechner"));
+    ProbabilityCalculatorAction->setShortcut(QKeySequence(Qt::Key_F12));
 
     Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
     Berechnungbeenden1->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -77,6 +77,7 @@ class TForm1 : public Form {
     QAction* GauscheSummenfunktion1;       // F8: the normal distribution function
     QAction* Poissonverteilung1;           // F9: the Poisson distribution
     QAction* BinomialRangesAction;         // F11: ranges, tests and intervals
+    QAction* ProbabilityCalculatorAction;  // F12: every distribution, not modal
     // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden",
     // handled by TableExport.
     QAction* copyCellAction;  // Ctrl+C: the selected cell
