@@ -3,6 +3,7 @@
 
 #include "dialogs/probabilitycalculator.h"
 
+#include "core/keyfilters.h"
 #include "core/normalapproximation.h"
 #include "core/numbertext.h"
 #include "core/probabilityquestion.h"
@@ -20,11 +21,22 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace stochalon {
 namespace {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The keys of this window's fields: every field takes a number in either separator, signed
+// (μ, a, b of a continuous distribution), in exponent form or as a fraction such as 1/6, so
+// the keys pass such texts and the field's note says why one cannot be used.
+char32_t NumberKeys(char32_t key, std::u16string_view) {
+    const bool digit = key >= U'0' && key <= U'9';
+    const bool sign = std::u32string_view(U".,-+/eE").find(key) != std::u32string_view::npos;
+    return key == kBackspace || digit || sign ? key : 0;
 }
 
 // The label of the field just added to `grid` becomes its buddy, with `letter` as its
@@ -37,12 +49,6 @@ void Label(QGridLayout* grid, const NotedField& input, QChar letter) {
                           : text.insert(at, QLatin1Char('&')) + QStringLiteral(" ="));
     label->setBuddy(input.field);
     input.field->setAccessibleName(QString::fromUtf8(input.name));
-}
-
-// Sets a result label's text and its accessible name, "–" when stale.
-void Result(QLabel* label, const std::optional<QString>& text) {
-    ShowResult(label, text);
-    label->setAccessibleName(text.value_or(QStringLiteral("–")));
 }
 
 } // namespace
@@ -79,7 +85,7 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
         std::vector<NotedField> fields;
         for (std::size_t i = 0; i < type->parameters.size(); ++i) {
             const ParameterSpec& spec = type->parameters[i];
-            fields.push_back(AddField(grid, {spec.name, spec.range, 24, nullptr}, type->defaults[i]));
+            fields.push_back(AddField(grid, {spec.name, spec.range, 24, NumberKeys}, type->defaults[i]));
             Label(grid, fields.back(), spare[i]);
         }
         parameters.push_back(fields);
@@ -87,11 +93,11 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     }
     left->addWidget(parameterPages);
     auto* questionGrid = new QGridLayout;
-    a = AddField(questionGrid, {"a", "", 24, nullptr}, "40");
+    a = AddField(questionGrid, {"a", "", 24, NumberKeys}, "40");
     Label(questionGrid, a, u'a');
-    b = AddField(questionGrid, {"b", "", 24, nullptr}, "60");
+    b = AddField(questionGrid, {"b", "", 24, NumberKeys}, "60");
     Label(questionGrid, b, u'b');
-    q = AddField(questionGrid, {"q", "(0 < q < 1)", 24, nullptr}, "0.95");
+    q = AddField(questionGrid, {"q", "(0 < q < 1)", 24, NumberKeys}, "0.95");
     Label(questionGrid, q, u'q');
     left->addLayout(questionGrid);
 
@@ -147,10 +153,40 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
 void ProbabilityCalculatorPage::Clear(const QString& note) {
     for (QLabel* label :
          {answerResult, detailsResult, meanResult, sigmaResult, workingResult, approximationResult})
-        Result(label, std::nullopt);
+        Show(label, std::nullopt);
     saveButton->setEnabled(false);
     copyButton->setEnabled(false);
     chart->ShowUnusable(note);
+}
+
+// What a result label holds, to name it while it is stale or empty: the answer by the
+// question as chosen ("P(a ≤ X ≤ b)", "Quantil").
+QString ProbabilityCalculatorPage::MeaningOf(const QLabel* label) const {
+    if (label == answerResult)
+        return static_cast<QuestionKind>(questionChoice->currentIndex()) == QuestionKind::Quantile
+                   ? QStringLiteral("Quantil")
+                   : questionChoice->currentText();
+    if (label == detailsResult)
+        return QStringLiteral("Nachbarwerte");
+    if (label == meanResult)
+        return QStringLiteral("E(X)");
+    if (label == sigmaResult)
+        return QStringLiteral("σ");
+    return label == workingResult ? QStringLiteral("Rechenweg") : QStringLiteral("Näherung");
+}
+
+// Sets a result label's text, and its accessible name so that a screen reader says what
+// the value is: the text itself where it names its meaning ("P(X ≤ 41) = 0,0443"), its lines
+// joined, and what it holds where the label is stale ("E(X) = –") or empty.
+void ProbabilityCalculatorPage::Show(QLabel* label, const std::optional<QString>& text) const {
+    ShowResult(label, text);
+    const QString meaning = MeaningOf(label);
+    if (!text)
+        label->setAccessibleName(meaning + QStringLiteral(" = ") + kStaleResult);
+    else if (text->isEmpty())
+        label->setAccessibleName(meaning);
+    else
+        label->setAccessibleName(QString(*text).replace(QLatin1Char('\n'), QStringLiteral("; ")));
 }
 
 void ProbabilityCalculatorPage::Recompute() {
@@ -204,18 +240,18 @@ void ProbabilityCalculatorPage::Recompute() {
             approximationLines.removeLast();
             approximationLines << Text(LaplaceVerdict(approximation, separator));
         }
-        Result(answerResult, Text(answer.statement));
+        Show(answerResult, Text(answer.statement));
         QStringList details;
         for (const std::string& line : answer.details)
             details << Text(line);
-        Result(detailsResult, details.join(QLatin1Char('\n')));
-        Result(meanResult, QStringLiteral("E(X) = ") + Text(GeneralText(distribution.Mean(), separator)));
-        Result(sigmaResult, QStringLiteral("σ = ") + Text(GeneralText(distribution.Sigma(), separator)));
+        Show(detailsResult, details.join(QLatin1Char('\n')));
+        Show(meanResult, QStringLiteral("E(X) = ") + Text(GeneralText(distribution.Mean(), separator)));
+        Show(sigmaResult, QStringLiteral("σ = ") + Text(GeneralText(distribution.Sigma(), separator)));
         QStringList working;
         for (const std::string& line : answer.working)
             working << Text(line);
-        Result(workingResult, workingBox->isChecked() ? working.join(QLatin1Char('\n')) : QString());
-        Result(approximationResult, approximationLines.join(QLatin1Char('\n')));
+        Show(workingResult, workingBox->isChecked() ? working.join(QLatin1Char('\n')) : QString());
+        Show(approximationResult, approximationLines.join(QLatin1Char('\n')));
         chart->Show(distribution, answer.shaded, approximate, separator);
         saveButton->setEnabled(true);
         copyButton->setEnabled(true);

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -50,6 +51,8 @@ class ProbabilityCalculatorPage : public ComputingPage {
 
   private:
     void Clear(const QString& note);
+    QString MeaningOf(const QLabel* label) const;
+    void Show(QLabel* label, const std::optional<QString>& text) const;
 };
 
 class ProbabilityCalculatorWindow : public QDialog {
