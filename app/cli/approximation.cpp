@@ -36,8 +36,10 @@ int PrintApproximation(const Invocation& call) {
 } // namespace
 
 const Subcommand kApproximationCommand{"naeherung", "N P A B",
-                                       "P(A ≤ X ≤ B) exakt und genähert: Normalverteilung mit und ohne\n"
-                                       "Stetigkeitskorrektur, Poissonverteilung, Laplace-Bedingung σ > 3",
+                                       "P(A ≤ X ≤ B) der Binomialverteilung exakt und\n"
+                                       "genähert: Normalverteilung mit und ohne\n"
+                                       "Stetigkeitskorrektur, Poissonverteilung mit\n"
+                                       "λ = n·p, Laplace-Bedingung σ > 3",
                                        PrintApproximation};
 
 } // namespace stochalon::cli

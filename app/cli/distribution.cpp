@@ -189,14 +189,19 @@ int PrintDistribution(const Invocation& call) {
 
 } // namespace
 
-const Subcommand kDistributionCommand{
-    "verteilung", "VERTEILUNG PARAMETER… FRAGE [--rechenweg]",
-    "eine Wahrscheinlichkeit oder ein Quantil einer Verteilung:\n"
-    "binomial N P | hypergeometrisch GESAMT MARKIERT GEZOGEN | poisson LAMBDA\n"
-    "| geometrisch P | normal MU SIGMA | exponential LAMBDA | gleichverteilt A B;\n"
-    "FRAGE: --gleich K | --bis B | --ab A | --von A --bis B | --ausserhalb A B\n"
-    "| --quantil Q; bei normal MU oder SIGMA \"gesucht\" mit --bis X, --ab X\n"
-    "oder --von A --bis B und --wahrscheinlichkeit Q",
-    PrintDistribution};
+const Subcommand kDistributionCommand{"verteilung", "VERTEILUNG PARAMETER… FRAGE [--rechenweg]",
+                                      "P(X = K), P(X ≤ B), P(X ≥ A), P(A ≤ X ≤ B),\n"
+                                      "P(X < A oder X > B) oder das Quantil zu Q, mit\n"
+                                      "E(X) und σ; VERTEILUNG PARAMETER:\n"
+                                      "binomial N P, hypergeometrisch GESAMT MARKIERT\n"
+                                      "GEZOGEN, poisson LAMBDA, geometrisch P,\n"
+                                      "normal MU SIGMA, exponential LAMBDA,\n"
+                                      "gleichverteilt A B; FRAGE: --gleich K, --bis B,\n"
+                                      "--ab A, --von A --bis B, --ausserhalb A B oder\n"
+                                      "--quantil Q; bei normal ist MU oder SIGMA\n"
+                                      "\"gesucht\" mit --bis X, --ab X oder --von A\n"
+                                      "--bis B und --wahrscheinlichkeit Q\n"
+                                      "(--rechenweg: auch der Rechenweg)",
+                                      PrintDistribution};
 
 } // namespace stochalon::cli
