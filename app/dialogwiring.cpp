@@ -10,6 +10,7 @@
 #include "dialogs/hypergeo.h"
 #include "dialogs/optionen.h"
 #include "dialogs/poissonver.h"
+#include "dialogs/probabilitycalculator.h"
 #include "dialogs/rangewindow.h"
 #include "platform/spinedit.h"
 #include "platform/stringgrid.h"
@@ -49,6 +50,14 @@ void ShowBeside(QWidget& window) {
 
 void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window) {
     form1.dialogs.ShowFourfoldTable = [&window] { window.Open(); };
+}
+
+void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& window) {
+    QObject::connect(form1.ProbabilityCalculatorAction, &QAction::triggered, &window, [&window] {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
 }
 
 } // namespace stochalon

@@ -16,6 +16,7 @@ namespace stochalon {
 
 class BinomialRangeWindow;
 class FourfoldWindow;
+class ProbabilityCalculatorWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -33,6 +34,8 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 // Makes the main window's command show the window of binomial ranges and chart beside the
 // others, not modally: a student works in it while looking at the table.
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window);
+// F12 shows the calculator beside the table, not modal, and brings it to the front.
+void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& window);
 
 // Makes the main window's command show the four-field table's window, not modally.
 void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window);

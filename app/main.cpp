@@ -14,6 +14,7 @@
 #include "dialogs/hypergeo.h"
 #include "dialogs/optionen.h"
 #include "dialogs/poissonver.h"
+#include "dialogs/probabilitycalculator.h"
 #include "dialogs/rangewindow.h"
 #include "platform/application.h"
 #include "platform/qttranslations.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     ConnectBinomialRanges(form1, binomialRanges);
     FourfoldWindow fourfold(&form1);
     ConnectFourfoldTable(form1, fourfold);
+    ProbabilityCalculatorWindow calculator(&form1);
+    ConnectProbabilityCalculator(form1, calculator);
     form1.show();
     return application.exec();
 }

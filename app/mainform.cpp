@@ -145,6 +145,9 @@ void TForm1::CreateMenu() {
     BinomialRangesAction->setShortcut(QKeySequence(Qt::Key_F11));
     FourfoldAction = Einzelwertberechnung1->addAction(QStringLiteral("&Vierfeldertafel und Baumdiagramm"));
     FourfoldAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F11));
+    ProbabilityCalculatorAction =
+        Einzelwertberechnung1->addAction(QStringLiteral("&Wahrscheinlichkeitsrechner"));
+    ProbabilityCalculatorAction->setShortcut(QKeySequence(Qt::Key_F12));
 
     Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
     Berechnungbeenden1->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -48,5 +48,7 @@ extern const Subcommand kSigmaIntervalCommand;
 extern const Subcommand kConfidenceIntervalCommand;
 extern const Subcommand kHypothesisTestCommand;
 extern const Subcommand kFourfoldTableCommand;
+extern const Subcommand kDistributionCommand;
+extern const Subcommand kApproximationCommand;
 
 } // namespace stochalon::cli

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "core/distribution.h"
+
+#include "core/exacttext.h"
+#include "core/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stochalon {
+
+std::strong_ordering Distribution::CompareAtMost(Extended k, const Rational& q) const {
+    const Extended tail = AtMost(k);
+    const Extended level = q.ToExtended();
+    return tail < level ? std::strong_ordering::less
+                        : (tail > level ? std::strong_ordering::greater : std::strong_ordering::equal);
+}
+
+Extended SmallestWithAtMost(const Distribution& distribution, const Rational& q) {
+    const Extended lowest = distribution.Lowest();
+    Extended k = std::clamp(std::ceil(distribution.Quantile(q)), lowest, distribution.Highest());
+    // The library's guess is at most a few steps off; the steps decide by the exact
+    // comparison where the distribution has one.
+    while (k > lowest && distribution.CompareAtMost(k - 1, q) >= 0)
+        --k;
+    while (k < distribution.Highest() && distribution.CompareAtMost(k, q) < 0)
+        ++k;
+    return k;
+}
+
+std::int64_t WholeValue(Extended x) {
+    return static_cast<std::int64_t>(std::clamp<Extended>(x, -1e18L, 1e18L));
+}
+
+std::optional<std::string> FiniteProblem(std::string_view name, Extended x) {
+    if (!std::isfinite(x))
+        return std::string(name) + " ist zu groß";
+    return std::nullopt;
+}
+
+std::optional<std::string> PositiveProblem(std::string_view name, Extended x, Extended highest) {
+    if (!(x > 0))
+        return std::string(name) + " muss größer als 0 sein";
+    if (x > highest)
+        return std::string(name) + " darf höchstens " + GeneralText(highest, ',') + " sein";
+    return std::nullopt;
+}
+
+const DistributionType* FindDistributionType(std::string_view word) {
+    const auto found = std::ranges::find(kDistributionTypes, word, &DistributionType::word);
+    return found == std::end(kDistributionTypes) ? nullptr : *found;
+}
+
+FieldReading<Rational> ReadNumberText(std::string_view text, std::string_view name, bool whole) {
+    FieldReading<Rational> reading;
+    reading.number = ReadExactText(text, name, reading.problem);
+    if (reading.number && whole && !reading.number->IsWhole()) {
+        reading.number.reset();
+        reading.problem = std::string(name) + " muss eine ganze Zahl sein";
+    }
+    return reading;
+}
+
+DistributionReading ReadDistribution(const DistributionType& type, std::span<const std::string> texts) {
+    std::vector<FieldReading<Rational>> readings;
+    std::vector<Extended> values;
+    for (std::size_t i = 0; i < type.parameters.size(); ++i) {
+        const ParameterSpec& spec = type.parameters[i];
+        readings.push_back(ReadNumberText(texts[i], spec.name, spec.whole));
+        // A text that is no number stands in with the field's default, which raises no
+        // fault of its own, so that the other parameters are still judged.
+        const Extended standIn = ReadNumberText(type.defaults[i], "", false).number->ToExtended();
+        values.push_back(readings.back().number ? readings.back().number->ToExtended() : standIn);
+    }
+    const auto judged = type.judge(values);
+    DistributionReading result;
+    bool usable = true;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        result.problems.push_back(readings[i].Judge(judged[i]));
+        usable = usable && readings[i].Usable();
+    }
+    if (usable) {
+        std::vector<Rational> exact;
+        for (const auto& reading : readings)
+            exact.push_back(*reading.number);
+        result.distribution = type.make(exact);
+    }
+    return result;
+}
+
+} // namespace stochalon

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/probabilitychart.h"
+
+#include "dialogs/chartlook.h"
+
+#include <QAreaSeries>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stochalon {
+namespace {
+
+// Beyond this many bars one point per k draws their outline: thinner bars than a pixel
+// show nothing more, and the chart keeps following the typing.
+constexpr Extended kMostBars = 400;
+constexpr int kDensityPoints = 400;
+
+struct View {
+    Extended lo, hi;
+};
+
+View VisibleRange(const Distribution& d) {
+    const Extended mean = d.Mean(), sigma = d.Sigma();
+    if (d.Discrete()) {
+        if (d.Highest() - d.Lowest() <= 60)
+            return {d.Lowest(), d.Highest()};
+        return {std::max(d.Lowest(), std::floor(mean - 5 * sigma)),
+                std::min(d.Highest(), std::ceil(mean + 5 * sigma))};
+    }
+    if (std::isfinite(d.Lowest()) && std::isfinite(d.Highest())) {
+        const Extended margin = (d.Highest() - d.Lowest()) / 4;
+        return {d.Lowest() - margin, d.Highest() + margin};
+    }
+    return {std::max(d.Lowest(), mean - 5 * sigma), mean + 5 * sigma};
+}
+
+bool InShade(const std::vector<Piece>& shaded, Extended x) {
+    return std::ranges::any_of(shaded, [x](const Piece& p) { return p.lo <= x && x <= p.hi; });
+}
+
+// The outline of the bars or of the density, all of it and the shaded part.
+void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded, QList<QPointF>& all,
+             QList<QPointF>& asked) {
+    const auto add = [&](Extended x, Extended y, bool inShade) {
+        all.append(QPointF(double(x), double(y)));
+        asked.append(QPointF(double(x), inShade ? double(y) : 0.0));
+    };
+    if (d.Discrete()) {
+        const bool bars = view.hi - view.lo <= kMostBars;
+        for (Extended k = view.lo; k <= view.hi; ++k) {
+            const Extended mass = d.Mass(k);
+            const bool inShade = InShade(shaded, k);
+            if (bars) {
+                add(k - 0.4L, 0, inShade);
+                add(k - 0.4L, mass, inShade);
+                add(k + 0.4L, mass, inShade);
+                add(k + 0.4L, 0, inShade);
+            } else {
+                add(k, mass, inShade);
+            }
+        }
+        return;
+    }
+    const Extended step = (view.hi - view.lo) / kDensityPoints;
+    for (int i = 0; i <= kDensityPoints; ++i) {
+        const Extended x = view.lo + i * step;
+        add(x, d.Mass(x), InShade(shaded, x));
+    }
+}
+
+QAreaSeries* Area(QChart* chart, const QString& name, const QColor& colour) {
+    auto* area = new QAreaSeries(new QLineSeries(chart));
+    area->setName(name);
+    area->setColor(colour);
+    area->setBorderColor(colour.darker(130));
+    chart->addSeries(area);
+    return area;
+}
+
+} // namespace
+
+ProbabilityChart::ProbabilityChart(QWidget* parent) : QChartView(parent) {
+    auto* chart = new QChart;
+    setChart(chart);
+    SetUpChartView(this);
+    all = Area(chart, QStringLiteral("Verteilung"), QColor(150, 170, 200));
+    asked = Area(chart, QStringLiteral("gefragter Bereich"), QColor(220, 120, 60));
+    meanLine = new QLineSeries(chart);
+    meanLine->setName(QStringLiteral("μ"));
+    meanLine->setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+    normalLine = new QLineSeries(chart);
+    normalLine->setName(QStringLiteral("Normalverteilung"));
+    normalLine->setPen(QPen(QColor(30, 120, 30), 2));
+    chart->addSeries(meanLine);
+    chart->addSeries(normalLine);
+    xAxis = new QValueAxis;
+    yAxis = new QValueAxis;
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+}
+
+void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& shaded, bool normal,
+                            char decimalSeparator) {
+    const View view = VisibleRange(d);
+    QList<QPointF> allPoints, askedPoints;
+    Outline(d, view, shaded, allPoints, askedPoints);
+    all->upperSeries()->replace(allPoints);
+    asked->upperSeries()->replace(askedPoints);
+    double top = 0;
+    for (const QPointF& point : allPoints)
+        top = std::max(top, point.y());
+    QList<QPointF> normalPoints;
+    if (normal) {
+        const auto approximation = MakeNormal(d.Mean(), d.Sigma());
+        const Extended step = (view.hi - view.lo) / kDensityPoints;
+        for (int i = 0; i <= kDensityPoints; ++i) {
+            const Extended x = view.lo + i * step;
+            normalPoints.append(QPointF(double(x), double(approximation->Mass(x))));
+            top = std::max(top, normalPoints.back().y());
+        }
+    }
+    normalLine->replace(normalPoints);
+    normalLine->setVisible(normal);
+    top = top > 0 ? top * 1.1 : 1;
+    meanLine->replace({QPointF(double(d.Mean()), 0), QPointF(double(d.Mean()), top)});
+    const double margin = d.Discrete() ? 0.6 : 0;
+    xAxis->setRange(double(view.lo) - margin, double(view.hi) + margin);
+    yAxis->setRange(0, top);
+    chart()->setLocale(ChartLocale(decimalSeparator));
+    chart()->setTitle(d.Discrete() ? QStringLiteral("Wahrscheinlichkeitsfunktion P(X = k)")
+                                   : QStringLiteral("Dichte f(x)"));
+    setAccessibleDescription(chart()->title() + QStringLiteral(" von ") + QString::number(double(view.lo)) +
+                             QStringLiteral(" bis ") + QString::number(double(view.hi)) +
+                             QStringLiteral(", der gefragte Bereich hervorgehoben, μ = ") +
+                             QString::number(double(d.Mean())) + QStringLiteral(" gestrichelt"));
+}
+
+void ProbabilityChart::ShowUnusable(const QString& note) {
+    for (QAreaSeries* area : {all, asked})
+        area->upperSeries()->clear();
+    meanLine->clear();
+    normalLine->clear();
+    chart()->setTitle(note);
+    setAccessibleDescription(note);
+}
+
+} // namespace stochalon
