@@ -122,9 +122,7 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     left->addStretch(1);
 
     chart = new ProbabilityChart(this);
-    const ChartButtons buttons =
-        CreateChartButtons(chart, QStringLiteral("Diagramm &speichern…"),
-                           QStringLiteral("Diagramm k&opieren"), QStringLiteral("verteilung.png"));
+    const ChartButtons buttons = CreateChartButtons(chart, [] { return QStringLiteral("verteilung.png"); });
     saveButton = buttons.save;
     copyButton = buttons.copy;
     auto* buttonRow = new QHBoxLayout;
