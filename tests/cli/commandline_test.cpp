@@ -83,7 +83,12 @@ TEST(CommandLine, ArgumentHandling) {
         {{"binomial", "10", "0.5", "-1"},
          kExitBadInput,
          "Das Argument K („-1“) liegt außerhalb des erlaubten Bereichs 0 ≤ K ≤ 4294967295."},
-        {{"binomial", "10", "1e5000", "1"}, kExitBadInput, "Das Argument P („1e5000“) ist zu groß"},
+        // A probability is read as the exact number it names, so 10⁵⁰⁰⁰ is out of its range;
+        // a plain number that large would read as infinite.
+        {{"binomial", "10", "1e5000", "1"},
+         kExitBadInput,
+         "Das Argument P („1e5000“) liegt außerhalb des erlaubten Bereichs 0 < P < 1"},
+        {{"poisson", "1e5000", "3"}, kExitBadInput, "Das Argument LAMBDA („1e5000“) ist zu groß"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunInProcess(c.args);
