@@ -67,8 +67,8 @@ DistributionReading ReadDistribution(const DistributionType& type, std::span<con
     std::vector<FieldReading<Rational>> readings;
     std::vector<Extended> values;
     for (std::size_t i = 0; i < type.parameters.size(); ++i) {
-        const ParameterSpec& spec = type.parameters[i];
-        readings.push_back(ReadNumberText(texts[i], spec.name, spec.whole));
+        const ParameterShape& shape = type.parameters[i];
+        readings.push_back(ReadNumberText(texts[i], shape.name, shape.whole));
         // A text that is no number stands in with the field's default, which raises no
         // fault of its own, so that the other parameters are still judged.
         const Extended standIn = ReadNumberText(type.defaults[i], "", false).number->ToExtended();

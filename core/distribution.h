@@ -54,7 +54,7 @@ Extended SmallestWithAtMost(const Distribution& distribution, const Rational& q)
 
 // A parameter as its field and the command name it: "n", "(1 ≤ n ≤ 16000)"; a whole one
 // takes whole numbers only.
-struct ParameterSpec {
+struct ParameterShape {
     const char* name;
     const char* range;
     bool whole = false;
@@ -66,7 +66,7 @@ struct DistributionType {
     const char* title; // "Binomialverteilung"
     const char* word;  // "binomial"
     bool discrete;
-    std::vector<ParameterSpec> parameters;
+    std::vector<ParameterShape> parameters;
     std::vector<const char*> defaults; // as typed into the fields at the start
     // Why each value cannot be used, in the order of `parameters`.
     std::vector<std::optional<std::string>> (*judge)(std::span<const Extended> values);

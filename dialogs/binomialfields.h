@@ -11,8 +11,8 @@
 
 namespace stochalon {
 
-inline constexpr FieldSpec kTrialsField{"n", "(1 ≤ n ≤ 16000)", 5, DigitFilter};
-inline constexpr FieldSpec kProbabilityField{"p", "(0 < p < 1)", 21, ProbabilityFilter};
-inline constexpr FieldSpec kLevelField{"α", "(0 < α < 1)", 21, ProbabilityFilter};
+inline constexpr FieldShape kTrialsField{"n", "(1 ≤ n ≤ 16000)", 5, DigitFilter};
+inline constexpr FieldShape kProbabilityField{"p", "(0 < p < 1)", 21, ProbabilityFilter};
+inline constexpr FieldShape kLevelField{"α", "(0 < α < 1)", 21, ProbabilityFilter};
 
 } // namespace stochalon

@@ -20,8 +20,8 @@ void ComputingPage::Restart() {
     Recompute();
 }
 
-NotedField ComputingPage::AddField(QGridLayout* grid, const FieldSpec& spec, const char* text) {
-    const NotedField input = AddNotedField(this, grid, spec);
+NotedField ComputingPage::AddField(QGridLayout* grid, const FieldShape& shape, const char* text) {
+    const NotedField input = AddNotedField(this, grid, shape);
     // The names' column as wide on every page, so that n stands at the same place on each.
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("p₀ = ")) + 4);
     input.field->setText(QString::fromUtf8(text));

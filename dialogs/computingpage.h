@@ -51,7 +51,7 @@ class ComputingPage : public QWidget {
 
     // Adds a field holding `text`, with its note, below the rows of `grid`; every change of
     // the field computes the page again. The first field takes the focus when the page opens.
-    NotedField AddField(QGridLayout* grid, const FieldSpec& spec, const char* text = "");
+    NotedField AddField(QGridLayout* grid, const FieldShape& shape, const char* text = "");
 
     // Shows each field's note: its range, or in red the reason it cannot be used. Returns
     // whether all of them are usable.

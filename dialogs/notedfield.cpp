@@ -29,13 +29,13 @@ void ShowNoteText(QLabel* note, const QString& text, const QColor& colour) {
 
 } // namespace
 
-NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldSpec& spec) {
+NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldShape& shape) {
     const int row = grid->rowCount();
-    NotedField input{PlacedField(page, spec.maxLength, {}, UiFont(kFormFontPixels)), new QLabel, spec.name,
-                     spec.range};
-    grid->addWidget(new QLabel(QString::fromUtf8(spec.name) + QStringLiteral(" =")), row, 0);
-    input.field->setFixedWidth(spec.filter == DigitFilter ? 90 : 170);
-    SetFieldFilter(input.field, spec.filter);
+    NotedField input{PlacedField(page, shape.maxLength, {}, UiFont(kFormFontPixels)), new QLabel, shape.name,
+                     shape.range};
+    grid->addWidget(new QLabel(QString::fromUtf8(shape.name) + QStringLiteral(" =")), row, 0);
+    input.field->setFixedWidth(shape.filter == DigitFilter ? 90 : 170);
+    SetFieldFilter(input.field, shape.filter);
     grid->addWidget(input.field, row, 1, Qt::AlignLeft);
     grid->addWidget(input.note, row, 2);
     return input;

@@ -28,7 +28,7 @@ namespace stochalon {
 // What a field is: its name as the label, the notes and the messages name it ("n", "p₀", "β"),
 // its range as the note shows it while the text is usable ("(1 ≤ n ≤ 16000)"), how many
 // characters it takes and which keys reach it (narrow for whole numbers).
-struct FieldSpec {
+struct FieldShape {
     const char* name = "";
     const char* range = "";
     int maxLength = 0;
@@ -45,7 +45,7 @@ struct NotedField {
 
 // Adds the row "name =", the field and its note below the rows of `grid`, whose third
 // column holds the notes; the field belongs to `page`.
-NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldSpec& spec);
+NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldShape& shape);
 
 // Shows the field's range, or `problem` in red.
 void ShowNote(const NotedField& input, const std::optional<std::string>& problem);

@@ -84,8 +84,8 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
         grid->setContentsMargins(0, 0, 0, 0);
         std::vector<NotedField> fields;
         for (std::size_t i = 0; i < type->parameters.size(); ++i) {
-            const ParameterSpec& spec = type->parameters[i];
-            fields.push_back(AddField(grid, {spec.name, spec.range, 24, NumberKeys}, type->defaults[i]));
+            const ParameterShape& shape = type->parameters[i];
+            fields.push_back(AddField(grid, {shape.name, shape.range, 24, NumberKeys}, type->defaults[i]));
             Label(grid, fields.back(), spare[i]);
         }
         parameters.push_back(fields);

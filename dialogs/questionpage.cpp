@@ -33,8 +33,8 @@ QuestionPage::QuestionPage(const QString& question, QWidget* parent)
     fields_->setColumnStretch(2, 1);
 }
 
-NotedField QuestionPage::AddField(const FieldSpec& spec, const char* text) {
-    return ComputingPage::AddField(fields_, spec, text);
+NotedField QuestionPage::AddField(const FieldShape& shape, const char* text) {
+    return ComputingPage::AddField(fields_, shape, text);
 }
 
 NotedField QuestionPage::AddNField() {

@@ -35,7 +35,7 @@ class QuestionPage : public ComputingPage {
     QuestionPage(const QString& question, QWidget* parent);
 
     // Adds a field holding `text` below the fields added before.
-    NotedField AddField(const FieldSpec& spec, const char* text);
+    NotedField AddField(const FieldShape& shape, const char* text);
     // The fields of n and p, the ones shared between the pages, as the range window has them.
     NotedField AddNField();
     NotedField AddPField();

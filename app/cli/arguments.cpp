@@ -93,7 +93,7 @@ bool LooksLikeOption(std::string_view arg) {
 } // namespace
 
 CallArguments ReadCall(const std::vector<std::string>& args, std::size_t least, std::size_t most,
-                       std::initializer_list<OptionSpec> options) {
+                       std::initializer_list<OptionShape> options) {
     CallArguments call;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -103,11 +103,11 @@ CallArguments ReadCall(const std::vector<std::string>& args, std::size_t least, 
         }
         const std::size_t equals = arg.find('=');
         const std::string_view name = std::string_view(arg).substr(0, equals);
-        const auto spec = std::ranges::find(options, name, &OptionSpec::name);
-        if (spec == options.end())
+        const auto shape = std::ranges::find(options, name, &OptionShape::name);
+        if (shape == options.end())
             throw UnknownOption(arg);
         std::string value;
-        if (!spec->takesValue) {
+        if (!shape->takesValue) {
             if (equals != std::string::npos)
                 throw WrongUsage("Die Option " + std::string(name) + " hat keinen Wert.");
         } else {

@@ -49,7 +49,7 @@ WrongUsage UnknownOption(std::string_view option);
 WrongUsage SurplusArgument(std::string_view argument);
 
 // An option a sub-command knows: "--pdf" takes a value, "--ohne-einsen" does not.
-struct OptionSpec {
+struct OptionShape {
     std::string_view name;
     bool takesValue;
 };
@@ -71,7 +71,7 @@ struct CallArguments {
 // A negative number ("-5", "-,5") is an argument, not an option. Then the arguments, the name included, must
 // number from `least` to `most` (MissingArguments or WrongUsage otherwise).
 CallArguments ReadCall(const std::vector<std::string>& args, std::size_t least, std::size_t most,
-                       std::initializer_list<OptionSpec> options = {});
+                       std::initializer_list<OptionShape> options = {});
 inline CallArguments ReadCall(const std::vector<std::string>& args, std::size_t count) {
     return ReadCall(args, count, count);
 }
