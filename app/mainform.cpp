@@ -179,11 +179,12 @@ void TForm1::CreateViewMenu() {
     smallerAction = viewMenu->addAction(QStringLiteral("&Kleiner"));
     normalSizeAction = viewMenu->addAction(QStringLiteral("&Normalgröße"));
     // The plus of the main keys and of the keypad (the shortcut map tries a keypad key as
-    // the main one too); and the plus a keyboard only reaches with Shift, on the key of "=",
-    // for keyboard maps that report it with its Shift.
-    largerAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
-                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)});
+    // the main one too), and "=": the keyboard map hands a symbol typed with Shift on as the
+    // symbol without the Shift, so Strg+Umschalt+= of a US keyboard arrives as Strg++, and
+    // Strg+Umschalt+0, the "=" of a German one, as Strg+=. A shortcut with the Shift as well
+    // would make the same keys match twice, which Qt refuses as ambiguous.
+    largerAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     smallerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     normalSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     Zoom& zoom = Zoom::Instance();

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
@@ -31,14 +32,16 @@ QSize ZoomedSize(QSize size, int percent) {
     return {zoomed(size.width()), zoomed(size.height())};
 }
 
-// Puts the window's content into a scroll area, once: zoomed, it may need more room than
-// the screen has, and a part beyond the window's edge must stay within reach rather than be
-// cut. Until the first zoom the window keeps its layout as designed.
-void ScrollContent(QWidget* window) {
+// Puts the window's content into a scroll area, once, and returns the widget that holds the
+// content: zoomed, it may need more room than the screen has, and a part beyond the window's
+// edge must stay within reach rather than be cut. Until the first zoom the window keeps its
+// layout as designed.
+QWidget* ScrollContent(QWidget* window) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(window->property(kScrolled).value<QObject*>()))
+        return scroll->widget();
     QLayout* layout = window->layout();
-    if (layout == nullptr || window->property(kScrolled).toBool())
-        return;
-    window->setProperty(kScrolled, true);
+    if (layout == nullptr)
+        return window;
     auto* content = new QWidget;
     // Takes the layout and its widgets over from the window.
     content->setLayout(layout);
@@ -49,8 +52,12 @@ void ScrollContent(QWidget* window) {
     auto* frame = new QVBoxLayout(window);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(scroll);
+    window->setProperty(kScrolled, QVariant::fromValue<QObject*>(scroll));
+    return content;
 }
 
+// The window as large as its content wants at the new size, or as it was made larger by
+// hand, as far as the screen allows.
 void ScaleWindowSize(QWidget* window, int percent) {
     const int shown =
         window->property(kShownPercent).isValid() ? window->property(kShownPercent).toInt() : 100;
@@ -60,11 +67,13 @@ void ScaleWindowSize(QWidget* window, int percent) {
     const QSize screen = window->screen()->availableGeometry().size() - kFrame;
     window->setMinimumSize(
         ZoomedSize(DesignOf(window, kDesignMinimum, window->minimumSize()), percent).boundedTo(screen));
-    if (percent != Zoom::kSteps.front())
-        ScrollContent(window);
-    if (QLayout* layout = window->layout())
-        layout->activate();
-    const QSize wanted = window->size() * (double(percent) / shown);
+    const bool scrolled = window->property(kScrolled).isValid();
+    const QWidget* content = percent != Zoom::kSteps.front() || scrolled ? ScrollContent(window) : window;
+    // Room for the scroll bars, should the screen be too small after all.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = content->sizeHint() + QSize(bar, bar);
+    if (window->isVisible() || window->testAttribute(Qt::WA_Resized))
+        wanted = wanted.expandedTo(window->size() * (double(percent) / shown));
     window->resize(wanted.expandedTo(window->minimumSize()).boundedTo(screen));
 }
 
