@@ -41,12 +41,8 @@ int TForm1::HeaderColumnAt(int x, int y) const {
     // Only what the grid shows: a button released after a drag can lie outside it.
     if (x < 0 || x >= StringGrid1->viewport()->width() || y < 0)
         return 0;
-    const int pitch = StringGrid1->DefaultColWidth() + StringGrid::kLineWidth;
-    const int slot = x / pitch;
-    if (slot < StringGrid::kFixedCols)
-        return 0;
-    const int column = StringGrid1->LeftCol() + slot - StringGrid::kFixedCols;
-    const bool inHeaderRow = y / (StringGrid::kRowHeight + StringGrid::kLineWidth) == 0;
+    const int column = StringGrid1->ColAt(x);
+    const bool inHeaderRow = StringGrid1->RowAt(y) == 0;
     return inHeaderRow && column >= kFirstValueColumn && column <= kLastValueColumn ? column : 0;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/stringgrid.h"
 #include "platform/toolbar.h"
 #include "platform/uifont.h"
+#include "platform/zoom.h"
 
 #include <QAction>
 #include <QIcon>
@@ -60,9 +61,11 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     setWindowTitle(QStringLiteral("Binomialverteilungstabelle"));
     setWindowIcon(QIcon(QStringLiteral(":/stochalon.xpm")));
     setFont(UiFont(kFormFontPixels));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // The tool bar and the formula stand on the table's background, white on a light
+    // desktop, as dark as the table on a dark one.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, paper.color(QPalette::Base));
+    setPalette(paper);
     setMinimumSize(kMinimumSize);
     QRect frame({}, kStartSize);
     frame.moveCenter(screen()->availableGeometry().center());
@@ -77,6 +80,8 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     run_ = std::make_unique<TableRun>(table, TableRun::Widgets{this, SpinEdit1, StringGrid1, StatusBar1},
                                       [this] { UpdateTableCommands(); });
     tableExport_ = std::make_unique<TableExport>(this, StringGrid1, table, *run_, StatusBar1);
+    // The table grows for a projector; the tool bar and the status bar keep their design.
+    FollowZoom(this, [this](int percent) { StringGrid1->SetZoom(percent); });
 
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -154,6 +159,7 @@ void TForm1::CreateMenu() {
     Berechnungbeenden1->setEnabled(false);
 
     Optionen1 = MainMenu1->addAction(QStringLiteral("&Optionen"));
+    CreateViewMenu();
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Hilfe"));
     QAction* guide = help->addAction(QStringLiteral("&Kurzanleitung"));
@@ -165,6 +171,26 @@ void TForm1::CreateMenu() {
         AboutBox box(this);
         ShowModal(box);
     });
+}
+
+void TForm1::CreateViewMenu() {
+    viewMenu = MainMenu1->addMenu(QStringLiteral("&Ansicht"));
+    largerAction = viewMenu->addAction(QStringLiteral("&Größer"));
+    smallerAction = viewMenu->addAction(QStringLiteral("&Kleiner"));
+    normalSizeAction = viewMenu->addAction(QStringLiteral("&Normalgröße"));
+    // The plus of the main keys and of the keypad (the shortcut map tries a keypad key as
+    // the main one too), and "=": the keyboard map hands a symbol typed with Shift on as the
+    // symbol without the Shift, so Strg+Umschalt+= of a US keyboard arrives as Strg++, and
+    // Strg+Umschalt+0, the "=" of a German one, as Strg+=. A shortcut with the Shift as well
+    // would make the same keys match twice, which Qt refuses as ambiguous.
+    largerAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    smallerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    normalSizeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    Zoom& zoom = Zoom::Instance();
+    connect(largerAction, &QAction::triggered, &zoom, &Zoom::Larger);
+    connect(smallerAction, &QAction::triggered, &zoom, &Zoom::Smaller);
+    connect(normalSizeAction, &QAction::triggered, &zoom, &Zoom::Normal);
 }
 
 void TForm1::CreateTableCommands() {

@@ -90,6 +90,12 @@ class TForm1 : public Form {
     QAction* saveTableAction; // Ctrl+S: a CSV file
     QAction* printAction;     // Ctrl+P: the print preview
     QAction* savePdfAction;   // a PDF file
+    // "&Ansicht": the zoom of the table and of the windows laid out to grow (platform/zoom),
+    // for a projector.
+    QMenu* viewMenu;
+    QAction* largerAction;     // Ctrl++: one step larger, up to 300 %
+    QAction* smallerAction;    // Ctrl+-: one step smaller, down to 100 %
+    QAction* normalSizeAction; // Ctrl+0: 100 %
 
     DialogCommands dialogs;
     // The table shown: its settings, its columns, its n and values.
@@ -120,6 +126,7 @@ class TForm1 : public Form {
   private:
     void CreateToolBar();
     void CreateMenu();
+    void CreateViewMenu();
     // The probability column whose header is at client point (x, y) of the grid, or 0.
     int HeaderColumnAt(int x, int y) const;
     // The table commands, handled by TableExport.

@@ -26,13 +26,29 @@ namespace stochalon {
 QColor BinomialChart::ColorOf(BarGroup group) {
     switch (group) {
     case BarGroup::Other:
-        return {0x9a, 0xa8, 0xba};
+        return chartcolour::kGrey;
     case BarGroup::Interval:
-        return {0x1f, 0x6f, 0xc4};
+        return chartcolour::kBlue;
     case BarGroup::Rejection:
-        return {0xd6, 0x27, 0x28};
+        return chartcolour::kVermillion;
     case BarGroup::Both:
-        return {0x8e, 0x44, 0xad};
+        return chartcolour::kReddishPurple;
+    }
+    return {};
+}
+
+QBrush BinomialChart::BrushOf(BarGroup group) {
+    // [a, b] hatched one way, the rejection region the other, both crossed: the marks tell
+    // the regions apart in greyscale too.
+    switch (group) {
+    case BarGroup::Other:
+        return ColorOf(group);
+    case BarGroup::Interval:
+        return HatchedBrush(ColorOf(group), Qt::FDiagPattern);
+    case BarGroup::Rejection:
+        return HatchedBrush(ColorOf(group), Qt::BDiagPattern);
+    case BarGroup::Both:
+        return HatchedBrush(ColorOf(group), Qt::DiagCrossPattern);
     }
     return {};
 }
@@ -76,7 +92,7 @@ class BarsItem : public QGraphicsItem {
             const int left = qRound(top.x());
             const int right = std::max(qRound(bottom.x()), left + 1);
             painter->fillRect(QRect(QPoint(left, qRound(top.y())), QPoint(right - 1, qRound(bottom.y()))),
-                              BinomialChart::ColorOf(bar.group));
+                              BinomialChart::BrushOf(bar.group));
         }
         painter->restore();
     }
@@ -150,16 +166,17 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
     meanLine->attachAxis(kAxis);
     meanLine->attachAxis(probabilityAxis);
     // Dashes short enough that the legend's short line shows two of them.
-    QPen meanPen(Qt::black, 1.5, Qt::CustomDashLine);
+    QPen meanPen(palette().color(QPalette::Text), 1.5, Qt::CustomDashLine);
     meanPen.setDashPattern({3, 2});
     meanLine->setPen(meanPen);
+    DrawInInk(meanLine);
 
     cumulativeLine = new QLineSeries;
     cumulativeLine->setName(QStringLiteral("F(k)"));
     chart->addSeries(cumulativeLine);
     cumulativeLine->attachAxis(kAxis);
     cumulativeLine->attachAxis(cumulativeAxis);
-    cumulativeLine->setPen(QPen(QColor(0x2e, 0x8b, 0x57), 1.5));
+    cumulativeLine->setPen(QPen(chartcolour::kBluishGreen, 1.5));
     cumulativeLine->setVisible(false);
     // μ and F(k) appear in the legend as their lines, the bars as squares.
     for (QLineSeries* line : {meanLine, cumulativeLine})
@@ -181,7 +198,7 @@ BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
 QAreaSeries* BinomialChart::AddLegendEntry(const QString& name, BarGroup group) {
     auto* series = new QAreaSeries(new QLineSeries(this));
     series->setName(name);
-    series->setColor(ColorOf(group));
+    series->setBrush(BrushOf(group));
     series->setBorderColor(ColorOf(group));
     chart()->addSeries(series);
     series->attachAxis(kAxis);

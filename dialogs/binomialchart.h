@@ -53,6 +53,8 @@ class BinomialChart : public QChartView {
     void SetCumulativeVisible(bool visible);
 
     static QColor ColorOf(BarGroup group);
+    // The bars' fill: their colour, hatched where they are marked.
+    static QBrush BrushOf(BarGroup group);
     // The k whose bars are drawn in the colour of `group`, and the height of the bar of k.
     std::vector<std::uint32_t> BarsIn(BarGroup group) const;
     double HeightOf(std::uint32_t k) const;

@@ -3,6 +3,7 @@
 
 #include "dialogs/chartexport.h"
 
+#include "dialogs/chartlook.h"
 #include "platform/messageboxes.h"
 #include "platform/safefile.h"
 #include "platform/savedialog.h"
@@ -19,11 +20,29 @@
 
 namespace stochalon {
 
+namespace {
+
+// A chart that leaves the program is drawn for paper, black on white, whatever the desktop's
+// colours; on screen it goes back to them.
+class PaperColours {
+  public:
+    explicit PaperColours(QChartView* view) : view_(view) { ColourChart(view, PaperPalette()); }
+    ~PaperColours() { ColourChart(view_, view_->palette()); }
+    PaperColours(const PaperColours&) = delete;
+    PaperColours& operator=(const PaperColours&) = delete;
+
+  private:
+    QChartView* view_;
+};
+
+} // namespace
+
 QImage ChartImage(QChartView* view) {
+    const PaperColours paper(view);
     const qreal scale = std::max(kChartImageScale, view->devicePixelRatioF());
     QImage image(view->size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(view->palette().color(QPalette::Window));
+    image.fill(PaperPalette().color(QPalette::Base));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // The target in the image's own units, which its pixel ratio scales; by default the view
@@ -45,6 +64,7 @@ std::optional<QString> SaveChart(QChartView* view, const QString& fileName) {
         // The chart's title is rich text ("<br>" between its lines); the file's is plain.
         generator.setTitle(
             QTextDocumentFragment::fromHtml(view->chart()->title()).toPlainText().simplified());
+        const PaperColours paper(view);
         QPainter painter(&generator);
         view->render(&painter);
         return painter.end();

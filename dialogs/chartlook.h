@@ -3,18 +3,49 @@
 
 #pragma once
 
-// The one look of the binomial window's charts, and their numbers written as the user
-// writes them.
+// The one look of the program's charts, and their numbers written as the user writes them.
+// On screen a chart takes the desktop's colours, dark ones too; saved or copied it is drawn
+// for paper, black on white (dialogs/chartexport). Its own colours are those of Okabe and
+// Ito, which readers who confuse red and green tell apart, and its marked regions are
+// hatched as well, so that they read in greyscale print.
 
+#include <QBrush>
+#include <QColor>
 #include <QLocale>
 
+class QAbstractSeries;
 class QChartView;
+class QPalette;
 class QValueAxis;
 
 namespace stochalon {
 
+namespace chartcolour {
+inline const QColor kBlue{0x00, 0x72, 0xb2};
+inline const QColor kVermillion{0xd5, 0x5e, 0x00};
+inline const QColor kOrange{0xe6, 0x9f, 0x00};
+inline const QColor kBluishGreen{0x00, 0x9e, 0x73};
+inline const QColor kReddishPurple{0xcc, 0x79, 0xa7};
+inline const QColor kSkyBlue{0x56, 0xb4, 0xe9};
+// What is drawn but not marked.
+inline const QColor kGrey{0x99, 0x99, 0x99};
+} // namespace chartcolour
+
+// `fill` with the lines of `hatch` (Qt::FDiagPattern, Qt::BDiagPattern, Qt::DiagCrossPattern)
+// over it, dark on a light fill and light on a dark one.
+QBrush HatchedBrush(const QColor& fill, Qt::BrushStyle hatch);
+
+// A series drawn in the text colour, as a mean or a hypothesis' p is: black on paper, light
+// on a dark desktop. Its colour is set by ColourChart.
+void DrawInInk(QAbstractSeries* series);
+
+// Colours the chart's background, texts, axes and ink series from `palette`: the view's on
+// screen, PaperPalette() for a picture that leaves the program.
+void ColourChart(QChartView* view, const QPalette& palette);
+QPalette PaperPalette();
+
 // Gives `view` the look of every chart of the window: smooth lines, the program's fonts, the
-// legend below, narrow margins, numbers written by the chart's locale, a white background.
+// legend below, narrow margins, numbers written by the chart's locale, the desktop's colours.
 void SetUpChartView(QChartView* view);
 
 // Gives a probability axis the range 0 … 1 with ticks every `tickInterval`, and a little room
@@ -23,6 +54,10 @@ void SetProbabilityRange(QValueAxis* axis, double tickInterval);
 
 // Dims the chart's background, as a chart without usable inputs shows, or lights it again.
 void SetChartDimmed(QChartView* view, bool dimmed);
+
+// Scales the chart's texts and lines to `percent` of their design, as the program's zoom
+// asks (platform/zoom); the view's least size scales with the other widgets of its window.
+void ScaleChart(QChartView* view, int percent);
 
 // The locale of a chart's numbers: the user's decimal separator and no grouping ("15000",
 // not "15.000").

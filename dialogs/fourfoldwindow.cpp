@@ -4,6 +4,8 @@
 #include "dialogs/fourfoldwindow.h"
 
 #include "core/exacttext.h"
+#include "dialogs/chartlook.h"
+#include "dialogs/windowzoom.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
 #include "platform/savedialog.h"
@@ -541,7 +543,7 @@ void FourfoldPage::Print(QPrinter& printer) {
         }
     painter.translate(0, y);
     for (const TreeDiagram* tree : {forwardTree, reversedTree}) {
-        tree->Paint(painter);
+        tree->Paint(painter, PaperPalette().color(QPalette::Text));
         painter.translate(TreeDiagram::kSize.width() + 20, 0);
     }
 }
@@ -552,6 +554,7 @@ FourfoldWindow::FourfoldWindow(QWidget* parent) : QDialog(parent) {
     page = new FourfoldPage;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
+    FollowProgramZoom(this);
 }
 
 void FourfoldWindow::Open() {

@@ -3,6 +3,7 @@
 
 #include "dialogs/guide.h"
 
+#include "dialogs/windowzoom.h"
 #include "platform/bitbtn.h"
 
 #include <QHBoxLayout>
@@ -29,6 +30,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(page, 1);
     layout->addLayout(buttons);
     page->setFocus();
+    FollowProgramZoom(this);
 }
 
 } // namespace stochalon

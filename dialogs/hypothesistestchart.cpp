@@ -20,9 +20,9 @@
 namespace stochalon {
 namespace {
 
-const QColor kCurveColor{0x1f, 0x6f, 0xc4};
-const QColor kFirstKindColor{0xd6, 0x27, 0x28};
-const QColor kSecondKindColor{0xe6, 0x8a, 0x00};
+const QColor kCurveColor = chartcolour::kBlue;
+const QColor kFirstKindColor = chartcolour::kVermillion;
+const QColor kSecondKindColor = chartcolour::kOrange;
 
 QString Text(Extended x, char decimalSeparator) {
     return QString::fromStdString(GeneralText(x, decimalSeparator));
@@ -54,7 +54,7 @@ template <typename Series> Series* AddSeries(QChart* chart, QValueAxis* x, QValu
 QScatterSeries* Point(QChart* chart, QValueAxis* x, QValueAxis* y, const QColor& colour) {
     auto* point = AddSeries<QScatterSeries>(chart, x, y);
     point->setColor(colour);
-    point->setBorderColor(Qt::black);
+    DrawInInk(point);
     point->setMarkerSize(11);
     return point;
 }
@@ -81,9 +81,10 @@ HypothesisTestChart::HypothesisTestChart(QWidget* parent) : QChartView(new QChar
     curveLine = AddSeries<QLineSeries>(chart, pAxis, probabilityAxis);
     curveLine->setPen(QPen(kCurveColor, 2));
     p0Line = AddSeries<QLineSeries>(chart, pAxis, probabilityAxis);
-    p0Line->setPen(QPen(Qt::black, 1.2, Qt::DashLine));
+    p0Line->setPen(QPen(palette().color(QPalette::Text), 1.2, Qt::DashLine));
+    DrawInInk(p0Line);
     p1Line = AddSeries<QLineSeries>(chart, pAxis, probabilityAxis);
-    p1Line->setPen(QPen(Qt::darkGray, 1.2, Qt::DashDotLine));
+    p1Line->setPen(QPen(chartcolour::kGrey, 1.2, Qt::DashDotLine));
     firstKindPoint = Point(chart, pAxis, probabilityAxis, kFirstKindColor);
     secondKindPoint = Point(chart, pAxis, probabilityAxis, kSecondKindColor);
 }

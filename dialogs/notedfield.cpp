@@ -5,6 +5,7 @@
 
 #include "core/keyfilters.h"
 #include "core/questioninputs.h"
+#include "platform/contrast.h"
 #include "platform/placement.h"
 #include "platform/uifont.h"
 
@@ -16,14 +17,19 @@
 namespace stochalon {
 namespace {
 
+// The notes' colours on a light background; on a dark one they lighten as far as their text
+// needs (platform/contrast), so that a red reason stays red and legible on every desktop.
 const QColor kProblemColor{0xc0, 0x00, 0x00};
 const QColor kRemarkColor{0x9a, 0x5b, 0x00};
 const QColor kRangeColor{0x50, 0x50, 0x50};
 
 void ShowNoteText(QLabel* note, const QString& text, const QColor& colour) {
     note->setText(text);
+    // Measured against the page's colours: the note's own text colour is the last note's.
+    const QPalette page = note->parentWidget() != nullptr ? note->parentWidget()->palette() : QPalette();
     QPalette palette = note->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, Readable(colour, page.color(QPalette::Window),
+                                                    page.color(QPalette::WindowText), kTextContrast));
     note->setPalette(palette);
 }
 

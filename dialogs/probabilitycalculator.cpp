@@ -8,6 +8,7 @@
 #include "core/numbertext.h"
 #include "core/probabilityquestion.h"
 #include "dialogs/probabilitychart.h"
+#include "dialogs/windowzoom.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
 
@@ -266,6 +267,7 @@ ProbabilityCalculatorWindow::ProbabilityCalculatorWindow(QWidget* parent) : QDia
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
     resize(1100, 640);
+    FollowProgramZoom(this);
 }
 
 } // namespace stochalon

@@ -74,11 +74,11 @@ void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded,
     }
 }
 
-QAreaSeries* Area(QChart* chart, const QString& name, const QColor& colour) {
+QAreaSeries* Area(QChart* chart, const QString& name, const QBrush& fill, const QColor& border) {
     auto* area = new QAreaSeries(new QLineSeries(chart));
     area->setName(name);
-    area->setColor(colour);
-    area->setBorderColor(colour.darker(130));
+    area->setBrush(fill);
+    area->setBorderColor(border);
     chart->addSeries(area);
     return area;
 }
@@ -89,14 +89,17 @@ ProbabilityChart::ProbabilityChart(QWidget* parent) : QChartView(parent) {
     auto* chart = new QChart;
     setChart(chart);
     SetUpChartView(this);
-    all = Area(chart, QStringLiteral("Verteilung"), QColor(150, 170, 200));
-    asked = Area(chart, QStringLiteral("gefragter Bereich"), QColor(220, 120, 60));
+    all = Area(chart, QStringLiteral("Verteilung"), chartcolour::kSkyBlue, chartcolour::kBlue);
+    // The region asked for is hatched as well, so that it stands out in greyscale print.
+    asked = Area(chart, QStringLiteral("gefragter Bereich"),
+                 HatchedBrush(chartcolour::kVermillion, Qt::BDiagPattern), chartcolour::kVermillion);
     meanLine = new QLineSeries(chart);
     meanLine->setName(QStringLiteral("μ"));
-    meanLine->setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+    meanLine->setPen(QPen(palette().color(QPalette::Text), 1.5, Qt::DashLine));
+    DrawInInk(meanLine);
     normalLine = new QLineSeries(chart);
     normalLine->setName(QStringLiteral("Normalverteilung"));
-    normalLine->setPen(QPen(QColor(30, 120, 30), 2));
+    normalLine->setPen(QPen(chartcolour::kBluishGreen, 2));
     chart->addSeries(meanLine);
     chart->addSeries(normalLine);
     xAxis = new QValueAxis;

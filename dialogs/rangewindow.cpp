@@ -11,6 +11,7 @@
 #include "dialogs/rangepage.h"
 #include "dialogs/sharedinputs.h"
 #include "dialogs/sigmaintervalpage.h"
+#include "dialogs/windowzoom.h"
 #include "platform/bitbtn.h"
 
 #include <QHBoxLayout>
@@ -59,6 +60,7 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     // A hidden page takes the shared n and p without computing; it does so when shown.
     connect(pages, &QTabWidget::currentChanged, sharedInputs, &SharedBinomialInputs::ComputeShownPages);
     SetOnActivate([this] { Opening(); });
+    FollowProgramZoom(this);
 }
 
 void BinomialRangeWindow::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "dialogs/treediagram.h"
 
+#include "dialogs/chartlook.h"
 #include "platform/safefile.h"
 
 #include <algorithm>
@@ -31,9 +32,11 @@ QSize PairSize() {
 }
 
 void PaintPair(QPainter& painter, const std::array<const TreeDiagram*, 2>& trees) {
-    painter.fillRect(QRect(QPoint(0, 0), PairSize()), Qt::white);
+    // Saved and copied for paper, black on white, whatever the desktop's colours.
+    const QPalette paper = PaperPalette();
+    painter.fillRect(QRect(QPoint(0, 0), PairSize()), paper.color(QPalette::Base));
     for (const TreeDiagram* tree : trees) {
-        tree->Paint(painter);
+        tree->Paint(painter, paper.color(QPalette::Text));
         painter.translate(TreeDiagram::kSize.width() + kSpacing, 0);
     }
 }
@@ -93,18 +96,18 @@ QString TreeDiagram::Description() const {
 void TreeDiagram::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     const qreal scale = std::min(width() / qreal(kSize.width()), height() / qreal(kSize.height()));
     painter.scale(scale, scale);
-    Paint(painter);
+    Paint(painter, palette().color(QPalette::Text));
 }
 
-void TreeDiagram::Paint(QPainter& painter) const {
+void TreeDiagram::Paint(QPainter& painter, const QColor& ink) const {
     painter.save();
     QFont font = painter.font();
     font.setPixelSize(12);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     const QFontMetricsF metrics(font);
     const auto widest = [&metrics](const auto& texts) {
         qreal widest = 0;

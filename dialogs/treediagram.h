@@ -37,8 +37,9 @@ class TreeDiagram : public QWidget {
 
     void Show(const TreeContent& content);
 
-    // The drawing in its own coordinates, kSize.
-    void Paint(QPainter& painter) const;
+    // The drawing in its own coordinates, kSize, its text and lines in `ink`: the palette's
+    // text colour on screen, black on paper and in saved pictures.
+    void Paint(QPainter& painter, const QColor& ink) const;
     static constexpr QSize kSize{520, 250};
 
     QString Title() const { return title_; }

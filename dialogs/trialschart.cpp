@@ -44,9 +44,10 @@ TrialsChart::TrialsChart(QWidget* parent)
     chart->addAxis(trialsAxis, Qt::AlignBottom);
     chart->addAxis(probabilityAxis, Qt::AlignLeft);
 
-    curve->setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 2));
-    levelLine->setPen(QPen(QColor(0x80, 0x80, 0x80), 1.5, Qt::DashLine));
-    answerPoint->setColor(QColor(0xc0, 0x30, 0x20));
+    curve->setPen(QPen(chartcolour::kBlue, 2));
+    levelLine->setPen(QPen(chartcolour::kGrey, 1.5, Qt::DashLine));
+    answerPoint->setColor(chartcolour::kVermillion);
+    DrawInInk(answerPoint);
     answerPoint->setMarkerSize(11);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{curve, levelLine, answerPoint}) {
         chart->addSeries(series);

@@ -8,20 +8,27 @@
 // to. Every result label of the windows that compute as the user types is set through
 // ShowResult.
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
 class QLabel;
+class QPalette;
 
 namespace stochalon {
 
 // What a stale result shows.
 inline const QString kStaleResult = QStringLiteral("–");
 
+// The colour of a stale result: the palette's disabled text, made as dark or as light as
+// text needs to be read on the window's background (platform/contrast), so that a greyed
+// result stays legible on every desktop.
+QColor StaleColour(const QPalette& palette);
+
 // `text` when the result could be computed from the current inputs, else kStaleResult in
-// the disabled text colour.
+// the stale colour.
 void ShowResult(QLabel* label, const std::optional<QString>& text);
 
 // A result of several lines, one label a line: `lines` (the labels beyond them empty), or,
@@ -30,7 +37,7 @@ void ShowResult(QLabel* label, const std::optional<QString>& text);
 void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std::vector<QString>>& lines);
 
 // Results that keep their text while their inputs change (the dialogs that compute on
-// command): `stale` shows them in the disabled text colour, as a stale dash; the labels
+// command): `stale` shows them in the stale colour, as a stale dash; the labels
 // stay enabled, so that their text can still be selected. false shows them as current.
 void MarkStale(const std::vector<QLabel*>& labels, bool stale);
 

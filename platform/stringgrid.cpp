@@ -4,7 +4,9 @@
 #include "platform/stringgrid.h"
 
 #include "core/checked.h"
+#include "platform/contrast.h"
 #include "platform/uifont.h"
+#include "platform/zoom.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -21,9 +23,9 @@
 namespace stochalon {
 
 namespace {
-// Text starts this far right of and below a cell's top left corner.
+// Text starts this far right of and below a cell's top left corner, at 100 %.
 constexpr int kTextInset = 2;
-// Text ends at least this far left of the line right of its cell.
+// Text ends at least this far left of the line right of its cell, at 100 %.
 constexpr int kTextMargin = 1;
 } // namespace
 
@@ -38,7 +40,20 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void StringGrid::SetDefaultColWidth(int width) {
-    colWidth_ = std::max(width, 1);
+    designColWidth_ = std::max(width, 1);
+    SetZoom(zoom_);
+}
+
+void StringGrid::SetZoom(int percent) {
+    // Everything scales by the same factor, so a text keeps the share of its cell it has at
+    // 100 %; the font's digits grow a little less than linearly, never more.
+    zoom_ = percent;
+    setFont(UiFont(Zoomed(kSmallFontPixels, percent)));
+    colWidth_ = Zoomed(designColWidth_, percent);
+    rowHeight_ = Zoomed(kRowHeight, percent);
+    lineWidth_ = Zoomed(kLineWidth, percent);
+    textInset_ = Zoomed(kTextInset, percent);
+    textMargin_ = Zoomed(kTextMargin, percent);
     UpdateScrollBars();
     viewport()->update();
 }
@@ -101,11 +116,11 @@ void StringGrid::SetShowHint(bool show) {
 }
 
 int StringGrid::WholeColsOnScreen() const {
-    return std::max((viewport()->width() - kFixedCols * ColPitch() + kLineWidth) / ColPitch(), 0);
+    return std::max((viewport()->width() - kFixedCols * ColPitch() + lineWidth_) / ColPitch(), 0);
 }
 
 int StringGrid::WholeRowsOnScreen() const {
-    return std::max((viewport()->height() - kFixedRows * RowPitch() + kLineWidth) / RowPitch(), 0);
+    return std::max((viewport()->height() - kFixedRows * RowPitch() + lineWidth_) / RowPitch(), 0);
 }
 
 int StringGrid::ColLeft(int col) const {
@@ -141,7 +156,7 @@ QRect StringGrid::CellRect(int col, int row) const {
     const int top = RowTop(row);
     if (left < 0 || top < 0 || left >= viewport()->width() || top >= viewport()->height())
         return {};
-    return {left, top, colWidth_, kRowHeight};
+    return {left, top, colWidth_, rowHeight_};
 }
 
 void StringGrid::UpdateCell(int col, int row) {
@@ -177,6 +192,12 @@ void StringGrid::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
     const QPalette& colours = palette();
     painter.fillRect(dirty, colours.base());
+    // The lines as the palette gives them, darkened or lightened until they show against
+    // both the cells and the headers, on a dark or high-contrast desktop too.
+    const QColor lines =
+        Readable(Readable(colours.color(QPalette::Mid), colours.color(QPalette::Base),
+                          colours.color(QPalette::Text), kLineContrast),
+                 colours.color(QPalette::Button), colours.color(QPalette::ButtonText), kLineContrast);
     const QFontMetrics metrics = painter.fontMetrics();
     const int ascent = metrics.ascent();
     const bool focused = hasFocus();
@@ -195,18 +216,21 @@ void StringGrid::paintEvent(QPaintEvent* event) {
             if (col < 0)
                 break;
             const int left = colSlot * ColPitch();
-            const QRect cell(left, top, colWidth_, kRowHeight);
+            const QRect cell(left, top, colWidth_, rowHeight_);
             // The cell with the lines right of and below it.
-            painter.fillRect(QRect(left, top, ColPitch(), RowPitch()), colours.mid());
+            painter.fillRect(QRect(left, top, ColPitch(), RowPitch()), lines);
             const bool fixed = col < kFixedCols || row < kFixedRows;
             const bool selected = !fixed && col == col_ && row == row_;
             QPalette::ColorRole background = fixed ? QPalette::Button : QPalette::Base;
-            QPalette::ColorRole foreground = fixed ? QPalette::ButtonText : QPalette::Text;
+            QColor foreground = colours.color(fixed ? QPalette::ButtonText : QPalette::Text);
             // The selected cell is what the binomial dialog opens with, so it stands out
-            // whether or not the grid has the focus.
+            // whether or not the grid has the focus; its text reads even where the palette's
+            // selection colours are too close for a cell's small digits.
             if (selected) {
                 background = QPalette::Highlight;
-                foreground = QPalette::HighlightedText;
+                foreground =
+                    Readable(colours.color(QPalette::HighlightedText), colours.color(QPalette::Highlight),
+                             colours.color(QPalette::Text), kTextContrast);
             }
             painter.fillRect(cell, colours.brush(background));
             const std::string_view text = cells_.Text(col, row);
@@ -215,10 +239,10 @@ void StringGrid::paintEvent(QPaintEvent* event) {
                 // A text too wide for the inset moves left into it: the row labels' leading
                 // blanks give way, so that a five-digit k keeps clear of the line at 4 decimals.
                 const int inset =
-                    std::clamp(colWidth_ - kTextMargin - metrics.horizontalAdvance(shown), 0, kTextInset);
-                painter.setPen(colours.color(foreground));
+                    std::clamp(colWidth_ - textMargin_ - metrics.horizontalAdvance(shown), 0, textInset_);
+                painter.setPen(foreground);
                 painter.setClipRect(cell);
-                painter.drawText(left + inset, top + kTextInset + ascent, shown);
+                painter.drawText(left + inset, top + textInset_ + ascent, shown);
                 painter.setClipping(false);
             }
             if (selected && focused) {

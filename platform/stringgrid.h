@@ -7,7 +7,8 @@
 // while the rest scrolls by whole rows and columns. All columns share one width; rows are
 // 16 pixels high, with 1-pixel lines between all cells. One cell is selected at a time, by
 // mouse click or cursor keys. Mouse positions are reported in client pixels (the origin is
-// the top left corner of the header row's first cell).
+// the top left corner of the header row's first cell). The grid can be zoomed: its font,
+// rows, columns and lines grow together, so that every text keeps its room.
 
 #include "platform/celltexts.h"
 
@@ -24,13 +25,20 @@ class StringGrid : public QAbstractScrollArea {
   public:
     static constexpr int kFixedCols = 1;
     static constexpr int kFixedRows = 1;
+    // The design's sizes, at 100 %.
     static constexpr int kRowHeight = 16;
     static constexpr int kLineWidth = 1;
 
     explicit StringGrid(QWidget* parent = nullptr);
 
-    int DefaultColWidth() const { return colWidth_; }
+    // The column width of the design, at 100 %.
+    int DefaultColWidth() const { return designColWidth_; }
     void SetDefaultColWidth(int width);
+    // Font, rows, columns and lines at `percent` of the design.
+    void SetZoom(int percent);
+    // The sizes on screen, zoomed.
+    int ColWidth() const { return colWidth_; }
+    int RowHeight() const { return rowHeight_; }
     int ColCount() const { return cells_.ColCount(); }
     void SetColCount(int count);
     int RowCount() const { return cells_.RowCount(); }
@@ -61,6 +69,9 @@ class StringGrid : public QAbstractScrollArea {
 
     // Where a cell is on screen, in client pixels; empty when it is not on screen.
     QRect CellRect(int col, int row) const;
+    // The cell under a client point: -1 for a position beyond the last column or row.
+    int ColAt(int x) const;
+    int RowAt(int y) const;
 
   signals:
     void MouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
@@ -81,22 +92,25 @@ class StringGrid : public QAbstractScrollArea {
     bool viewportEvent(QEvent* event) override;
 
   private:
-    int ColPitch() const { return colWidth_ + kLineWidth; }
-    static constexpr int RowPitch() { return kRowHeight + kLineWidth; }
+    int ColPitch() const { return colWidth_ + lineWidth_; }
+    int RowPitch() const { return rowHeight_ + lineWidth_; }
     // Scrollable columns and rows that fit on screen whole.
     int WholeColsOnScreen() const;
     int WholeRowsOnScreen() const;
     // Screen positions of a column's or row's left or top edge; -1 when scrolled away.
     int ColLeft(int col) const;
     int RowTop(int row) const;
-    // The cell under a client point: -1 for a position beyond the last column or row.
-    int ColAt(int x) const;
-    int RowAt(int y) const;
     void UpdateScrollBars();
     void UpdateCell(int col, int row);
 
     CellTexts cells_;
+    int zoom_ = 100;
+    int designColWidth_ = 64;
     int colWidth_ = 64;
+    int rowHeight_ = kRowHeight;
+    int lineWidth_ = kLineWidth;
+    int textInset_ = 2;
+    int textMargin_ = 1;
     int col_ = kFixedCols;
     int row_ = kFixedRows;
     int leftCol_ = kFixedCols;

@@ -121,7 +121,7 @@ TEST_F(MainFormTest, TheMenuHasItsCommandsKeysAndStates) {
     for (QAction* action : form->MainMenu1->actions())
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"&Datei", "&Neu berechnen (F5)", "&Einzelwertberechnung",
-                                "&Berechnung beenden (Esc)", "&Optionen", "&Hilfe"}));
+                                "&Berechnung beenden (Esc)", "&Optionen", "&Ansicht", "&Hilfe"}));
 }
 
 TEST_F(MainFormTest, BackspaceIsSwallowedWhileDeleteStillEdits) {

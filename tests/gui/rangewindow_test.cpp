@@ -264,17 +264,33 @@ TEST_F(BinomialRangeWindowTest, TheChartColoursTheIntervalAndTheRejectionRegion)
     EXPECT_EQ(chart.BarsIn(BarGroup::Interval), (Ks{3, 4, 5}));
     EXPECT_EQ(chart.BarsIn(BarGroup::Rejection), (Ks{0, 1, 9, 10}));
     EXPECT_TRUE(chart.BarsIn(BarGroup::Both).empty());
-    // The legend shows the colours the bars are drawn in, and only those that are drawn.
-    EXPECT_EQ(chart.intervalLegend->color(), BinomialChart::ColorOf(BarGroup::Interval));
-    EXPECT_EQ(chart.rejectionLegend->color(), BinomialChart::ColorOf(BarGroup::Rejection));
-    EXPECT_EQ(chart.otherLegend->color(), BinomialChart::ColorOf(BarGroup::Other));
+    // The legend shows the fills the bars are drawn with, and only those that are drawn.
+    for (const auto& [legend, group] : {std::pair{chart.intervalLegend, BarGroup::Interval},
+                                        std::pair{chart.rejectionLegend, BarGroup::Rejection},
+                                        std::pair{chart.otherLegend, BarGroup::Other}}) {
+        const QBrush drawn = BinomialChart::BrushOf(group);
+        EXPECT_EQ(legend->brush().style(), drawn.style());
+        EXPECT_EQ(legend->brush().textureImage(), drawn.textureImage());
+        EXPECT_EQ(legend->brush().color(), drawn.color());
+    }
     EXPECT_TRUE(chart.chart()->legend()->markers(chart.intervalLegend).front()->isVisible());
     EXPECT_FALSE(chart.chart()->legend()->markers(chart.bothLegend).front()->isVisible());
-    // Drawn: the bar of k = 3 in the interval's colour, that of k = 9 in the region's.
+    // Drawn: the bar of k = 3 in the interval's colour, that of k = 9 in the region's, their
+    // hatching over it.
     const QImage image = ChartImage(&chart);
     const auto colourAt = [&](double k, double p) {
         const QPoint onScreen = chart.mapFromScene(chart.chart()->mapToPosition({k, p}, chart.meanLine));
-        return image.pixelColor((QPointF(onScreen) * image.devicePixelRatio()).toPoint());
+        const QPoint centre = (QPointF(onScreen) * image.devicePixelRatio()).toPoint();
+        // The colour most of the pixels around have: the fill between the hatch's lines.
+        QMap<QRgb, int> counts;
+        for (int dx = -4; dx <= 4; ++dx)
+            for (int dy = -4; dy <= 4; ++dy)
+                ++counts[image.pixel(centre + QPoint(dx, dy))];
+        QRgb most = counts.firstKey();
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            if (it.value() > counts[most])
+                most = it.key();
+        return QColor(most);
     };
     EXPECT_EQ(colourAt(3, 0.05), BinomialChart::ColorOf(BarGroup::Interval));
     EXPECT_EQ(colourAt(9, 0.005), BinomialChart::ColorOf(BarGroup::Rejection));
