@@ -3,6 +3,8 @@
 
 #include "platform/staleresult.h"
 
+#include "platform/accessiblenames.h"
+
 #include <QLabel>
 #include <QPalette>
 
@@ -12,6 +14,7 @@ void ShowResult(QLabel* label, const std::optional<QString>& text) {
     label->setText(text.value_or(kStaleResult));
     // Greyed as well, so that a stale result reads as one at a glance.
     label->setEnabled(text.has_value());
+    NameResult(label);
 }
 
 void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std::vector<QString>>& lines) {
@@ -21,6 +24,7 @@ void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std
         } else {
             labels[i]->setText(i == 0 ? kStaleResult : QString());
             labels[i]->setEnabled(false);
+            NameResult(labels[i]);
         }
     }
 }

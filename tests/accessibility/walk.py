@@ -123,6 +123,9 @@ class Walk:
         if showing_only and not self.showing(root):
             return
         act(root, path)
+        # A table's cells are read through its table interface, not one by one.
+        if root.getRole() == self.pyatspi.ROLE_TABLE:
+            return
         for index in range(root.childCount):
             child = root.getChildAtIndex(index)
             if child is not None:
