@@ -12,6 +12,7 @@
 #include "platform/bitbtn.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/modal.h"
+#include "tests/gui/typing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,13 +32,6 @@ class RangePageReadingTest : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(OpenUntilFocused(window, page.n.field)); }
     void TearDown() override { CancelModalActions(); }
 
-    void Type(QLineEdit* field, const char* text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, QString::fromUtf8(text));
-    }
-
     BinomialStart start{4, 0.5L, 1};
     BinomialRangeWindow window{[this] { return start; }};
     BinomialRangePage& page = *window.rangePage;
@@ -47,39 +41,39 @@ TEST_F(RangePageReadingTest, AFieldIsNamedAndDescribedByItsNoteAsTheNoteChanges)
     EXPECT_EQ(page.n.field->accessibleName(), "n");
     EXPECT_EQ(page.n.field->accessibleDescription(), page.n.note->text());
     EXPECT_EQ(page.n.field->accessibleDescription(), QString::fromUtf8(page.n.range));
-    Type(page.n.field, "0");
+    TypeInto(page.n.field, "0");
     EXPECT_NE(page.n.note->text(), QString::fromUtf8(page.n.range)); // the reason, in red
     EXPECT_EQ(page.n.field->accessibleDescription(), page.n.note->text());
 }
 
 TEST_F(RangePageReadingTest, AResultReadsAsWhatItIsAndItsValueAndFollowsTheTyping) {
-    Type(page.a.field, "1");
-    Type(page.b.field, "3");
+    TypeInto(page.a.field, "1");
+    TypeInto(page.b.field, "3");
     EXPECT_EQ(page.betweenResult->accessibleName(), "P(a ≤ X ≤ b) = " + page.betweenResult->text());
     EXPECT_TRUE(page.betweenResult->accessibleName().endsWith(Local("0.875")));
     EXPECT_EQ(page.sigmaResult->accessibleName(), "σ = √(n·p·(1−p)) = " + page.sigmaResult->text());
-    Type(page.b.field, "9");
+    TypeInto(page.b.field, "9");
     EXPECT_EQ(page.betweenResult->accessibleName(), "P(a ≤ X ≤ b) = kein Ergebnis");
 }
 
 TEST_F(RangePageReadingTest, TheChartIsDescribedByWhatItShowsAndChangesWithIt) {
-    Type(page.a.field, "1");
-    Type(page.b.field, "3");
+    TypeInto(page.a.field, "1");
+    TypeInto(page.b.field, "3");
     const QString description = page.chart->accessibleDescription();
     EXPECT_EQ(page.chart->accessibleName(), "Diagramm");
     EXPECT_TRUE(description.startsWith("Binomialverteilung mit n = 4 und p = " + Local("0.5")))
         << description.toStdString();
     EXPECT_TRUE(description.contains("a = 1, b = 3")) << description.toStdString();
     EXPECT_TRUE(description.contains("P(a ≤ X ≤ b) = " + Local("0.875"))) << description.toStdString();
-    Type(page.n.field, "5");
+    TypeInto(page.n.field, "5");
     EXPECT_TRUE(page.chart->accessibleDescription().startsWith("Binomialverteilung mit n = 5"));
-    Type(page.n.field, "");
+    TypeInto(page.n.field, "");
     EXPECT_TRUE(page.chart->accessibleDescription().startsWith("Kein Diagramm"));
 }
 
 TEST_F(RangePageReadingTest, TheChartsValuesShowAsATableThatCopiesTabSeparated) {
-    Type(page.a.field, "1");
-    Type(page.b.field, "2");
+    TypeInto(page.a.field, "1");
+    TypeInto(page.b.field, "2");
     QPushButton* valuesButton = nullptr;
     for (QPushButton* button : page.findChildren<QPushButton*>())
         if (button->text() == "Werte als &Tabelle")
