@@ -176,8 +176,11 @@ class Walk:
 
     def walk(self, label, window):
         seen = []
+        charts = []
 
         def check(thing, path):
+            if thing.name == CHART:
+                charts.append(thing.description)
             states = thing.getState()
             if not states.contains(self.pyatspi.STATE_FOCUSABLE):
                 return
@@ -191,6 +194,12 @@ class Walk:
             if entry not in self.unnamed:
                 self.unnamed.append(entry)
         say(f"{label}: {len(seen)} fokussierbare Objekte ohne Namen")
+        # A chart and its drawing area both read as the chart; the chart says what it shows.
+        described = [text for text in charts if text.strip()]
+        for text in described:
+            say(f"{label}: Diagramm: {text}")
+        if charts and not described:
+            self.faults.append(f"{label}: ein Diagramm ohne Beschreibung")
 
     def read_table(self, window):
         tables = self.descendants(window, self.pyatspi.ROLE_TABLE)
@@ -270,6 +279,7 @@ class Walk:
 
 
 MAIN = "Binomialverteilungstabelle"
+CHART = "Diagramm"
 
 
 def main():
