@@ -75,9 +75,11 @@ class Walk:
         self.display = display
         self.unnamed = []
         self.faults = []
+        # A home of its own, so that the walk neither reads nor leaves the user's settings.
+        self.home = tempfile.TemporaryDirectory()
         environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                            QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                           LC_ALL="de_DE.UTF-8", HOME=tempfile.mkdtemp())
+                           LC_ALL="de_DE.UTF-8", HOME=self.home.name)
         environment.pop("WAYLAND_DISPLAY", None)
         self.process = subprocess.Popen([program], env=environment)
         self.root = subprocess.run(["xdotool", "search", "--maxdepth", "0", "--name", ""], check=True,
@@ -276,6 +278,7 @@ class Walk:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+        self.home.cleanup()
 
 
 MAIN = "Binomialverteilungstabelle"
