@@ -74,6 +74,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent) {
     CreateMenu();
     CreateToolBar();
     StringGrid1 = new StringGrid;
+    StringGrid1->setAccessibleName(QStringLiteral("Binomialverteilungstabelle"));
     StatusBar1 = new StatusBar({{kStatusPanelWidth, Qt::AlignLeft, {}},
                                 {kInfoPanelWidth, Qt::AlignRight, QStringLiteral("80 Bit")}});
     StatusBar1->setBackgroundRole(QPalette::Button);
@@ -225,6 +226,7 @@ void TForm1::CreateToolBar() {
     SpinEdit1->SetMaxValue(kMaxTableN);
     SpinEdit1->SetMaxLength(5);
     SpinEdit1->SetValue(kStartN);
+    SpinEdit1->setAccessibleName(QStringLiteral("Anzahl der Elemente (n)"));
 
     ToolButton1 = ToolBar1->AddGap(8);
     const Qt::Alignment centred = Qt::AlignLeft | Qt::AlignVCenter;

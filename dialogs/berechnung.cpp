@@ -8,6 +8,7 @@
 #include "core/numbertext.h"
 #include "dialogs/resultbuttons.h"
 #include "dialogs/resultlabel.h"
+#include "platform/accessiblenames.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
@@ -83,8 +84,13 @@ TForm2::TForm2(std::function<BinomialStart()> startValues, QWidget* parent)
     SetFieldFilter(Edit1, DigitFilter);
     SetFieldFilter(Edit2, DecimalFilter);
     SetFieldFilter(Edit3, DigitFilter);
-    for (QLabel* result : {Label3, Label7, Label12, Label13})
-        MakeResultLabel(result);
+    NameField(Edit1, Label2, Label8);
+    NameField(Edit2, Label4, Label9);
+    NameField(Edit3, Label5, Label10);
+    MakeResultLabel(Label3, Label1->text());
+    MakeResultLabel(Label7, Label6->text());
+    MakeResultLabel(Label12, Label11->text());
+    MakeResultLabel(Label13, QStringLiteral("(n über k) ="));
     GreyWhenEdited({Edit1, Edit2, Edit3}, {Label3, Label7, Label12, Label13});
     // Every opening fills the fields and computes, once the dialog is on screen.
     SetOnActivate([this] { FormActivate(); });

@@ -137,7 +137,7 @@ QValueAxis* Axis(const QString& title, const char* format) {
 
 // Made with its chart: a view made without one makes a chart of its own, which setChart
 // would release without deleting.
-BinomialChart::BinomialChart(QWidget* parent) : QChartView(new QChart, parent) {
+BinomialChart::BinomialChart(QWidget* parent) : PlottedChart(new QChart, parent) {
     SetUpChartView(this);
     QChart* chart = this->chart();
 
@@ -227,10 +227,15 @@ void BinomialChart::Show(const std::vector<Bar>& bars, const ChartMarks& marks, 
     chart()->setLocale(ChartLocale(decimalSeparator));
     // The title is rich text to the chart.
     chart()->setTitle(title.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    // What the chart shows, for a screen reader: the title says it.
+    setAccessibleDescription(QString(title).replace(QLatin1Char('\n'), QStringLiteral("; ")));
 
     const double halfWidth = bars.size() <= kSeparateBarsUpTo ? 0.4 : 0.5;
     std::vector<BarsItem::Drawn> drawn;
     drawn.reserve(bars.size());
+    PlottedValues values{{QStringLiteral("k"), QStringLiteral("P(X = k)"), QStringLiteral("P(X ≤ k)"),
+                          QStringLiteral("markiert")},
+                         {}};
     QList<QPointF> cumulative;
     Extended highest = 0;
     for (const Bar& bar : bars) {
@@ -240,6 +245,8 @@ void BinomialChart::Show(const std::vector<Bar>& bars, const ChartMarks& marks, 
         const BarGroup group = inInterval ? (inRejection ? BarGroup::Both : BarGroup::Interval)
                                           : (inRejection ? BarGroup::Rejection : BarGroup::Other);
         drawn.push_back({bar.k, static_cast<double>(bar.probability), group});
+        values.rows.append({QString::number(bar.k), ValueText(static_cast<double>(bar.probability)),
+                            ValueText(static_cast<double>(bar.cumulative)), MarkOf(group)});
         highest = std::max(highest, bar.probability);
         const auto f = static_cast<double>(bar.cumulative);
         cumulative << QPointF(bar.k - 0.5, f) << QPointF(bar.k + 0.5, f);
@@ -256,6 +263,22 @@ void BinomialChart::Show(const std::vector<Bar>& bars, const ChartMarks& marks, 
     meanLine->replace({QPointF(mean, 0), QPointF(mean, probabilityAxis->max())});
     bars_->Set(std::move(drawn), halfWidth);
     ShowLegendOnlyForDrawnBars();
+    SetValues(std::move(values));
+}
+
+QString BinomialChart::MarkOf(BarGroup group) const {
+    // The legend's words for the marked bars; the others are not marked.
+    switch (group) {
+    case BarGroup::Interval:
+        return intervalLegend->name();
+    case BarGroup::Rejection:
+        return rejectionLegend->name();
+    case BarGroup::Both:
+        return bothLegend->name();
+    case BarGroup::Other:
+        break;
+    }
+    return {};
 }
 
 void BinomialChart::ShowUnusable(const QString& note) {
@@ -264,6 +287,8 @@ void BinomialChart::ShowUnusable(const QString& note) {
     meanLine->clear();
     cumulativeLine->clear();
     unusableNote->setText(note);
+    setAccessibleDescription(note);
+    SetValues({});
     SetUsable(false);
 }
 

@@ -10,8 +10,8 @@
 // why.
 
 #include "core/binomialrange.h"
+#include "dialogs/plottedchart.h"
 
-#include <QChartView>
 #include <QColor>
 
 #include <optional>
@@ -38,7 +38,7 @@ struct ChartMarks {
 // The colours a bar can have.
 enum class BarGroup { Other, Interval, Rejection, Both };
 
-class BinomialChart : public QChartView {
+class BinomialChart : public PlottedChart {
     Q_OBJECT
 
   public:
@@ -76,6 +76,8 @@ class BinomialChart : public QChartView {
 
   private:
     QAreaSeries* AddLegendEntry(const QString& name, BarGroup group);
+    // How the values' table names the bars of `group`.
+    QString MarkOf(BarGroup group) const;
     void ShowLegendOnlyForDrawnBars();
     // Shows the axes and the legend, or hides them, the note and the dimmed background
     // the other way round.

@@ -4,10 +4,11 @@
 #include "dialogs/computingpage.h"
 
 #include "dialogs/chartexport.h"
+#include "dialogs/plottedchart.h"
+#include "dialogs/valuetable.h"
 #include "platform/application.h"
 #include "platform/guard.h"
 
-#include <QChartView>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,15 +41,23 @@ bool ComputingPage::ShowNotes(std::initializer_list<NoteOf> notes) {
     return usable;
 }
 
-ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart,
+ComputingPage::ChartButtons ComputingPage::CreateChartButtons(PlottedChart* chart,
                                                               std::function<QString()> fileName) {
+    // The view's drawing area takes the focus with the view; it reads as the chart too.
+    for (QWidget* named : {static_cast<QWidget*>(chart), chart->viewport()})
+        named->setAccessibleName(QStringLiteral("Diagramm"));
     const ChartButtons buttons{new QPushButton(QStringLiteral("Diagramm &speichern…")),
-                               new QPushButton(QStringLiteral("Diagramm &kopieren"))};
-    for (QPushButton* button : {buttons.save, buttons.copy})
+                               new QPushButton(QStringLiteral("Diagramm &kopieren")),
+                               new QPushButton(QStringLiteral("Werte als &Tabelle"))};
+    for (QPushButton* button : {buttons.save, buttons.copy, buttons.values})
         button->setAutoDefault(false);
     connect(buttons.save, &QPushButton::clicked, this,
             Guarded([chart, fileName = std::move(fileName)] { AskAndSaveChart(chart, fileName()); }));
     connect(buttons.copy, &QPushButton::clicked, this, [chart] { CopyChart(chart); });
+    connect(buttons.values, &QPushButton::clicked, this, [this, chart] {
+        ValueTableDialog table(chart->Values(), chart->accessibleDescription(), this);
+        table.exec();
+    });
     return buttons;
 }
 

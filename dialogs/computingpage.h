@@ -30,11 +30,12 @@
 #include <optional>
 #include <string>
 
-class QChartView;
 class QGridLayout;
 class QPushButton;
 
 namespace stochalon {
+
+class PlottedChart;
 
 class ComputingPage : public QWidget {
     Q_OBJECT
@@ -61,15 +62,18 @@ class ComputingPage : public QWidget {
     };
     static bool ShowNotes(std::initializer_list<NoteOf> notes);
 
-    // The two buttons that save `chart` to a file (proposing the name `fileName` gives at
-    // the time) and copy it to the clipboard, "Diagramm &speichern…" and "Diagramm &kopieren"
-    // on every page, so that their keys do not change with the page. Enter in a field presses
-    // neither: the results follow the typing already.
+    // The three buttons that save `chart` to a file (proposing the name `fileName` gives at
+    // the time), copy it to the clipboard and show its values as a table, "Diagramm
+    // &speichern…", "Diagramm &kopieren" and "Werte als &Tabelle" on every page, so that their
+    // keys do not change with the page. Enter in a field presses none: the results follow the
+    // typing already. The chart is named "Diagramm" for a screen reader; its description,
+    // which the chart writes as it draws, says what it shows.
     struct ChartButtons {
         QPushButton* save;
         QPushButton* copy;
+        QPushButton* values;
     };
-    ChartButtons CreateChartButtons(QChartView* chart, std::function<QString()> fileName);
+    ChartButtons CreateChartButtons(PlottedChart* chart, std::function<QString()> fileName);
 
     // The user's decimal separator, in which the page writes its numbers.
     static char DecimalSeparator();

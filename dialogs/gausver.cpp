@@ -8,6 +8,7 @@
 #include "core/numbertext.h"
 #include "dialogs/resultbuttons.h"
 #include "dialogs/resultlabel.h"
+#include "platform/accessiblenames.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
@@ -85,6 +86,9 @@ void TForm5::CreateInputs() {
     Edit3 = NumberField(this, "0", 88);
     Label2 = GrowingLabel(this, QStringLiteral("x ="), {24, 136}, UiFont(kFormFontPixels));
     Edit1 = NumberField(this, "0", 136);
+    NameField(Edit4, Label17);
+    NameField(Edit3, Label18);
+    NameField(Edit1, Label2);
 }
 
 // The node density: the track bar and the disabled field that shows its position.
@@ -103,6 +107,8 @@ void TForm5::CreateTrackBar() {
     TrackBar1->setPageStep(1);
     TrackBar1->setTickInterval(kTickEvery);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
+    NameField(TrackBar1, Label5);
+    NameField(Edit2, Label5);
     connect(TrackBar1, &QSlider::valueChanged, this, Guarded([this] { TrackBar1Change(); }));
 }
 
@@ -151,8 +157,9 @@ void TForm5::CreateResult() {
     deviationLabel = PlacedLabel(this, {}, {24, 344, 446, 40}, UiFont(kFormFontPixels));
     deviationLabel->setWordWrap(true);
     deviationLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* result : {Label3, deviationLabel})
-        MakeResultLabel(result);
+    MakeResultLabel(Label3, QStringLiteral("Φ(x) ="));
+    // Its text names the deviation; the meaning names the label while it is empty.
+    MakeResultLabel(deviationLabel, QStringLiteral("Genauigkeit:"));
 }
 
 void TForm5::CreateButtons() {

@@ -18,6 +18,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent) {
     resize(680, 600);
 
     page = new QTextBrowser;
+    page->setAccessibleName(QStringLiteral("Kurzanleitung"));
     page->setOpenExternalLinks(true);
     page->setSource(QUrl(QStringLiteral("qrc:/kurzanleitung.html")));
     closeButton = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);

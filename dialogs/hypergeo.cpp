@@ -8,6 +8,7 @@
 #include "core/numbertext.h"
 #include "dialogs/resultbuttons.h"
 #include "dialogs/resultlabel.h"
+#include "platform/accessiblenames.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
@@ -53,6 +54,10 @@ TForm4::TForm4(QWidget* parent)
     Label19 = PlacedLabel(this, QStringLiteral("k ="), {24, 132, 40, 24}, font);
     Edit4 = PlacedField(this, 21, {72, 132, 185, 24}, font);
     Label21 = PlacedLabel(this, QStringLiteral("(0 <= k <= n)"), {272, 132, 200, 24}, font);
+    NameField(Edit1, Label2, Label8);
+    NameField(Edit2, Label4, Label9);
+    NameField(Edit3, Label5, Label10);
+    NameField(Edit4, Label19, Label21);
     for (QLineEdit* field : {Edit2, Edit4})
         field->setToolTip(QString::fromUtf8(kPointHint));
 
@@ -87,7 +92,7 @@ TForm4::TForm4(QWidget* parent)
     setTabOrder(Edit2, Edit3);
     setTabOrder(Edit3, Edit4);
 
-    MakeResultLabel(Label3);
+    MakeResultLabel(Label3, QStringLiteral("P(X = k) ="));
     // A paint-driven run that stops at an empty field or a check leaves the result as it
     // was, grey from the first change of a field on.
     GreyWhenEdited({Edit1, Edit2, Edit3, Edit4}, {Label3});

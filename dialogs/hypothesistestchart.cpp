@@ -69,7 +69,7 @@ void FitLabels(QValueAxis* axis) {
 
 } // namespace
 
-HypothesisTestChart::HypothesisTestChart(QWidget* parent) : QChartView(new QChart, parent) {
+HypothesisTestChart::HypothesisTestChart(QWidget* parent) : PlottedChart(new QChart, parent) {
     SetUpChartView(this);
     QChart* chart = this->chart();
 
@@ -100,6 +100,8 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
             .arg(power ? QStringLiteral("Gütefunktion") : QStringLiteral("Operationscharakteristik"))
             .arg(content.test.n)
             .arg(p0, QString::fromStdString(RejectionSetText(content.test))));
+    // What the chart shows, for a screen reader: the title says it.
+    setAccessibleDescription(chart()->title().replace(QStringLiteral("<br>"), QStringLiteral("; ")));
     probabilityAxis->setTitleText(power ? QStringLiteral("1 − β(p)") : QStringLiteral("β(p)"));
 
     // The curve's height at p; the points mark where the curve passes p₀ and p₁.
@@ -112,6 +114,7 @@ void HypothesisTestChart::Show(const Content& content, char decimalSeparator) {
         points.append({static_cast<double>(point.p), height(point.errors)});
     curveLine->replace(points);
     curveLine->setName(power ? QStringLiteral("1 − β(p)") : QStringLiteral("β(p)"));
+    SetValues(QStringLiteral("p"), *curveLine);
 
     const auto vertical = [](QLineSeries* line, Extended p) {
         line->replace({QPointF(static_cast<double>(p), 0), QPointF(static_cast<double>(p), 1)});
@@ -155,6 +158,8 @@ QString HypothesisTestChart::FileName() const {
 
 void HypothesisTestChart::ShowUnusable() {
     chart()->setTitle(QStringLiteral("–"));
+    setAccessibleDescription(QStringLiteral("kein Diagramm"));
+    SetValues({});
     for (QAbstractSeries* series : chart()->series())
         series->setVisible(false);
     chart()->legend()->setVisible(false);

@@ -9,8 +9,7 @@
 // the error of the second kind, on the power the error of the first kind and the power.
 
 #include "core/hypothesistest.h"
-
-#include <QChartView>
+#include "dialogs/plottedchart.h"
 
 #include <optional>
 #include <vector>
@@ -21,7 +20,7 @@ class QValueAxis;
 
 namespace stochalon {
 
-class HypothesisTestChart : public QChartView {
+class HypothesisTestChart : public PlottedChart {
     Q_OBJECT
 
   public:

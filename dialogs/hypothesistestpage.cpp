@@ -9,6 +9,7 @@
 #include "dialogs/binomialfields.h"
 #include "dialogs/hypothesistestchart.h"
 #include "dialogs/sharedinputs.h"
+#include "platform/accessiblenames.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
 
@@ -37,6 +38,7 @@ QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
     // Not wrapped: a long name has its line break before its formula, which stays whole.
     grid->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
     auto* result = new QLabel;
+    SetResultMeaning(result, QString::fromUtf8(name));
     result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     result->setMinimumWidth(kResultWidth);
     result->setWordWrap(true);
@@ -98,7 +100,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     curveChoice = new QComboBox;
     curveChoice->addItems(
         {QStringLiteral("Operationscharakteristik β(p)"), QStringLiteral("Gütefunktion 1 − β(p)")});
-    auto* curveLabel = new QLabel(QStringLiteral("Dars&tellung:"));
+    auto* curveLabel = new QLabel(QStringLiteral("&Darstellung:"));
     curveLabel->setBuddy(curveChoice);
     aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
     aroundP0Box->setToolTip(
@@ -113,6 +115,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     chartOptions->addStretch(1);
     chartOptions->addWidget(saveButton);
     chartOptions->addWidget(copyButton);
+    chartOptions->addWidget(chartButtons.values);
     auto* right = new QVBoxLayout;
     right->addWidget(chart, 1);
     right->addLayout(chartOptions);

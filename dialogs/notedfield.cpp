@@ -23,10 +23,14 @@ const QColor kProblemColor{0xc0, 0x00, 0x00};
 const QColor kRemarkColor{0x9a, 0x5b, 0x00};
 const QColor kRangeColor{0x50, 0x50, 0x50};
 
-void ShowNoteText(QLabel* note, const QString& text, const QColor& colour) {
+// The note is the field's description for a screen reader too: its range, or why its text
+// cannot be used.
+void ShowNoteText(const NotedField& input, const QString& text, const QColor& colour) {
+    QLabel* note = input.note;
     note->setText(text);
     // Measured against the page's colours: the note's own text colour is the last note's.
     const QPalette page = note->parentWidget() != nullptr ? note->parentWidget()->palette() : QPalette();
+    input.field->setAccessibleDescription(text);
     QPalette palette = note->palette();
     palette.setColor(QPalette::WindowText, Readable(colour, page.color(QPalette::Window),
                                                     page.color(QPalette::WindowText), kTextContrast));
@@ -40,6 +44,8 @@ NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldShape& sha
     NotedField input{PlacedField(page, shape.maxLength, {}, UiFont(kFormFontPixels)), new QLabel, shape.name,
                      shape.range};
     grid->addWidget(new QLabel(QString::fromUtf8(shape.name) + QStringLiteral(" =")), row, 0);
+    input.field->setAccessibleName(QString::fromUtf8(shape.name));
+    input.field->setAccessibleDescription(QString::fromUtf8(shape.range));
     input.field->setFixedWidth(shape.filter == DigitFilter ? 90 : 170);
     SetFieldFilter(input.field, shape.filter);
     grid->addWidget(input.field, row, 1, Qt::AlignLeft);
@@ -48,12 +54,12 @@ NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldShape& sha
 }
 
 void ShowNote(const NotedField& input, const std::optional<std::string>& problem) {
-    ShowNoteText(input.note, problem ? QString::fromStdString(*problem) : QString::fromUtf8(input.range),
+    ShowNoteText(input, problem ? QString::fromStdString(*problem) : QString::fromUtf8(input.range),
                  problem ? kProblemColor : kRangeColor);
 }
 
 void ShowRemark(const NotedField& input, const QString& remark) {
-    ShowNoteText(input.note, remark, kRemarkColor);
+    ShowNoteText(input, remark, kRemarkColor);
 }
 
 FieldReading<std::int64_t> ReadWholeNumber(const NotedField& input) {

@@ -3,6 +3,7 @@
 
 #include "dialogs/optionen.h"
 
+#include "platform/accessiblenames.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/form.h"
@@ -41,6 +42,7 @@ TForm3::TForm3(const TableOptions& shown, QWidget* parent)
     SpinEdit1->SetMaxLength(1);
     SpinEdit1->SetValue(shown.decimals);
     SpinEdit1->setGeometry(432, 64, 49, 26);
+    NameField(SpinEdit1, Label1);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Wahrscheinlichkeiten = 1 anzeigen"), this);
     CheckBox1->setFont(SerifFont(kSerifPixels));

@@ -8,6 +8,7 @@
 #include "core/poisson.h"
 #include "dialogs/resultbuttons.h"
 #include "dialogs/resultlabel.h"
+#include "platform/accessiblenames.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/busystate.h"
@@ -49,6 +50,8 @@ TForm6::TForm6(QWidget* parent)
     Label5 = PlacedLabel(this, QStringLiteral("k ="), {24, 60, 40, 24}, font);
     Edit3 = PlacedField(this, 5, {72, 60, 121, 24}, font);
     Label10 = PlacedLabel(this, QStringLiteral("(k >= 0) "), {208, 60, 200, 24}, font);
+    NameField(Edit2, Label4, Label9);
+    NameField(Edit3, Label5, Label10);
 
     Label6 = GrowingLabel(this, QString::fromUtf8("λ"), {109, 205}, greek);
     // Our λ is lower and narrower than the letter the layout was drawn for; the exponent
@@ -67,7 +70,7 @@ TForm6::TForm6(QWidget* parent)
 
     SetFieldFilter(Edit2, DecimalFilter);
     SetFieldFilter(Edit3, DigitFilter);
-    MakeResultLabel(Label13);
+    MakeResultLabel(Label13, QStringLiteral("P(X = k) ="));
     GreyWhenEdited({Edit2, Edit3}, {Label13});
     SetOnActivate([this] { FormActivate(); });
 

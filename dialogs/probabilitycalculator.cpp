@@ -129,6 +129,7 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(saveButton);
     buttonRow->addWidget(copyButton);
+    buttonRow->addWidget(buttons.values);
     buttonRow->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(chart, 1);

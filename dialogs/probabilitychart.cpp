@@ -74,6 +74,29 @@ void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded,
     }
 }
 
+// Every k of the view with its probability, or the density at the points its curve is drawn
+// through; whether each is in the asked range.
+PlottedValues ListedValues(const Distribution& d, View view, const std::vector<Piece>& shaded,
+                           const QLocale& locale, const QString& askedName) {
+    const bool discrete = d.Discrete();
+    PlottedValues values{{discrete ? QStringLiteral("k") : QStringLiteral("x"),
+                          discrete ? QStringLiteral("P(X = k)") : QStringLiteral("f(x)"), askedName},
+                         {}};
+    const auto add = [&](Extended x) {
+        values.rows.append({PlottedNumber(locale, double(x)), PlottedNumber(locale, double(d.Mass(x))),
+                            InShade(shaded, x) ? QStringLiteral("ja") : QString()});
+    };
+    if (discrete) {
+        for (Extended k = view.lo; k <= view.hi; ++k)
+            add(k);
+    } else {
+        const Extended step = (view.hi - view.lo) / kDensityPoints;
+        for (int i = 0; i <= kDensityPoints; ++i)
+            add(view.lo + i * step);
+    }
+    return values;
+}
+
 QAreaSeries* Area(QChart* chart, const QString& name, const QBrush& fill, const QColor& border) {
     auto* area = new QAreaSeries(new QLineSeries(chart));
     area->setName(name);
@@ -85,7 +108,7 @@ QAreaSeries* Area(QChart* chart, const QString& name, const QBrush& fill, const 
 
 } // namespace
 
-ProbabilityChart::ProbabilityChart(QWidget* parent) : QChartView(parent) {
+ProbabilityChart::ProbabilityChart(QWidget* parent) : PlottedChart(parent) {
     auto* chart = new QChart;
     setChart(chart);
     SetUpChartView(this);
@@ -119,6 +142,7 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
     Outline(d, view, shaded, allPoints, askedPoints);
     all->upperSeries()->replace(allPoints);
     asked->upperSeries()->replace(askedPoints);
+    SetValues(ListedValues(d, view, shaded, ChartLocale(decimalSeparator), asked->name()));
     double top = 0;
     for (const QPointF& point : allPoints)
         top = std::max(top, point.y());
@@ -155,6 +179,7 @@ void ProbabilityChart::ShowUnusable(const QString& note) {
     normalLine->clear();
     chart()->setTitle(note);
     setAccessibleDescription(note);
+    SetValues({});
 }
 
 } // namespace stochalon

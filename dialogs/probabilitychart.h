@@ -9,8 +9,7 @@
 // approximating normal distribution.
 
 #include "core/probabilityquestion.h"
-
-#include <QChartView>
+#include "dialogs/plottedchart.h"
 
 class QAreaSeries;
 class QLineSeries;
@@ -18,7 +17,7 @@ class QValueAxis;
 
 namespace stochalon {
 
-class ProbabilityChart : public QChartView {
+class ProbabilityChart : public PlottedChart {
     Q_OBJECT
 
   public:

@@ -4,9 +4,9 @@
 #include "dialogs/questionpage.h"
 
 #include "dialogs/binomialfields.h"
+#include "dialogs/plottedchart.h"
 #include "platform/staleresult.h"
 
-#include <QChartView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +76,7 @@ void QuestionPage::ShowStaleAnswer() {
     ShowResultLines(answer, std::nullopt);
 }
 
-void QuestionPage::AddChart(QChartView* chart, const QString& fileName) {
+void QuestionPage::AddChart(PlottedChart* chart, const QString& fileName) {
     const ChartButtons buttons = CreateChartButtons(chart, [fileName] { return fileName; });
     saveButton = buttons.save;
     copyButton = buttons.copy;
@@ -84,6 +84,7 @@ void QuestionPage::AddChart(QChartView* chart, const QString& fileName) {
     buttonRow->addStretch(1);
     buttonRow->addWidget(saveButton);
     buttonRow->addWidget(copyButton);
+    buttonRow->addWidget(buttons.values);
     auto* column = new QVBoxLayout;
     column->addWidget(chart, 1);
     column->addLayout(buttonRow);

@@ -14,7 +14,6 @@
 #include <vector>
 
 class QGridLayout;
-class QChartView;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -43,7 +42,7 @@ class QuestionPage : public ComputingPage {
     void AddAnswer(int lines);
     // Puts `chart` to the right of the fields and the answer, with the buttons that save it
     // (proposing `fileName`) and copy it below.
-    void AddChart(QChartView* chart, const QString& fileName);
+    void AddChart(PlottedChart* chart, const QString& fileName);
 
     // The lines in the result labels (those beyond the lines stay empty), or the answer as
     // stale.

@@ -8,6 +8,7 @@
 #include "dialogs/binomialchart.h"
 #include "dialogs/binomialfields.h"
 #include "dialogs/sharedinputs.h"
+#include "platform/accessiblenames.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
 
@@ -60,6 +61,7 @@ Reading Read(const BinomialRangePage& page) {
 QLabel* ResultLabel(QGridLayout* grid, int row, const char* name) {
     grid->addWidget(new QLabel(QString::fromUtf8(name)), row, 0);
     auto* result = new QLabel;
+    SetResultMeaning(result, QString::fromUtf8(name));
     result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(result, row, 1);
     return result;
@@ -143,7 +145,7 @@ QLayout* BinomialRangePage::CreateChart() {
     saveButton = chartButtons.save;
     copyButton = chartButtons.copy;
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {saveButton, copyButton}) {
+    for (QPushButton* button : {saveButton, copyButton, chartButtons.values}) {
         button->setMinimumHeight(34);
         buttons->addWidget(button);
     }
@@ -267,6 +269,10 @@ void BinomialRangePage::ShowChart(const RangeInputs& in, const RangeProblems& pr
     const char separator = DecimalSeparator();
     chart->Show(results.bars, marks, Text(RangeChartTitle(trials, in.p, marks.interval, marked, separator)),
                 separator);
+    // The marked bars' probability, which the chart shows as their area, read out with them.
+    if (marks.interval)
+        chart->setAccessibleDescription(chart->accessibleDescription() + QStringLiteral("; ") +
+                                        betweenResult->accessibleName());
 }
 
 } // namespace stochalon

@@ -31,6 +31,7 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     : FixedDialog(QStringLiteral("Binomialverteilung: Bereiche, Tests, Intervalle"), kClientSize, parent),
       sharedInputs(new SharedBinomialInputs(this)), pages(new QTabWidget),
       startValues_(std::move(startValues)) {
+    pages->setAccessibleName(QStringLiteral("Seiten"));
     rangePage = new BinomialRangePage(*sharedInputs);
     AddPage(rangePage, QStringLiteral("Be&reiche"));
     testPage = new HypothesisTestPage(*sharedInputs);

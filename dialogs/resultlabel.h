@@ -18,8 +18,9 @@ class QLineEdit;
 namespace stochalon {
 
 // A label of the dialog that shows a result: its text can be selected with the mouse,
-// extended with the keyboard and copied with Strg+C. Tab passes it by, as before.
-void MakeResultLabel(QLabel* label);
+// extended with the keyboard and copied with Strg+C. Tab passes it by, as before. A screen
+// reader reads it as `meaning` and its value (platform/resultname).
+void MakeResultLabel(QLabel* label, const QString& meaning);
 
 // Empties a result label.
 void ClearResult(QLabel* label);

@@ -29,7 +29,7 @@ QString Number(Extended x, char decimalSeparator) {
 // Made with its chart: a view made without one makes a chart of its own, which setChart
 // would release without deleting it.
 TrialsChart::TrialsChart(QWidget* parent)
-    : QChartView(new QChart, parent), curve(new QLineSeries), levelLine(new QLineSeries),
+    : PlottedChart(new QChart, parent), curve(new QLineSeries), levelLine(new QLineSeries),
       answerPoint(new QScatterSeries), trialsAxis(new QValueAxis), probabilityAxis(new QValueAxis) {
     QChart* chart = this->chart();
     SetUpChartView(this);
@@ -66,6 +66,7 @@ void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Ext
         QStringLiteral("%1 in Abhängigkeit von n für p = %2").arg(event, Number(p, decimalSeparator)));
     curve->setName(event);
     levelLine->setName(QStringLiteral("β = ") + Number(beta, decimalSeparator));
+    setAccessibleDescription(chart()->title() + QStringLiteral("; Linie ") + levelLine->name());
 
     const bool found = answer.outcome == TrialsAnswer::Outcome::Found;
     // Twice the answer shows the curve on both sides of it, at least a few trials beyond k;
@@ -77,6 +78,7 @@ void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Ext
     for (const TrialsPoint& point : TrialsCurve(question, p, k, last, kCurvePoints))
         points << QPointF(point.n, static_cast<double>(point.probability));
     curve->replace(points);
+    SetValues(QStringLiteral("n"), *curve);
     levelLine->replace({QPointF(0, static_cast<double>(beta)), QPointF(last, static_cast<double>(beta))});
     answerPoint->clear();
     if (found) {
@@ -88,6 +90,8 @@ void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Ext
 
 void TrialsChart::ShowUnusable() {
     chart()->setTitle(QStringLiteral("–"));
+    setAccessibleDescription(QStringLiteral("kein Diagramm"));
+    SetValues({});
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{curve, levelLine, answerPoint})
         series->clear();
     SetUsable(false);

@@ -8,8 +8,7 @@
 // keeps its room, empty and dimmed.
 
 #include "core/minimumtrials.h"
-
-#include <QChartView>
+#include "dialogs/plottedchart.h"
 
 class QLineSeries;
 class QScatterSeries;
@@ -17,7 +16,7 @@ class QValueAxis;
 
 namespace stochalon {
 
-class TrialsChart : public QChartView {
+class TrialsChart : public PlottedChart {
     Q_OBJECT
 
   public:

@@ -3,6 +3,7 @@
 
 #include "platform/staleresult.h"
 
+#include "platform/accessiblenames.h"
 #include "platform/contrast.h"
 
 #include <QLabel>
@@ -42,6 +43,7 @@ void ShowResult(QLabel* label, const std::optional<QString>& text) {
     // Greyed as well, so that a stale result reads as one at a glance.
     label->setEnabled(text.has_value());
     ShowStale(label, !text.has_value());
+    NameResult(label);
 }
 
 void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std::vector<QString>>& lines) {
@@ -52,6 +54,7 @@ void ShowResultLines(const std::vector<QLabel*>& labels, const std::optional<std
             labels[i]->setText(i == 0 ? kStaleResult : QString());
             labels[i]->setEnabled(false);
             ShowStale(labels[i], true);
+            NameResult(labels[i]);
         }
     }
 }

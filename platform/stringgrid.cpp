@@ -5,6 +5,7 @@
 
 #include "core/checked.h"
 #include "platform/contrast.h"
+#include "platform/gridaccessibility.h"
 #include "platform/uifont.h"
 #include "platform/zoom.h"
 
@@ -37,6 +38,7 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     cells_.Resize(5, 5);
     UpdateScrollBars();
+    InstallGridAccessibility();
 }
 
 void StringGrid::SetDefaultColWidth(int width) {
@@ -63,6 +65,7 @@ void StringGrid::SetColCount(int count) {
     col_ = std::min(col_, ColCount() - 1);
     UpdateScrollBars();
     viewport()->update();
+    AnnounceResized(this);
 }
 
 void StringGrid::SetRowCount(int count) {
@@ -70,6 +73,7 @@ void StringGrid::SetRowCount(int count) {
     row_ = std::min(row_, RowCount() - 1);
     UpdateScrollBars();
     viewport()->update();
+    AnnounceResized(this);
 }
 
 QString StringGrid::Cell(int col, int row) const {
@@ -78,8 +82,10 @@ QString StringGrid::Cell(int col, int row) const {
 }
 
 void StringGrid::SetCell(int col, int row, std::string_view text) {
-    if (cells_.SetText(col, row, text))
+    if (cells_.SetText(col, row, text)) {
         UpdateCell(col, row);
+        AnnounceTextChanged(this, row);
+    }
 }
 
 void StringGrid::Select(int col, int row) {
@@ -99,6 +105,7 @@ void StringGrid::Select(int col, int row) {
     else if (row >= topRow_ + wholeRows)
         SetTopRow(row - wholeRows + 1);
     UpdateCell(col_, row_);
+    AnnounceSelection(this);
 }
 
 void StringGrid::SetLeftCol(int col) {

@@ -17,10 +17,12 @@ PROGRAM_PACKAGES=(g++ cmake make qt6-base-dev libgl-dev libxcb1-dev qt6-charts-d
                   qt6-svg-dev libboost-math-dev libgmp-dev librsvg2-bin help2man locales
                   fonts-dejavu-core fonts-liberation qt6-translations-l10n)
 # What only the tests and benchmarks need: their libraries, pdftotext for the PDFs, the
-# desktop's validators, the Debian package tools, reuse and clang-format for the sources, and
-# mpmath for the reference values' scripts.
+# desktop's validators, the Debian package tools, reuse and clang-format for the sources,
+# mpmath for the reference values' scripts, and for the walk through the windows as a screen
+# reader sees them the accessibility bus, its Python binding, a D-Bus session, a virtual
+# display and a keyboard to drive it.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev poppler-utils desktop-file-utils appstream dpkg-dev lintian
-               reuse clang-format python3-mpmath)
+               reuse clang-format python3-mpmath at-spi2-core python3-pyatspi dbus xvfb xdotool)
 
 # Installs those of the packages given that are missing; one query for all of them keeps a
 # start quick.
