@@ -4,6 +4,7 @@
 #include "dialogs/computingpage.h"
 
 #include "dialogs/chartexport.h"
+#include "dialogs/workingpanel.h"
 #include "platform/application.h"
 #include "platform/guard.h"
 
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace stochalon {
 
@@ -50,6 +52,13 @@ ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart,
             Guarded([chart, fileName = std::move(fileName)] { AskAndSaveChart(chart, fileName()); }));
     connect(buttons.copy, &QPushButton::clicked, this, [chart] { CopyChart(chart); });
     return buttons;
+}
+
+void ComputingPage::SetContent(QLayout* content, const QString& title) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(content, 1);
+    workingPanel = new WorkingPanel(this, title);
+    layout->addWidget(workingPanel);
 }
 
 char ComputingPage::DecimalSeparator() {
