@@ -75,9 +75,18 @@ WorkingSteps Written(const Trial& trial, const TrialRows& shown, const WorkingSt
     return working;
 }
 
-// The rows around `around` within lo … hi.
-TrialRows RowsAround(std::int64_t around, std::int64_t lo, std::int64_t hi) {
-    return {std::max(lo, around - kTrialRowsEachSide), std::min(hi, around + kTrialRowsEachSide), {}, {}};
+// The rows around the chosen x within 0 … last, and its neighbour one `step` away (none for
+// step 0); without a chosen x (an empty region) the rows around the end where it would be.
+TrialRows Around(std::int64_t chosen, bool found, int step, std::int64_t last) {
+    TrialRows rows{std::max<std::int64_t>(0, chosen - kTrialRowsEachSide),
+                   std::min(last, chosen + kTrialRowsEachSide),
+                   {},
+                   {}};
+    if (found)
+        rows.chosen = chosen;
+    if (found && step != 0)
+        rows.neighbour = chosen + step;
+    return rows;
 }
 
 // "1 − F(n; p; k − 1)", the probability of at least k hits; 1 for k = 0.
@@ -91,28 +100,43 @@ std::string AtLeastTitle(const std::string& trials, const std::string& p, const 
     return "P(X ≥ " + k + ") = 1 − " + FTerm(trials, p, kBelow);
 }
 
+// A level as the table names it and writes it.
+struct TrialLevel {
+    std::string name, text;
+};
+
+// A trial over k for one distribution: of F(n; p; k), or `upperTail` of P(X ≥ k) =
+// 1 − F(n; p; k − 1), each compared with the level as `versus` decides.
+Trial KTrial(bool upperTail, std::uint32_t n, const std::string& pText, const BinomialTails& x,
+             std::function<std::strong_ordering(std::uint32_t)> versus, bool meetsAtMost,
+             const TrialLevel& level) {
+    Trial trial{"k",
+                FTerm(std::to_string(n), pText, "k"),
+                [n, pText](std::int64_t k) { return FTerm(n, pText, k); },
+                [&x](std::int64_t k) { return x.AtMost(static_cast<std::uint32_t>(k)); },
+                [versus](std::int64_t k) { return versus(static_cast<std::uint32_t>(k)); },
+                meetsAtMost,
+                level.name,
+                level.text};
+    if (upperTail) {
+        trial.valueTitle = AtLeastTitle(std::to_string(n), pText, "k", "k − 1");
+        trial.term = [n, pText](std::int64_t k) { return AtLeastTerm(n, pText, k); };
+        trial.value = [&x](std::int64_t k) { return x.AtLeast(static_cast<std::uint32_t>(k)); };
+    }
+    return trial;
+}
+
 } // namespace
 
 WorkingSteps LeftRegionSearch(std::uint32_t n, const ExactProbability& p, const NamedLevel& level,
                               const std::optional<TailRegion>& region, const WorkingStyle& style) {
     const BinomialTails x(n, p);
     const std::string pText = TermNumber(p, style.separator);
-    Trial trial{
-        "k",
-        FTerm(std::to_string(n), pText, "k"),
-        [n, pText](std::int64_t k) { return FTerm(n, pText, k); },
-        [&x](std::int64_t k) { return x.AtMost(static_cast<std::uint32_t>(k)); },
-        [&](std::int64_t k) { return x.CompareAtMost(static_cast<std::uint32_t>(k), level.value.Exact()); },
-        true,
-        level.name,
-        TypedNumber(level.value.Exact(), style.separator)};
-    const std::int64_t bound = region ? region->bound : 0;
-    TrialRows shown = RowsAround(bound, 0, n);
-    if (region) {
-        shown.chosen = bound;
-        shown.neighbour = bound + 1;
-    }
-    WorkingSteps working = Written(trial, shown, style);
+    const Trial trial =
+        KTrial(false, n, pText, x, [&](std::uint32_t k) { return x.CompareAtMost(k, level.value.Exact()); },
+               true, {level.name, TypedNumber(level.value.Exact(), style.separator)});
+    WorkingSteps working =
+        Written(trial, Around(region ? region->bound : 0, region.has_value(), 1, n), style);
     if (!region)
         working.Line("Schon " + FTerm(n, pText, 0) + " > " + trial.levelText +
                      ": Der linksseitige Ablehnungsbereich ist leer.");
@@ -123,22 +147,11 @@ WorkingSteps RightRegionSearch(std::uint32_t n, const ExactProbability& p, const
                                const std::optional<TailRegion>& region, const WorkingStyle& style) {
     const BinomialTails x(n, p);
     const std::string pText = TermNumber(p, style.separator);
-    Trial trial{
-        "k",
-        AtLeastTitle(std::to_string(n), pText, "k", "k − 1"),
-        [n, pText](std::int64_t k) { return AtLeastTerm(n, pText, k); },
-        [&x](std::int64_t k) { return x.AtLeast(static_cast<std::uint32_t>(k)); },
-        [&](std::int64_t k) { return x.CompareAtLeast(static_cast<std::uint32_t>(k), level.value.Exact()); },
-        true,
-        level.name,
-        TypedNumber(level.value.Exact(), style.separator)};
-    const std::int64_t bound = region ? region->bound : n;
-    TrialRows shown = RowsAround(bound, 0, n);
-    if (region) {
-        shown.chosen = bound;
-        shown.neighbour = bound - 1;
-    }
-    WorkingSteps working = Written(trial, shown, style);
+    const Trial trial =
+        KTrial(true, n, pText, x, [&](std::uint32_t k) { return x.CompareAtLeast(k, level.value.Exact()); },
+               true, {level.name, TypedNumber(level.value.Exact(), style.separator)});
+    WorkingSteps working =
+        Written(trial, Around(region ? region->bound : n, region.has_value(), -1, n), style);
     if (!region)
         working.Line("Schon P(X ≥ " + std::to_string(n) + ") = " + AtLeastTerm(n, pText, n) + " > " +
                      trial.levelText + ": Der rechtsseitige Ablehnungsbereich ist leer.");
@@ -149,37 +162,21 @@ WorkingSteps QuantileSearch(std::uint32_t n, const ExactProbability& p, const Ex
                             const Quantiles& quantiles, const WorkingStyle& style) {
     const BinomialTails x(n, p);
     const std::string pText = TermNumber(p, style.separator);
-    const std::string qText = TypedNumber(q.Exact(), style.separator);
-    Trial lower{"k",
-                FTerm(std::to_string(n), pText, "k"),
-                [n, pText](std::int64_t k) { return FTerm(n, pText, k); },
-                [&x](std::int64_t k) { return x.AtMost(static_cast<std::uint32_t>(k)); },
-                [&](std::int64_t k) { return x.AtMostVersus(static_cast<std::uint32_t>(k), q); },
-                false,
-                "q",
-                qText};
-    TrialRows lowerRows = RowsAround(quantiles.lower, 0, n);
-    lowerRows.chosen = quantiles.lower;
-    if (quantiles.lower > 0)
-        lowerRows.neighbour = quantiles.lower - 1;
-    Trial upper{"k",
-                AtLeastTitle(std::to_string(n), pText, "k", "k − 1"),
-                [n, pText](std::int64_t k) { return AtLeastTerm(n, pText, k); },
-                [&x](std::int64_t k) { return x.AtLeast(static_cast<std::uint32_t>(k)); },
-                [&](std::int64_t k) { return x.AtLeastVersus(static_cast<std::uint32_t>(k), q); },
-                false,
-                "q",
-                qText};
-    TrialRows upperRows = RowsAround(quantiles.upper, 0, n);
-    upperRows.chosen = quantiles.upper;
-    if (quantiles.upper < n)
-        upperRows.neighbour = quantiles.upper + 1;
-
+    const TrialLevel level{"q", TypedNumber(q.Exact(), style.separator)};
+    // The smallest k: the one below fails; the largest: the one above fails.
+    const bool lowerHasNeighbour = quantiles.lower > 0;
+    const bool upperHasNeighbour = quantiles.upper < n;
     WorkingSteps working;
     working.Heading("Kleinstes k mit F(k) ≥ q:");
-    working.Append(Written(lower, lowerRows, style));
+    working.Append(
+        Written(KTrial(
+                    false, n, pText, x, [&](std::uint32_t k) { return x.AtMostVersus(k, q); }, false, level),
+                Around(quantiles.lower, true, lowerHasNeighbour ? -1 : 0, n), style));
     working.Heading("Größtes k mit P(X ≥ k) ≥ q:");
-    working.Append(Written(upper, upperRows, style));
+    working.Append(
+        Written(KTrial(
+                    true, n, pText, x, [&](std::uint32_t k) { return x.AtLeastVersus(k, q); }, false, level),
+                Around(quantiles.upper, true, upperHasNeighbour ? 1 : 0, n), style));
     return working;
 }
 
@@ -218,12 +215,9 @@ WorkingSteps TrialsSearch(TrialsQuestion question, const ExactProbability& p, st
                 false,
                 "β",
                 betaText};
-    TrialRows shown = RowsAround(answer.n, 0, std::int64_t{answer.n} + kTrialRowsEachSide);
-    shown.chosen = answer.n;
-    if (atLeast && answer.n > 0)
-        shown.neighbour = answer.n - 1;
-    if (!atLeast)
-        shown.neighbour = answer.n + 1;
+    // The smallest n: the one below fails; the largest: the one above.
+    const TrialRows shown = Around(answer.n, true, atLeast ? (answer.n > 0 ? -1 : 0) : 1,
+                                   std::int64_t{answer.n} + kTrialRowsEachSide);
     working.Append(Written(trial, shown, style));
     return working;
 }

@@ -56,9 +56,10 @@ ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart,
 
 void ComputingPage::SetContent(QLayout* content, const QString& title) {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(content, 1);
+    // Of the room beyond their least, the content takes three parts, the working two.
+    layout->addLayout(content, 3);
     workingPanel = new WorkingPanel(this, title);
-    layout->addWidget(workingPanel);
+    layout->addWidget(workingPanel, 2);
 }
 
 char ComputingPage::DecimalSeparator() {

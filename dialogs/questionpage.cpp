@@ -21,10 +21,10 @@ constexpr int kResultWidth = 560;
 
 } // namespace
 
-QuestionPage::QuestionPage(const QString& question, const QString& title, QWidget* parent)
+QuestionPage::QuestionPage(const QString& question, const QString& printTitle, QWidget* parent)
     : ComputingPage(parent), layout_(new QVBoxLayout), fields_(new QGridLayout), columns_(new QHBoxLayout) {
     columns_->addLayout(layout_);
-    SetContent(columns_, title);
+    SetContent(columns_, printTitle);
     auto* title = new QLabel(question);
     title->setWordWrap(true);
     layout_->addWidget(title);

@@ -23,8 +23,8 @@
 namespace stochalon {
 namespace {
 
-// Room for a trial table's seven rows with its comparison, without the chart losing much.
-constexpr int kViewHeight = 190;
+// Room for a few lines at the window's smallest; a larger window gives the working more.
+constexpr int kViewHeight = 120;
 
 } // namespace
 

@@ -54,7 +54,8 @@ TEST(WorkingOption, FollowsTheResultsWithTheWindowsWorking) {
         ASSERT_EQ(working.status, kExitOk);
         EXPECT_EQ(working.err, "");
         ASSERT_EQ(working.out.substr(0, plain.out.size() + 1), plain.out + "\n");
-        EXPECT_NE(working.out.find("\n" + std::string(c.line) + "\n", plain.out.size()), std::string::npos)
+        EXPECT_NE(working.out.find(std::string("\n").append(c.line).append("\n"), plain.out.size()),
+                  std::string::npos)
             << working.out;
     }
 }

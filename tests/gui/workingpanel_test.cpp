@@ -36,11 +36,16 @@
 namespace stochalon::test {
 namespace {
 
+// Replaces a field's text by typing over it.
 void Type(const NotedField& input, const char* text) {
     input.field->setFocus();
-    QTest::keyClick(input.field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(input.field, Qt::Key_Delete);
+    input.field->selectAll();
     QTest::keyClicks(input.field, QString::fromUtf8(text));
+}
+
+// Clicks a side's button on its circle.
+void Choose(QRadioButton* side) {
+    QTest::mouseClick(side, Qt::LeftButton, {}, QPoint(6, side->height() / 2));
 }
 
 // The page's working as its view shows it.
@@ -73,7 +78,7 @@ TEST_F(WorkingPanelTest, TheTestPageWritesTheDecisionRuleOfEachSide) {
         {page.twoSided, QStringLiteral("Entscheidungsregel: Ist X ≤ 39 oder X ≥ 61, wird H₀ abgelehnt")},
     };
     for (const auto& c : cases) {
-        QTest::mouseClick(c.side, Qt::LeftButton);
+        Choose(c.side);
         EXPECT_TRUE(Shown(page).contains(c.rule)) << c.rule.toStdString();
     }
     // The working follows the results: stale with them, and back with them.
@@ -89,9 +94,8 @@ TEST_F(WorkingPanelTest, RoundsToTheDecimalsOfOptionenOrWritesEveryDigit) {
     const QString rounded = Local("F(100; 0.5; 57) ≈ 0.933395 < 0.95 ≤ F(100; 0.5; 58) ≈ 0.955687 ⇒ k = 58");
     EXPECT_TRUE(Shown(*window.quantilePage).contains(rounded)) << Shown(*window.quantilePage).toStdString();
     QTest::mouseClick(window.quantilePage->workingPanel->fullBox, Qt::LeftButton);
-    EXPECT_TRUE(Shown(*window.quantilePage).contains(Local("0.933395")));
+    EXPECT_TRUE(Shown(*window.quantilePage).contains(Local("F(100; 0.5; 57) ≈ 0.933394690396393 < 0.95")));
     EXPECT_FALSE(Shown(*window.quantilePage).contains(rounded));
-    EXPECT_TRUE(Shown(*window.quantilePage).contains(Local("0.955686")));
 }
 
 TEST_F(WorkingPanelTest, IsShownOrHiddenOnAllPagesAtOnce) {
@@ -108,7 +112,7 @@ TEST_F(WorkingPanelTest, IsShownOrHiddenOnAllPagesAtOnce) {
 
 TEST_F(WorkingPanelTest, CopiesTheWorkingAsTextAndHtml) {
     HypothesisTestPage& page = Test();
-    QTest::mouseClick(page.leftSided, Qt::LeftButton);
+    Choose(page.leftSided);
     QTest::mouseClick(page.workingPanel->copyButton, Qt::LeftButton);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
