@@ -126,36 +126,36 @@ Trial KTrial(bool upperTail, std::uint32_t n, const std::string& pText, const Bi
     return trial;
 }
 
+// A rejection region's trial: on the left the largest k with F(n; p; k) ≤ level, on the
+// right the smallest k with P(X ≥ k) ≤ level; an empty region says why.
+WorkingSteps RegionSearch(bool right, std::uint32_t n, const ExactProbability& p, const NamedLevel& level,
+                          const std::optional<TailRegion>& region, const WorkingStyle& style) {
+    const BinomialTails x(n, p);
+    const Rational& exact = level.value.Exact();
+    const Trial trial = KTrial(
+        right, n, TermNumber(p, style.separator), x,
+        [&](std::uint32_t k) { return right ? x.CompareAtLeast(k, exact) : x.CompareAtMost(k, exact); }, true,
+        {level.name, TypedNumber(exact, style.separator)});
+    // Where the region would begin: at 0 on the left, at n on the right.
+    const std::int64_t end = right ? n : 0;
+    WorkingSteps working =
+        Written(trial, Around(region ? region->bound : end, region.has_value(), right ? -1 : 1, n), style);
+    if (!region)
+        working.Line("Schon " + trial.term(end) + " > " + trial.levelText + ": Der " +
+                     (right ? "rechtsseitige" : "linksseitige") + " Ablehnungsbereich ist leer.");
+    return working;
+}
+
 } // namespace
 
 WorkingSteps LeftRegionSearch(std::uint32_t n, const ExactProbability& p, const NamedLevel& level,
                               const std::optional<TailRegion>& region, const WorkingStyle& style) {
-    const BinomialTails x(n, p);
-    const std::string pText = TermNumber(p, style.separator);
-    const Trial trial =
-        KTrial(false, n, pText, x, [&](std::uint32_t k) { return x.CompareAtMost(k, level.value.Exact()); },
-               true, {level.name, TypedNumber(level.value.Exact(), style.separator)});
-    WorkingSteps working =
-        Written(trial, Around(region ? region->bound : 0, region.has_value(), 1, n), style);
-    if (!region)
-        working.Line("Schon " + FTerm(n, pText, 0) + " > " + trial.levelText +
-                     ": Der linksseitige Ablehnungsbereich ist leer.");
-    return working;
+    return RegionSearch(false, n, p, level, region, style);
 }
 
 WorkingSteps RightRegionSearch(std::uint32_t n, const ExactProbability& p, const NamedLevel& level,
                                const std::optional<TailRegion>& region, const WorkingStyle& style) {
-    const BinomialTails x(n, p);
-    const std::string pText = TermNumber(p, style.separator);
-    const Trial trial =
-        KTrial(true, n, pText, x, [&](std::uint32_t k) { return x.CompareAtLeast(k, level.value.Exact()); },
-               true, {level.name, TypedNumber(level.value.Exact(), style.separator)});
-    WorkingSteps working =
-        Written(trial, Around(region ? region->bound : n, region.has_value(), -1, n), style);
-    if (!region)
-        working.Line("Schon P(X ≥ " + std::to_string(n) + ") = " + AtLeastTerm(n, pText, n) + " > " +
-                     trial.levelText + ": Der rechtsseitige Ablehnungsbereich ist leer.");
-    return working;
+    return RegionSearch(true, n, p, level, region, style);
 }
 
 WorkingSteps QuantileSearch(std::uint32_t n, const ExactProbability& p, const ExactProbability& q,

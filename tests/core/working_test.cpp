@@ -160,6 +160,15 @@ TEST(Working, WritesTheDecisionRuleAndTheErrorsOfEachSide) {
     EXPECT_EQ(lines[lines.size() - 2],
               "Fehler 2. Art: β = P(42 ≤ X ≤ 100 | p = 0,4) = 1 − F(100; 0,4; 41) ≈ 0,3775");
     EXPECT_EQ(lines.back(), "Güte: 1 − β ≈ 0,6225");
+    // An empty region: no row chosen, and the row at its end says why.
+    const RejectionRegions none = ComputeRejectionRegions(3, half, Typed("0.1"));
+    const WorkingSteps noLeft = LeftRegionSearch(3, half, {"α", Typed("0.1")}, none.left, kStyle);
+    EXPECT_FALSE(FirstTable(noLeft).marked);
+    EXPECT_EQ(Lines(noLeft).back(), "Schon F(3; 0,5; 0) > 0,1: Der linksseitige Ablehnungsbereich ist leer.");
+    const WorkingSteps noRight = RightRegionSearch(3, half, {"α", Typed("0.1")}, none.right, kStyle);
+    EXPECT_FALSE(FirstTable(noRight).marked);
+    EXPECT_EQ(Lines(noRight).back(),
+              "Schon 1 − F(3; 0,5; 2) > 0,1: Der rechtsseitige Ablehnungsbereich ist leer.");
     // An empty region rejects nothing, and says so.
     EXPECT_EQ(DecisionRule(std::nullopt, std::nullopt),
               "Entscheidungsregel: Der Ablehnungsbereich ist leer; H₀ wird bei keinem Ergebnis abgelehnt.");
