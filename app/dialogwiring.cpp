@@ -21,7 +21,7 @@ std::function<BinomialStart()> BinomialStartOf(TForm1& form1) {
     return [&form1] {
         return BinomialStart{form1.SpinEdit1->Value(),
                              checked::At(form1.table.ColumnProbabilities, form1.StringGrid1->Col()),
-                             form1.StringGrid1->Row(), &form1.table.Coefficients()};
+                             form1.StringGrid1->Row(), &form1.table.Coefficients(), form1.table.Decimals};
     };
 }
 

@@ -61,15 +61,26 @@ std::strong_ordering BinomialTails::CompareAtLeast(std::uint32_t k, const Ration
 }
 
 bool BinomialTails::AtLeastReaches(std::uint32_t k, const ExactProbability& level) const {
-    if (level <= 0.5L)
-        return CompareAtLeast(k, level.Exact()) >= 0;
-    return k == 0 || CompareAtMost(k - 1, 1 - level.Exact()) <= 0;
+    return AtLeastVersus(k, level) >= 0;
 }
 
 bool BinomialTails::AtMostReaches(std::uint32_t k, const ExactProbability& level) const {
+    return AtMostVersus(k, level) >= 0;
+}
+
+// P(X ≥ k) against β is (1 − β) against P(X < k), the other way round.
+std::strong_ordering BinomialTails::AtLeastVersus(std::uint32_t k, const ExactProbability& level) const {
     if (level <= 0.5L)
-        return CompareAtMost(k, level.Exact()) >= 0;
-    return CompareAtLeast(k + 1, 1 - level.Exact()) <= 0;
+        return CompareAtLeast(k, level.Exact());
+    if (k == 0)
+        return Rational(1) <=> level.Exact();
+    return 0 <=> CompareAtMost(k - 1, 1 - level.Exact());
+}
+
+std::strong_ordering BinomialTails::AtMostVersus(std::uint32_t k, const ExactProbability& level) const {
+    if (level <= 0.5L)
+        return CompareAtMost(k, level.Exact());
+    return 0 <=> CompareAtLeast(k + 1, 1 - level.Exact());
 }
 
 } // namespace stochalon

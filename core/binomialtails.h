@@ -54,6 +54,10 @@ class BinomialTails {
     // P(X < k) ≤ 1 − level, with 1 − level exact.
     bool AtLeastReaches(std::uint32_t k, const ExactProbability& level) const;
     bool AtMostReaches(std::uint32_t k, const ExactProbability& level) const;
+    // How P(X ≥ k), or P(X ≤ k), compares with the level as the two above decide it, for
+    // 0 ≤ level ≤ 1: a working writes the sign the search went by.
+    std::strong_ordering AtLeastVersus(std::uint32_t k, const ExactProbability& level) const;
+    std::strong_ordering AtMostVersus(std::uint32_t k, const ExactProbability& level) const;
 
   private:
     // Whether P(X ≤ k) is the lower half of an odd number of fair trials.

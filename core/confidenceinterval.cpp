@@ -56,9 +56,13 @@ ConfidenceIntervals ComputeConfidenceIntervals(std::uint32_t n, std::uint32_t k,
     intervals.c = FromBoost([&] {
         return quantile(complement(boost::math::normal_distribution<Extended, BoostFaultPolicy>(), outside));
     });
-    // By symmetry the upper end for k hits is 1 − the lower end for n − k: exactly 1 for k = n.
-    intervals.wilson = {WilsonLow(n, k, intervals.c), checked::Sub(1, WilsonLow(n, n - k, intervals.c))};
+    intervals.wilson = WilsonInterval(n, k, intervals.c);
     return intervals;
+}
+
+ProbabilityInterval WilsonInterval(std::uint32_t n, std::uint32_t k, Extended c) {
+    // By symmetry the upper end for k hits is 1 − the lower end for n − k: exactly 1 for k = n.
+    return {WilsonLow(n, k, c), checked::Sub(1, WilsonLow(n, n - k, c))};
 }
 
 std::vector<std::string> ConfidenceLines(const ConfidenceIntervals& intervals, char decimalSeparator) {

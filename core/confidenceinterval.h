@@ -42,6 +42,10 @@ struct ConfidenceIntervals {
 // For valid inputs.
 ConfidenceIntervals ComputeConfidenceIntervals(std::uint32_t n, std::uint32_t k, Extended gamma);
 
+// Wilson's interval for k hits in n trials with the quantile c: the p with
+// |k/n − p| ≤ c·√(p·(1 − p)/n). The working solves it with the textbooks' rounded c.
+ProbabilityInterval WilsonInterval(std::uint32_t n, std::uint32_t k, Extended c);
+
 // "Clopper-Pearson: [0,2… ; 0,3…]", "Wilson: [… ; …]", "c = 1,95996…".
 std::vector<std::string> ConfidenceLines(const ConfidenceIntervals& intervals, char decimalSeparator);
 

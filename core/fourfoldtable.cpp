@@ -3,6 +3,8 @@
 
 #include "core/fourfoldtable.h"
 
+#include "core/working.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -349,13 +351,7 @@ FourfoldSolution SolveFourfold(const std::vector<Given>& givens, const EventName
 }
 
 std::string ExactText(const Rational& value, char separator) {
-    Rational scaled = value;
-    for (int places = 0; places <= kExactPlaces; ++places) {
-        if (scaled.IsWhole())
-            return value.DecimalText(places, separator);
-        scaled *= 10;
-    }
-    return value.FractionText();
+    return TypedNumber(value, separator);
 }
 
 std::string ValueText(const Rational& value, int places, char decimalSeparator) {

@@ -28,7 +28,7 @@ SigmaIntervals ComputeSigmaIntervals(std::uint32_t n, Extended p) {
         const Extended reach = checked::Div(checked::Mul(rule.hundredths, moments.sigma), 100);
         const Extended low = std::max<Extended>(0, std::ceil(checked::Sub(moments.mean, reach)));
         const Extended high = std::min<Extended>(n, std::floor(checked::Add(moments.mean, reach)));
-        SigmaInterval interval{rule, std::nullopt, 0};
+        SigmaInterval interval{rule, reach, std::nullopt, 0};
         if (low <= high) {
             const auto a = static_cast<std::uint32_t>(low);
             const auto b = static_cast<std::uint32_t>(high);

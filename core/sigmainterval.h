@@ -28,6 +28,7 @@ inline constexpr SigmaRule kSigmaRules[] = {{100, "68.3"}, {200, "95.4"}, {300, 
 
 struct SigmaInterval {
     SigmaRule rule;
+    Extended reach = 0;            // c·σ
     std::optional<BarRange> range; // nothing when no whole number lies inside
     Extended probability = 0;
 };

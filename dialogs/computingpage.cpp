@@ -6,12 +6,14 @@
 #include "dialogs/chartexport.h"
 #include "dialogs/plottedchart.h"
 #include "dialogs/valuetable.h"
+#include "dialogs/workingpanel.h"
 #include "platform/application.h"
 #include "platform/guard.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace stochalon {
 
@@ -59,6 +61,14 @@ ComputingPage::ChartButtons ComputingPage::CreateChartButtons(PlottedChart* char
         table.exec();
     });
     return buttons;
+}
+
+void ComputingPage::SetContent(QLayout* content, const QString& title) {
+    auto* layout = new QVBoxLayout(this);
+    // Of the room beyond their least, the content takes three parts, the working two.
+    layout->addLayout(content, 3);
+    workingPanel = new WorkingPanel(this, title);
+    layout->addWidget(workingPanel, 2);
 }
 
 char ComputingPage::DecimalSeparator() {

@@ -15,6 +15,8 @@
 // - The stale rule (platform/staleresult): a result whose inputs are not all usable shows
 //   "–" in the disabled colour, never a value of inputs that have changed since.
 // - A chart beside the results, saved and copied by two buttons (CreateChartButtons).
+// - The working ("Rechenweg") below everything else (dialogs/workingpanel), following the
+//   results by the stale rule.
 // - Compute when shown (HeldComputation): a page in a window's tabs that takes new inputs
 //   while hidden, such as n and p typed on another page (dialogs/sharedinputs), computes
 //   when it is shown, so that typing costs the computation of the page in view alone; and
@@ -31,11 +33,13 @@
 #include <string>
 
 class QGridLayout;
+class QLayout;
 class QPushButton;
 
 namespace stochalon {
 
 class PlottedChart;
+class WorkingPanel;
 
 class ComputingPage : public QWidget {
     Q_OBJECT
@@ -46,6 +50,9 @@ class ComputingPage : public QWidget {
     // Computes again after the window has put new values into the page's inputs; a page may
     // first derive starting values for its other fields from them.
     virtual void Restart();
+
+    // The working of the page's results, below its content.
+    WorkingPanel* workingPanel = nullptr;
 
   protected:
     explicit ComputingPage(QWidget* parent);
@@ -74,6 +81,10 @@ class ComputingPage : public QWidget {
         QPushButton* values;
     };
     ChartButtons CreateChartButtons(PlottedChart* chart, std::function<QString()> fileName);
+
+    // Lays the page out: `content` (fields, results, chart) above, the working below it,
+    // printed under `title`.
+    void SetContent(QLayout* content, const QString& title);
 
     // The user's decimal separator, in which the page writes its numbers.
     static char DecimalSeparator();

@@ -4,7 +4,9 @@
 #include "dialogs/confidenceintervalpage.h"
 
 #include "core/confidenceinterval.h"
+#include "core/intervalworking.h"
 #include "core/keyfilters.h"
+#include "dialogs/workingpanel.h"
 
 namespace stochalon {
 
@@ -12,7 +14,7 @@ ConfidenceIntervalPage::ConfidenceIntervalPage(QWidget* parent)
     : QuestionPage(
           QStringLiteral("In welchem Intervall liegt die unbekannte Trefferwahrscheinlichkeit p, wenn k "
                          "von n Versuchen Treffer waren?"),
-          parent),
+          QStringLiteral("Konfidenzintervall"), parent),
       n(AddNField()), k(AddField({"k", "(0 ≤ k ≤ n)", 5, DigitFilter}, "25")),
       gamma(AddField({"γ", "(0 < γ < 1, Vertrauensniveau)", 21, ProbabilityFilter}, "0.95")) {
     AddAnswer(3);
@@ -30,9 +32,13 @@ void ConfidenceIntervalPage::Recompute() {
                     {k, kValue.Judge(judged.k)},
                     {gamma, gammaValue.Judge(judged.gamma)}}))
         return ShowStaleAnswer();
-    ShowAnswer(ConfidenceLines(ComputeConfidenceIntervals(static_cast<std::uint32_t>(inputs.n),
-                                                          static_cast<std::uint32_t>(inputs.k), inputs.gamma),
-                               DecimalSeparator()));
+    const auto trials = static_cast<std::uint32_t>(inputs.n);
+    const auto hits = static_cast<std::uint32_t>(inputs.k);
+    const ConfidenceIntervals intervals = ComputeConfidenceIntervals(trials, hits, inputs.gamma);
+    ShowAnswer(ConfidenceLines(intervals, DecimalSeparator()));
+    workingPanel->Show([trials, hits, gamma = inputs.gamma, intervals](const WorkingStyle& style) {
+        return ConfidenceWorking(trials, hits, gamma, intervals, style);
+    });
 }
 
 } // namespace stochalon

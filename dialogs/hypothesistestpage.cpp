@@ -6,9 +6,11 @@
 #include "core/hypothesistest.h"
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
+#include "core/testworking.h"
 #include "dialogs/binomialfields.h"
 #include "dialogs/hypothesistestchart.h"
 #include "dialogs/sharedinputs.h"
+#include "dialogs/workingpanel.h"
 #include "platform/accessiblenames.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
@@ -120,9 +122,10 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     right->addWidget(chart, 1);
     right->addLayout(chartOptions);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout;
     layout->addLayout(left);
     layout->addLayout(right, 1);
+    SetContent(layout, QStringLiteral("Hypothesentest"));
 
     shared.Share(*this, {n.field, p0.field, alpha.field});
     connect(sideGroup, &QButtonGroup::buttonToggled, this, Guarded([this] { Recompute(); }));
@@ -150,6 +153,7 @@ void HypothesisTestPage::Recompute() {
     for (QLabel* result : {rejectionResult, acceptanceResult, firstKindResult, secondKindResult, powerResult})
         ShowResult(result, std::nullopt);
     chart->ShowUnusable();
+    workingPanel->ShowStale();
     if (!testUsable)
         return;
 
@@ -166,6 +170,12 @@ void HypothesisTestPage::Recompute() {
     ShowResult(firstKindResult, text(test.firstKindError));
     ShowResult(secondKindResult, atP1 ? text(atP1->beta) : std::optional<QString>());
     ShowResult(powerResult, atP1 ? text(atP1->power) : std::optional<QString>());
+    const std::optional<ErrorsAtP1> errorsAtP1 =
+        atP1 ? std::optional(ErrorsAtP1{*trueP, *atP1}) : std::nullopt;
+    workingPanel->Show(
+        [test, p0 = in.p0, alpha = in.alpha, side = in.side, errorsAtP1](const WorkingStyle& style) {
+            return HypothesisTestWorking(test, p0, alpha, side, errorsAtP1, style);
+        });
     chart->Show({test, curve, in.p0, trueP, atP1,
                  static_cast<HypothesisTestChart::Curve>(curveChoice->currentIndex()),
                  aroundP0Box->isChecked()},

@@ -5,7 +5,9 @@
 
 #include "core/keyfilters.h"
 #include "core/minimumtrials.h"
+#include "core/searchworking.h"
 #include "dialogs/trialschart.h"
+#include "dialogs/workingpanel.h"
 #include "platform/guard.h"
 
 #include <QRadioButton>
@@ -17,7 +19,7 @@ MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
     : QuestionPage(
           QStringLiteral("Wie viele Versuche braucht man, damit das Ereignis mit einer Wahrscheinlichkeit "
                          "von mindestens β eintritt?"),
-          parent),
+          QStringLiteral("Mindestens"), parent),
       atLeastChoice(
           new QRadioButton(QStringLiteral("&mindestens k Treffer: das kleinste n mit P(X ≥ k) ≥ β"))),
       atMostChoice(new QRadioButton(QStringLiteral("hö&chstens k Treffer: das größte n mit P(X ≤ k) ≥ β"))),
@@ -51,6 +53,9 @@ void MinimumTrialsPage::Recompute() {
     const auto hits = static_cast<std::uint32_t>(inputs.k);
     const TrialsAnswer found = FindTrials(question, inputs.p, hits, inputs.beta);
     ShowAnswer(TrialsLines(question, hits, found, DecimalSeparator()));
+    workingPanel->Show([question, p = inputs.p, hits, beta = inputs.beta, found](const WorkingStyle& style) {
+        return TrialsSearch(question, p, hits, beta, found, style);
+    });
     chart->Show(question, inputs.p, hits, inputs.beta, found, DecimalSeparator());
 }
 

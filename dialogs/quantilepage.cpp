@@ -5,6 +5,8 @@
 
 #include "core/keyfilters.h"
 #include "core/quantile.h"
+#include "core/searchworking.h"
+#include "dialogs/workingpanel.h"
 
 namespace stochalon {
 
@@ -12,7 +14,7 @@ QuantilePage::QuantilePage(QWidget* parent)
     : QuestionPage(
           QStringLiteral("Welche Trefferzahl k wird mit der Wahrscheinlichkeit q nicht überschritten, "
                          "welche mindestens erreicht?"),
-          parent),
+          QStringLiteral("Quantile"), parent),
       n(AddNField()), p(AddPField()), q(AddField({"q", "(0 ≤ q ≤ 1)", 21, ProbabilityFilter}, "0.95")) {
     AddAnswer(6);
     Recompute();
@@ -26,8 +28,12 @@ void QuantilePage::Recompute() {
     const QuantileProblems judged = QuantileInputProblems(inputs);
     if (!ShowNotes({{n, nValue.Judge(judged.n)}, {p, pValue.Judge(judged.p)}, {q, qValue.Judge(judged.q)}}))
         return ShowStaleAnswer();
-    ShowAnswer(QuantileLines(ComputeQuantiles(static_cast<std::uint32_t>(inputs.n), inputs.p, inputs.q),
-                             DecimalSeparator()));
+    const auto trials = static_cast<std::uint32_t>(inputs.n);
+    const Quantiles quantiles = ComputeQuantiles(trials, inputs.p, inputs.q);
+    ShowAnswer(QuantileLines(quantiles, DecimalSeparator()));
+    workingPanel->Show([trials, p = inputs.p, q = inputs.q, quantiles](const WorkingStyle& style) {
+        return QuantileSearch(trials, p, q, quantiles, style);
+    });
 }
 
 } // namespace stochalon

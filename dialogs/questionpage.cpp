@@ -5,6 +5,7 @@
 
 #include "dialogs/binomialfields.h"
 #include "dialogs/plottedchart.h"
+#include "dialogs/workingpanel.h"
 #include "platform/staleresult.h"
 
 #include <QGridLayout>
@@ -20,10 +21,10 @@ constexpr int kResultWidth = 560;
 
 } // namespace
 
-QuestionPage::QuestionPage(const QString& question, QWidget* parent)
-    : ComputingPage(parent), layout_(new QVBoxLayout), fields_(new QGridLayout) {
-    auto* columns = new QHBoxLayout(this);
-    columns->addLayout(layout_);
+QuestionPage::QuestionPage(const QString& question, const QString& printTitle, QWidget* parent)
+    : ComputingPage(parent), layout_(new QVBoxLayout), fields_(new QGridLayout), columns_(new QHBoxLayout) {
+    columns_->addLayout(layout_);
+    SetContent(columns_, printTitle);
     auto* title = new QLabel(question);
     title->setWordWrap(true);
     layout_->addWidget(title);
@@ -74,6 +75,7 @@ void QuestionPage::ShowStaleAnswer() {
         if (button != nullptr)
             button->setEnabled(false);
     ShowResultLines(answer, std::nullopt);
+    workingPanel->ShowStale();
 }
 
 void QuestionPage::AddChart(PlottedChart* chart, const QString& fileName) {
@@ -88,7 +90,7 @@ void QuestionPage::AddChart(PlottedChart* chart, const QString& fileName) {
     auto* column = new QVBoxLayout;
     column->addWidget(chart, 1);
     column->addLayout(buttonRow);
-    static_cast<QHBoxLayout*>(layout())->addLayout(column, 1);
+    columns_->addLayout(column, 1);
 }
 
 } // namespace stochalon

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -31,7 +32,8 @@ class QuestionPage : public ComputingPage {
     QPushButton* copyButton = nullptr;
 
   protected:
-    QuestionPage(const QString& question, QWidget* parent);
+    // `title` heads the page's print.
+    QuestionPage(const QString& question, const QString& title, QWidget* parent);
 
     // Adds a field holding `text` below the fields added before.
     NotedField AddField(const FieldShape& shape, const char* text);
@@ -51,6 +53,9 @@ class QuestionPage : public ComputingPage {
 
     QVBoxLayout* layout_; // the question, the fields and the answer
     QGridLayout* fields_;
+
+  private:
+    QHBoxLayout* columns_; // the layout_ and the chart
 };
 
 } // namespace stochalon

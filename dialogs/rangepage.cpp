@@ -3,11 +3,15 @@
 
 #include "dialogs/rangepage.h"
 
+#include "core/intervalworking.h"
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
+#include "core/phraseworking.h"
+#include "core/testworking.h"
 #include "dialogs/binomialchart.h"
 #include "dialogs/binomialfields.h"
 #include "dialogs/sharedinputs.h"
+#include "dialogs/workingpanel.h"
 #include "platform/accessiblenames.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
@@ -82,9 +86,23 @@ BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* pare
     left->addLayout(CreateResults());
     left->addStretch(1);
 
-    auto* content = new QHBoxLayout(this);
+    auto* content = new QHBoxLayout;
     content->addLayout(left);
     content->addLayout(CreateChart(), 1);
+    SetContent(content, QStringLiteral("Bereiche"));
+    // The phrase the working translates into its F-term, with k = a.
+    phraseChoice = new QComboBox;
+    for (const PhraseName& phrase : kPhrases)
+        phraseChoice->addItem(QString::fromUtf8(phrase.name));
+    phraseChoice->setCurrentIndex(static_cast<int>(Phrase::Between));
+    auto* phraseLabel = new QLabel(QStringLiteral("&Formulierung (k = a):"));
+    phraseLabel->setBuddy(phraseChoice);
+    auto* phraseRow = new QWidget;
+    auto* phraseLayout = new QHBoxLayout(phraseRow);
+    phraseLayout->setContentsMargins(0, 0, 0, 0);
+    phraseLayout->addWidget(phraseLabel);
+    phraseLayout->addWidget(phraseChoice);
+    workingPanel->AddControl(phraseRow);
 
     shared.Share(*this, {n.field, p.field, alpha.field});
     Connect();
@@ -160,6 +178,7 @@ QLayout* BinomialRangePage::CreateChart() {
 
 void BinomialRangePage::Connect() {
     connect(regionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
+    connect(phraseChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
     connect(cumulativeBox, &QCheckBox::toggled, this, [this](bool on) { chart->SetCumulativeVisible(on); });
 }
 
@@ -205,10 +224,29 @@ void BinomialRangePage::Recompute() {
     } catch (...) {
         ShowResults({});
         ShowChart(in, problems, {});
+        workingPanel->ShowStale();
         throw;
     }
     ShowResults(results);
     ShowChart(in, problems, results);
+    ShowWorking(in, results);
+}
+
+void BinomialRangePage::ShowWorking(const RangeInputs& in, const ComputedResults& results) {
+    if (!results.moments)
+        return workingPanel->ShowStale();
+    const auto trials = static_cast<std::uint32_t>(in.n);
+    const auto phrase = kPhrases[phraseChoice->currentIndex()].phrase;
+    workingPanel->Show([in, trials, phrase, results](const WorkingStyle& style) {
+        WorkingSteps working;
+        if (results.computable.between)
+            working.Line(PhraseLine(phrase, trials, in.p, static_cast<std::uint32_t>(in.a),
+                                    static_cast<std::uint32_t>(in.b), style));
+        working.Append(MomentsWorking(trials, in.p, *results.moments, style));
+        if (results.regions)
+            working.Append(RejectionRegionsWorking(trials, in.p, in.alpha, *results.regions, style));
+        return working;
+    });
 }
 
 void BinomialRangePage::ShowResults(const ComputedResults& results) {

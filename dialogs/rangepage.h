@@ -45,6 +45,7 @@ class BinomialRangePage : public ComputingPage {
     BinomialChart* chart;
     QCheckBox* cumulativeBox;
     QComboBox* regionChoice; // which rejection region the chart marks
+    QComboBox* phraseChoice; // which phrase the working translates, in the order of kPhrases
     QPushButton* saveButton;
     QPushButton* copyButton;
 
@@ -70,6 +71,8 @@ class BinomialRangePage : public ComputingPage {
     QLayout* CreateChart();
     void Connect();
     void ShowResults(const ComputedResults& results);
+    // The working of the results that could be computed, the chosen phrase's first.
+    void ShowWorking(const RangeInputs& in, const ComputedResults& results);
     // The chart's marks and title for the results that could be computed.
     void ShowChart(const RangeInputs& in, const RangeProblems& problems, const ComputedResults& results);
 };

@@ -12,6 +12,7 @@
 #include "dialogs/sharedinputs.h"
 #include "dialogs/sigmaintervalpage.h"
 #include "dialogs/windowzoom.h"
+#include "dialogs/workingpanel.h"
 #include "platform/bitbtn.h"
 
 #include <QHBoxLayout>
@@ -37,6 +38,9 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     testPage = new HypothesisTestPage(*sharedInputs);
     AddPage(testPage, QStringLiteral("&Hypothesentest"));
     AddQuestionPages();
+    workingSettings = new WorkingSettings(this);
+    for (int i = 0; i < pages->count(); ++i)
+        static_cast<ComputingPage*>(pages->widget(i))->workingPanel->Join(*workingSettings);
 
     closeButton = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
     closeButton->setAutoDefault(false);
@@ -96,6 +100,7 @@ void BinomialRangeWindow::AddQuestionPages() {
 
 void BinomialRangeWindow::Opening() {
     const BinomialStart start = startValues_();
+    workingSettings->SetDecimals(start.decimals);
     sharedInputs->Set(QString::number(start.n), QString::fromStdString(ProbabilityFieldText(start.p)));
     QWidget* page = pages->currentWidget();
     page->setFocus();

@@ -27,6 +27,7 @@ class SigmaIntervalPage;
 class BitBtn;
 class HypothesisTestPage;
 class SharedBinomialInputs;
+class WorkingSettings;
 
 class BinomialRangeWindow : public FixedDialog {
     Q_OBJECT
@@ -50,6 +51,8 @@ class BinomialRangeWindow : public FixedDialog {
     MinimumTrialsPage* trialsPage;
     ConfidenceIntervalPage* confidencePage;
     BitBtn* closeButton;
+    // Whether the pages show their working, and its decimals.
+    WorkingSettings* workingSettings;
 
     // Copies n and p from the main window into every page, which compute from them.
     void Opening();

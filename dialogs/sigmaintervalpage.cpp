@@ -4,10 +4,12 @@
 #include "dialogs/sigmaintervalpage.h"
 
 #include "core/binomialrange.h"
+#include "core/intervalworking.h"
 #include "core/keyfilters.h"
 #include "core/numbertext.h"
 #include "core/sigmainterval.h"
 #include "dialogs/binomialchart.h"
+#include "dialogs/workingpanel.h"
 #include "platform/guard.h"
 
 #include <QAreaSeries>
@@ -27,7 +29,7 @@ constexpr int kFirstMarkedRule = 4;
 SigmaIntervalPage::SigmaIntervalPage(QWidget* parent)
     : QuestionPage(QStringLiteral("Welche Trefferzahlen liegen höchstens c·σ vom Erwartungswert μ entfernt, "
                                   "und wie wahrscheinlich sind sie?"),
-                   parent),
+                   QStringLiteral("σ-Umgebung"), parent),
       n(AddNField()), p(AddPField()), chartChoice(new QComboBox), chart(new BinomialChart(this)) {
     // μ, σ, a line for each rule and the rules' condition.
     AddAnswer(3 + static_cast<int>(std::size(kSigmaRules)));
@@ -64,6 +66,9 @@ void SigmaIntervalPage::Recompute() {
     const auto trials = static_cast<std::uint32_t>(inputs.n);
     const SigmaIntervals intervals = ComputeSigmaIntervals(trials, inputs.p);
     ShowAnswer(SigmaLines(intervals, separator));
+    workingPanel->Show([trials, p = inputs.p, intervals](const WorkingStyle& style) {
+        return SigmaWorking(trials, p, intervals, style);
+    });
 
     const SigmaInterval& marked =
         intervals.intervals.at(static_cast<std::size_t>(chartChoice->currentIndex()));

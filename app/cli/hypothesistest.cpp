@@ -4,10 +4,12 @@
 #include "app/cli/arguments.h"
 #include "app/cli/questionlines.h"
 #include "app/cli/subcommand.h"
+#include "app/cli/workingoption.h"
 
 #include "core/hypothesistest.h"
 #include "core/numbertext.h"
 #include "core/quotedtext.h"
+#include "core/testworking.h"
 
 namespace stochalon::cli {
 namespace {
@@ -24,7 +26,7 @@ TestSide SideArgument(const std::string& text) {
 
 int PrintHypothesisTest(const Invocation& call) {
     // P1 is optional: four or five arguments after the name.
-    const CallArguments args = ReadCall(call.args, 5, 6);
+    const CallArguments args = ReadCall(call.args, 5, 6, {kWorkingOption});
     HypothesisTestInputs inputs;
     inputs.n = WholeNumberArgument("N", args[1]);
     inputs.p0 = ProbabilityArgument("P0", args[2]);
@@ -42,17 +44,21 @@ int PrintHypothesisTest(const Invocation& call) {
     call.out << "Ablehnungsbereich: " << RejectionConditionText(test) << '\n'
              << "Annahmebereich: " << AcceptanceConditionText(test) << '\n'
              << "Fehler 1. Art = " << text(test.firstKindError) << '\n';
+    std::optional<ErrorsAtP1> atP1;
     if (inputs.p1) {
-        const TestErrors errors = ErrorsAt(test, *inputs.p1);
-        call.out << "Fehler 2. Art = " << text(errors.beta) << '\n'
-                 << "Güte = " << text(errors.power) << '\n';
+        atP1 = ErrorsAtP1{*inputs.p1, ErrorsAt(test, *inputs.p1)};
+        call.out << "Fehler 2. Art = " << text(atP1->errors.beta) << '\n'
+                 << "Güte = " << text(atP1->errors.power) << '\n';
     }
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle& style) {
+        return HypothesisTestWorking(test, inputs.p0, inputs.alpha, inputs.side, atP1, style);
+    });
     return kExitOk;
 }
 
 } // namespace
 
-const Subcommand kHypothesisTestCommand{"hypothesentest", "N P0 ALPHA SEITE [P1]",
+const Subcommand kHypothesisTestCommand{"hypothesentest", "N P0 ALPHA SEITE [P1] [--rechenweg]",
                                         "Signifikanztest von H₀: p = P0 zum Niveau ALPHA,\n"
                                         "SEITE links, rechts oder beidseitig: Ablehnungs-\n"
                                         "und Annahmebereich, Fehler 1. Art; mit P1 auch\n"

@@ -2,14 +2,16 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "app/cli/questionlines.h"
+#include "app/cli/workingoption.h"
 
 #include "core/minimumtrials.h"
+#include "core/searchworking.h"
 
 namespace stochalon::cli {
 namespace {
 
 int PrintTrials(const Invocation& call, TrialsQuestion question) {
-    const CallArguments args = ReadCall(call.args, 4);
+    const CallArguments args = ReadCall(call.args, 4, 4, {kWorkingOption});
     TrialsInputs inputs;
     inputs.p = ProbabilityArgument("P", args[1]);
     inputs.k = WholeNumberArgument("K", args[2]);
@@ -17,20 +19,24 @@ int PrintTrials(const Invocation& call, TrialsQuestion question) {
     const TrialsProblems problems = TrialsInputProblems(question, inputs);
     RequireNoProblem({problems.p, problems.k, problems.beta});
     const auto k = static_cast<std::uint32_t>(inputs.k);
-    return PrintLines(call, TrialsLines(question, k, FindTrials(question, inputs.p, k, inputs.beta),
-                                        call.decimalSeparator));
+    const TrialsAnswer answer = FindTrials(question, inputs.p, k, inputs.beta);
+    PrintLines(call, TrialsLines(question, k, answer, call.decimalSeparator));
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle& style) {
+        return TrialsSearch(question, inputs.p, k, inputs.beta, answer, style);
+    });
+    return kExitOk;
 }
 
 } // namespace
 
 const Subcommand kMinimumTrialsCommand{
-    "mindestens", "P K BETA",
+    "mindestens", "P K BETA [--rechenweg]",
     "das kleinste n mit P(X ≥ K) ≥ BETA, n bis\n"
     "10000000 (0 < P < 1, K ≥ 1, 0 < BETA ≤ 1)",
     [](const Invocation& call) { return PrintTrials(call, TrialsQuestion::AtLeast); }};
 
 const Subcommand kMaximumTrialsCommand{
-    "hoechstens", "P K BETA", "das größte n mit P(X ≤ K) ≥ BETA (K ≥ 0)",
+    "hoechstens", "P K BETA [--rechenweg]", "das größte n mit P(X ≤ K) ≥ BETA (K ≥ 0)",
     [](const Invocation& call) { return PrintTrials(call, TrialsQuestion::AtMost); }};
 
 } // namespace stochalon::cli

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "core/working.h"
+
+#include "core/numbertext.h"
+
+#include <algorithm>
+
+namespace stochalon {
+namespace {
+
+std::string Rounded(Extended x, int decimals) {
+    std::string text = FixedText(x, 0, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    // "-0" is 0 here: a difference that rounds away is no negative number.
+    return text == "-0" ? "0" : text;
+}
+
+} // namespace
+
+std::string WorkingNumber(Extended x, const WorkingStyle& style) {
+    if (style.full)
+        return GeneralText(x, style.separator);
+    std::string text = Rounded(x, style.decimals);
+    std::replace(text.begin(), text.end(), '.', style.separator);
+    return text;
+}
+
+bool WrittenExactly(Extended x, const WorkingStyle& style) {
+    // The written number read back: equal to the value, or rounded.
+    return !style.full && ParseReal(Rounded(x, style.decimals)).value == x;
+}
+
+std::string EqualsNumber(Extended x, const WorkingStyle& style) {
+    return (WrittenExactly(x, style) ? "= " : "≈ ") + WorkingNumber(x, style);
+}
+
+std::string TypedNumber(const Rational& value, char separator) {
+    Rational scaled = value;
+    for (int places = 0; places <= kTypedPlaces; ++places) {
+        if (scaled.IsWhole())
+            return value.DecimalText(places, separator);
+        scaled *= 10;
+    }
+    return value.FractionText();
+}
+
+std::string TermNumber(const ExactProbability& value, char separator) {
+    std::string typed = TypedNumber(value.Exact(), separator);
+    return typed.size() <= kLongestTypedText ? typed : GeneralText(value.Value(), separator);
+}
+
+std::string FTerm(std::uint32_t n, const std::string& p, std::int64_t k) {
+    return FTerm(std::to_string(n), p, std::to_string(k));
+}
+
+std::string FTerm(const std::string& n, const std::string& p, const std::string& k) {
+    return "F(" + n + "; " + p + "; " + k + ")";
+}
+
+std::string BetweenTerm(std::uint32_t n, const std::string& p, std::uint32_t a, std::uint32_t b) {
+    if (a == 0)
+        return b == n ? "1" : FTerm(n, p, b);
+    const std::string below = FTerm(n, p, std::int64_t{a} - 1);
+    return b == n ? "1 − " + below : FTerm(n, p, b) + " − " + below;
+}
+
+} // namespace stochalon

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+#include "dialogs/workingpanel.h"
+
+#include "core/workingtext.h"
+#include "platform/application.h"
+#include "platform/guard.h"
+#include "platform/staleresult.h"
+#include "print/pageprint.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace stochalon {
+namespace {
+
+// Room for a few lines at the window's smallest; a larger window gives the working more.
+constexpr int kViewHeight = 120;
+
+} // namespace
+
+void WorkingSettings::SetShown(bool shown) {
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    emit Changed();
+}
+
+void WorkingSettings::SetDecimals(int decimals) {
+    if (decimals == decimals_)
+        return;
+    decimals_ = decimals;
+    emit Changed();
+}
+
+WorkingPanel::WorkingPanel(QWidget* page, QString title)
+    : QWidget(page), shownBox(new QCheckBox(QStringLiteral("Rechen&weg zeigen"))),
+      fullBox(new QCheckBox(QStringLiteral("vo&lle Genauigkeit"))), view(new QTextBrowser),
+      copyButton(new QPushButton(QStringLiteral("Rechenweg k&opieren"))),
+      printButton(new QPushButton(QStringLiteral("S&eite drucken…"))), page_(page), title_(std::move(title)),
+      controls_(new QHBoxLayout), settings_(new WorkingSettings(this)) {
+    shownBox->setChecked(true);
+    fullBox->setToolTip(QStringLiteral("Alle Zahlen mit allen Stellen statt gerundet"));
+    for (QPushButton* button : {copyButton, printButton})
+        button->setAutoDefault(false);
+    view->setMinimumHeight(kViewHeight);
+    view->setOpenLinks(false);
+    controls_->setContentsMargins(0, 0, 0, 0);
+    controls_->addWidget(shownBox);
+    controls_->addWidget(fullBox);
+    controls_->addStretch(1);
+    controls_->addWidget(copyButton);
+    controls_->addWidget(printButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(controls_);
+    layout->addWidget(view, 1);
+
+    connect(shownBox, &QCheckBox::toggled, this, [this](bool shown) { settings_->SetShown(shown); });
+    connect(fullBox, &QCheckBox::toggled, this, Guarded([this] { Write(); }));
+    connect(copyButton, &QPushButton::clicked, this, [this] { Copy(); });
+    connect(printButton, &QPushButton::clicked, this, Guarded([this] { Print(); }));
+    connect(settings_, &WorkingSettings::Changed, this, Guarded([this] { Write(); }));
+    Write();
+}
+
+void WorkingPanel::Join(WorkingSettings& settings) {
+    settings_->disconnect(this);
+    settings_ = &settings;
+    connect(settings_, &WorkingSettings::Changed, this, Guarded([this] { Write(); }));
+    Write();
+}
+
+void WorkingPanel::Show(Build build) {
+    build_ = std::move(build);
+    Write();
+}
+
+void WorkingPanel::ShowStale() {
+    build_ = nullptr;
+    Write();
+}
+
+void WorkingPanel::AddControl(QWidget* control) {
+    controls_->insertWidget(2, control);
+}
+
+WorkingStyle WorkingPanel::Style() const {
+    return {settings_->Decimals(), Application::Instance().DecimalSeparator(), fullBox->isChecked()};
+}
+
+WorkingSteps WorkingPanel::Current() const {
+    return build_ ? build_(Style()) : WorkingSteps{};
+}
+
+void WorkingPanel::Write() {
+    const bool shown = settings_->Shown();
+    shownBox->setChecked(shown);
+    for (QWidget* part :
+         {static_cast<QWidget*>(view), static_cast<QWidget*>(fullBox), static_cast<QWidget*>(copyButton)})
+        part->setVisible(shown);
+    copyButton->setEnabled(build_ != nullptr);
+    // A hidden working is not written: it is written when shown.
+    if (!shown)
+        return;
+    if (!build_) {
+        view->setHtml(QStringLiteral("<p style=\"color:%1\">%2</p>")
+                          .arg(palette().color(QPalette::Disabled, QPalette::Text).name(), kStaleResult));
+        return;
+    }
+    view->setHtml(QString::fromStdString(WorkingHtml(build_(Style()))));
+}
+
+void WorkingPanel::Copy() const {
+    const WorkingSteps working = Current();
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(WorkingPlainText(working)));
+    data->setHtml(QString::fromStdString(WorkingHtml(working)));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void WorkingPanel::Print() {
+    // The page above this panel: its fields, results and chart.
+    const QImage page = page_->grab(QRect(0, 0, page_->width(), y())).toImage();
+    const QString html = build_ ? QString::fromStdString(WorkingHtml(build_(Style()))) : kStaleResult;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title_);
+    QPrintPreviewDialog preview(&printer, window());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&](QPrinter* target) { RenderPagePrint(*target, title_, page, html); });
+    preview.exec();
+}
+
+} // namespace stochalon
