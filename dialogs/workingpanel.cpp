@@ -54,6 +54,8 @@ WorkingPanel::WorkingPanel(QWidget* page, QString title)
         button->setAutoDefault(false);
     view->setMinimumHeight(kViewHeight);
     view->setOpenLinks(false);
+    // A screen reader names the working as the page shows it, above its lines.
+    view->setAccessibleName(QStringLiteral("Rechenweg"));
     controls_->setContentsMargins(0, 0, 0, 0);
     controls_->addWidget(shownBox);
     controls_->addWidget(fullBox);
