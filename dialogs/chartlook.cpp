@@ -5,9 +5,11 @@
 
 #include "platform/uifont.h"
 
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
+#include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -39,6 +41,26 @@ void SetProbabilityRange(QValueAxis* axis, double tickInterval) {
 void SetChartDimmed(QChartView* view, bool dimmed) {
     view->chart()->setBackgroundBrush(dimmed ? view->palette().brush(QPalette::Disabled, QPalette::Window)
                                              : QBrush(Qt::white));
+}
+
+QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QColor& colour) {
+    auto* area = new QAreaSeries(new QLineSeries(chart));
+    area->setName(name);
+    area->setColor(colour);
+    area->setBorderColor(colour.darker(130));
+    chart->addSeries(area);
+    return area;
+}
+
+ChartAxes AddValueAxes(QChart* chart) {
+    const ChartAxes axes{new QValueAxis, new QValueAxis};
+    chart->addAxis(axes.x, Qt::AlignBottom);
+    chart->addAxis(axes.y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axes.x);
+        series->attachAxis(axes.y);
+    }
+    return axes;
 }
 
 QLocale ChartLocale(char decimalSeparator) {

@@ -8,7 +8,11 @@
 
 #include <QLocale>
 
+class QAreaSeries;
+class QChart;
 class QChartView;
+class QColor;
+class QString;
 class QValueAxis;
 
 namespace stochalon {
@@ -23,6 +27,17 @@ void SetProbabilityRange(QValueAxis* axis, double tickInterval);
 
 // Dims the chart's background, as a chart without usable inputs shows, or lights it again.
 void SetChartDimmed(QChartView* view, bool dimmed);
+
+// Adds to `chart` an area below a line, filled with `colour` and outlined a little darker:
+// the bars of a distribution as their outline draws them.
+QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QColor& colour);
+
+// Adds an x axis below and a y axis on the left to `chart` and attaches every series it has.
+struct ChartAxes {
+    QValueAxis* x;
+    QValueAxis* y;
+};
+ChartAxes AddValueAxes(QChart* chart);
 
 // The locale of a chart's numbers: the user's decimal separator and no grouping ("15000",
 // not "15.000").

@@ -6,9 +6,11 @@
 #include "dialogs/chartexport.h"
 #include "platform/application.h"
 #include "platform/guard.h"
+#include "platform/staleresult.h"
 
 #include <QChartView>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -50,6 +52,17 @@ ComputingPage::ChartButtons ComputingPage::CreateChartButtons(QChartView* chart,
             Guarded([chart, fileName = std::move(fileName)] { AskAndSaveChart(chart, fileName()); }));
     connect(buttons.copy, &QPushButton::clicked, this, [chart] { CopyChart(chart); });
     return buttons;
+}
+
+void ComputingPage::ShowNamedResult(QLabel* label, const QString& meaning,
+                                    const std::optional<QString>& text) {
+    ShowResult(label, text);
+    if (!text)
+        label->setAccessibleName(meaning + QStringLiteral(" = ") + kStaleResult);
+    else if (text->isEmpty())
+        label->setAccessibleName(meaning);
+    else
+        label->setAccessibleName(QString(*text).replace(QLatin1Char('\n'), QStringLiteral("; ")));
 }
 
 char ComputingPage::DecimalSeparator() {

@@ -74,23 +74,14 @@ void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded,
     }
 }
 
-QAreaSeries* Area(QChart* chart, const QString& name, const QColor& colour) {
-    auto* area = new QAreaSeries(new QLineSeries(chart));
-    area->setName(name);
-    area->setColor(colour);
-    area->setBorderColor(colour.darker(130));
-    chart->addSeries(area);
-    return area;
-}
-
 } // namespace
 
 ProbabilityChart::ProbabilityChart(QWidget* parent) : QChartView(parent) {
     auto* chart = new QChart;
     setChart(chart);
     SetUpChartView(this);
-    all = Area(chart, QStringLiteral("Verteilung"), QColor(150, 170, 200));
-    asked = Area(chart, QStringLiteral("gefragter Bereich"), QColor(220, 120, 60));
+    all = AddFilledArea(chart, QStringLiteral("Verteilung"), QColor(150, 170, 200));
+    asked = AddFilledArea(chart, QStringLiteral("gefragter Bereich"), QColor(220, 120, 60));
     meanLine = new QLineSeries(chart);
     meanLine->setName(QStringLiteral("μ"));
     meanLine->setPen(QPen(Qt::black, 1.5, Qt::DashLine));
@@ -99,14 +90,9 @@ ProbabilityChart::ProbabilityChart(QWidget* parent) : QChartView(parent) {
     normalLine->setPen(QPen(QColor(30, 120, 30), 2));
     chart->addSeries(meanLine);
     chart->addSeries(normalLine);
-    xAxis = new QValueAxis;
-    yAxis = new QValueAxis;
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
+    const ChartAxes axes = AddValueAxes(chart);
+    xAxis = axes.x;
+    yAxis = axes.y;
 }
 
 void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& shaded, bool normal,
