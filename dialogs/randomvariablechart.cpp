@@ -81,6 +81,7 @@ void RandomVariableChart::Show(const std::vector<Extended>& values, const std::v
     const double hi = std::max(xs[order.back()] + half, centre + spread);
     const double margin = (hi - lo) * 0.05;
     xAxis->setRange(lo - margin, hi + margin);
+    xAxis->applyNiceNumbers();
     yAxis->setRange(0, top);
     chart()->setLocale(ChartLocale(decimalSeparator));
     chart()->setTitle(counts ? QStringLiteral("Histogramm der relativen Häufigkeiten")

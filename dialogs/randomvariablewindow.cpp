@@ -80,7 +80,6 @@ RandomVariablePage::RandomVariablePage(QWidget* parent) : ComputingPage(parent) 
     copyRowsButton->setToolTip(QStringLiteral("Tabulatorgetrennt, für eine Tabellenkalkulation (Strg+C)"));
     countsBox = new QCheckBox(QStringLiteral("&Häufigkeiten beobachteter Daten statt Wahrscheinlichkeiten"));
     gainsBox = new QCheckBox(QStringLiteral("Werte sind &Gewinne (faires Spiel?)"));
-    gainsBox->setChecked(true);
     auto* left = new QVBoxLayout;
     left->addWidget(tableLabel);
     left->addWidget(table, 1);

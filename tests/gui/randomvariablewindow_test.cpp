@@ -146,6 +146,8 @@ TEST_F(RandomVariableWindowTest, PastesAGameAndJudgesIt) {
     table->setFocus();
     QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(page->fairGameResult->text(), "");
+    QTest::mouseClick(page->gainsBox, Qt::LeftButton);
     EXPECT_EQ(page->meanResult->text(), Local("E(X) = −1/6 ≈ −0.166666666666667"));
     EXPECT_EQ(page->fairGameResult->text(),
               "Das Spiel ist nicht fair: E(X) = −1/6 (im Mittel ein Verlust von " + Local("0.17") +
