@@ -72,6 +72,11 @@ void RandomVariableChart::Show(const std::vector<Extended>& values, const std::v
     }
     bars->upperSeries()->replace(outline);
     bars->setName(counts ? QStringLiteral("relative Häufigkeit") : QStringLiteral("P(X = x)"));
+    // Data have a mean x̄, a random variable E(X); σ is the data's standard deviation (÷ n).
+    const QString centreName = counts ? QStringLiteral("x̄") : QStringLiteral("E(X)");
+    meanLine->setName(centreName);
+    lowLine->setName(centreName + QStringLiteral(" − σ"));
+    highLine->setName(centreName + QStringLiteral(" + σ"));
     top = top > 0 ? top * 1.1 : 1;
     const double centre = double(mean), spread = double(sigma);
     meanLine->replace({QPointF(centre, 0), QPointF(centre, top)});

@@ -4,8 +4,8 @@
 #pragma once
 
 // The histogram of the window "Zufallsgröße": a bar at each value x as high as P(X = x), or
-// as the relative frequency of observed data, with E(X) as a solid line and E(X) − σ and
-// E(X) + σ as dashed lines, so that the spread shows against the bars.
+// as the relative frequency of observed data, with E(X) (of data, the mean x̄) as a solid line
+// and E(X) − σ and E(X) + σ as dashed lines, so that the spread shows against the bars.
 
 #include "core/checked.h"
 

@@ -6,6 +6,7 @@
 // clipboard, data by their counts, the verdict on a game and the stale rule.
 
 #include "app/dialogwiring.h"
+#include "dialogs/randomvariablechart.h"
 #include "dialogs/randomvariablewindow.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
@@ -189,6 +191,8 @@ TEST_F(RandomVariableWindowTest, DescribesDataByTheirCounts) {
     EXPECT_EQ(page->sampleSigmaResult->text(),
               Local("Stichprobenstandardabweichung s (÷ (n − 1)) ≈ 0.737864787372622"));
     EXPECT_EQ(page->fairGameResult->text(), "");
+    EXPECT_EQ(page->chart->meanLine->name(), "x̄");
+    EXPECT_EQ(page->chart->highLine->name(), "x̄ + σ");
     TypeIntoCell(1, 1, Local("2.5"));
     EXPECT_EQ(page->checksLabel->text(), "Häufigkeit in Zeile 2 muss eine ganze Zahl sein.");
     EXPECT_EQ(page->sampleSigmaResult->text(), "–");
