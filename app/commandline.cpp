@@ -24,7 +24,7 @@ constexpr const cli::Subcommand* kSubcommands[] = {
     &cli::kRejectionRegionCommand, &cli::kMinimumTrialsCommand, &cli::kMaximumTrialsCommand,
     &cli::kQuantileCommand,        &cli::kSigmaIntervalCommand, &cli::kConfidenceIntervalCommand,
     &cli::kHypothesisTestCommand,  &cli::kFourfoldTableCommand, &cli::kHypothesisTestCommand,
-    &cli::kDistributionCommand,    &cli::kApproximationCommand,
+    &cli::kDistributionCommand,    &cli::kApproximationCommand, &cli::kRandomVariableCommand,
 };
 
 // The number of characters, not bytes, of a UTF-8 text: what a terminal's columns count.

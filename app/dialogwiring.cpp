@@ -11,6 +11,7 @@
 #include "dialogs/optionen.h"
 #include "dialogs/poissonver.h"
 #include "dialogs/probabilitycalculator.h"
+#include "dialogs/randomvariablewindow.h"
 #include "dialogs/rangewindow.h"
 #include "platform/spinedit.h"
 #include "platform/stringgrid.h"
@@ -38,6 +39,11 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window) {
     form1.dialogs.ShowBinomialRanges = [&window] { ShowBeside(window); };
+}
+
+void ConnectRandomVariable(TForm1& form1, RandomVariableWindow& window) {
+    QObject::connect(form1.RandomVariableAction, &QAction::triggered, &window,
+                     [&window] { ShowBeside(window); });
 }
 
 void ShowBeside(QWidget& window) {

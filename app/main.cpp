@@ -15,6 +15,7 @@
 #include "dialogs/optionen.h"
 #include "dialogs/poissonver.h"
 #include "dialogs/probabilitycalculator.h"
+#include "dialogs/randomvariablewindow.h"
 #include "dialogs/rangewindow.h"
 #include "platform/application.h"
 #include "platform/qttranslations.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     ConnectFourfoldTable(form1, fourfold);
     ProbabilityCalculatorWindow calculator(&form1);
     ConnectProbabilityCalculator(form1, calculator);
+    RandomVariableWindow randomVariable(&form1);
+    ConnectRandomVariable(form1, randomVariable);
     form1.show();
     return application.exec();
 }

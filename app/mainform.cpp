@@ -154,6 +154,8 @@ void TForm1::CreateMenu() {
     ProbabilityCalculatorAction =
         Einzelwertberechnung1->addAction(QStringLiteral("&Wahrscheinlichkeitsrechner"));
     ProbabilityCalculatorAction->setShortcut(QKeySequence(Qt::Key_F12));
+    RandomVariableAction = Einzelwertberechnung1->addAction(QStringLiteral("&Zufallsgröße"));
+    RandomVariableAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
 
     Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
     Berechnungbeenden1->setShortcut(QKeySequence(Qt::Key_Escape));

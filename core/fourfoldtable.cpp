@@ -163,18 +163,6 @@ bool IsFirstLetterOnly(const std::string& name) {
     return name.size() == length;
 }
 
-// The value rounded to `places` decimals, without trailing zeros: "0,5", "0,0876", "1".
-std::string RoundedText(const Rational& value, int places, char separator) {
-    std::string text = value.DecimalText(places, separator);
-    if (text.find(separator) != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == separator)
-            text.pop_back();
-    }
-    return text;
-}
-
 // "19/217 ≈ 0,0876", or the decimal alone where it is exact with `places` decimals.
 std::string ApproximationText(const Rational& value, int places, char separator) {
     const std::string rounded = RoundedText(value, places, separator);
@@ -348,18 +336,6 @@ FourfoldSolution SolveFourfold(const std::vector<Given>& givens, const EventName
     if (!solution.complete)
         solution.missing = MissingGivens(system, givens);
     return solution;
-}
-
-std::string ExactText(const Rational& value, char separator) {
-    return TypedNumber(value, separator);
-}
-
-std::string ValueText(const Rational& value, int places, char decimalSeparator) {
-    std::string text = RoundedText(value, places, decimalSeparator);
-    const std::string denominator = value.DenominatorText();
-    if (!value.IsWhole() && denominator.size() <= 5 && std::stoi(denominator) <= kMaxFractionDenominator)
-        text += " (" + value.FractionText() + ")";
-    return text;
 }
 
 std::string MissingMessage(const std::vector<Quantity>& missing, const EventNames& names) {

@@ -15,6 +15,7 @@
 // 1 is the sign of givens that cannot all hold.
 
 #include "core/rational.h"
+#include "core/rationaltext.h"
 
 #include <array>
 #include <cstddef>
@@ -93,15 +94,6 @@ struct FourfoldSolution {
 FourfoldSolution SolveFourfold(const std::vector<Given>& givens, const EventNames& names,
                                char decimalSeparator);
 
-// How a value is written: rounded to `places` decimals without trailing zeros, then, where
-// it is no whole number and its reduced denominator at most 10000, the fraction in brackets:
-// "0,0876 (19/217)", "0,5 (1/2)", "1".
-inline constexpr int kMaxFractionDenominator = 10000;
-std::string ValueText(const Rational& value, int places, char decimalSeparator);
-// A value written exactly: a decimal where one of at most 15 places is exact ("0,0095"),
-// otherwise the fraction ("19/217"); as the working and the messages write the numbers.
-inline constexpr int kExactPlaces = 15;
-std::string ExactText(const Rational& value, char decimalSeparator);
 // "too few givens": "Es fehlt noch eine Angabe, etwa P(B|Ā)."
 std::string MissingMessage(const std::vector<Quantity>& missing, const EventNames& names);
 

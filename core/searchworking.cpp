@@ -3,6 +3,8 @@
 
 #include "core/searchworking.h"
 
+#include "core/rationaltext.h"
+
 #include "core/binomialtails.h"
 
 #include <algorithm>
@@ -135,7 +137,7 @@ WorkingSteps RegionSearch(bool right, std::uint32_t n, const ExactProbability& p
     const Trial trial = KTrial(
         right, n, TermNumber(p, style.separator), x,
         [&](std::uint32_t k) { return right ? x.CompareAtLeast(k, exact) : x.CompareAtMost(k, exact); }, true,
-        {level.name, TypedNumber(exact, style.separator)});
+        {level.name, ExactText(exact, style.separator)});
     // Where the region would begin: at 0 on the left, at n on the right.
     const std::int64_t end = right ? n : 0;
     WorkingSteps working =
@@ -162,7 +164,7 @@ WorkingSteps QuantileSearch(std::uint32_t n, const ExactProbability& p, const Ex
                             const Quantiles& quantiles, const WorkingStyle& style) {
     const BinomialTails x(n, p);
     const std::string pText = TermNumber(p, style.separator);
-    const TrialLevel level{"q", TypedNumber(q.Exact(), style.separator)};
+    const TrialLevel level{"q", ExactText(q.Exact(), style.separator)};
     // The smallest k: the one below fails; the largest: the one above fails.
     const bool lowerHasNeighbour = quantiles.lower > 0;
     const bool upperHasNeighbour = quantiles.upper < n;
@@ -184,7 +186,7 @@ WorkingSteps TrialsSearch(TrialsQuestion question, const ExactProbability& p, st
                           const ExactProbability& beta, const TrialsAnswer& answer,
                           const WorkingStyle& style) {
     const std::string pText = TermNumber(p, style.separator);
-    const std::string betaText = TypedNumber(beta.Exact(), style.separator);
+    const std::string betaText = ExactText(beta.Exact(), style.separator);
     const bool atLeast = question == TrialsQuestion::AtLeast;
     WorkingSteps working;
     if (answer.outcome == TrialsAnswer::Outcome::Impossible) {

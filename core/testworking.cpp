@@ -3,6 +3,8 @@
 
 #include "core/testworking.h"
 
+#include "core/rationaltext.h"
+
 #include "core/searchworking.h"
 
 namespace stochalon {
@@ -15,9 +17,9 @@ WorkingSteps SideSearches(std::uint32_t n, const ExactProbability& p, const Exac
     WorkingSteps working;
     if (side == TestSide::TwoSided) {
         const NamedLevel half{"α/2", ExactProbability(alpha.Exact() / 2)};
-        working.Heading("Linke Seite, α/2 = " + TypedNumber(half.value.Exact(), style.separator) + ":");
+        working.Heading("Linke Seite, α/2 = " + ExactText(half.value.Exact(), style.separator) + ":");
         working.Append(LeftRegionSearch(n, p, half, low, style));
-        working.Heading("Rechte Seite, α/2 = " + TypedNumber(half.value.Exact(), style.separator) + ":");
+        working.Heading("Rechte Seite, α/2 = " + ExactText(half.value.Exact(), style.separator) + ":");
         working.Append(RightRegionSearch(n, p, half, high, style));
     } else if (side == TestSide::Left) {
         working.Append(LeftRegionSearch(n, p, {"α", alpha}, low, style));
@@ -60,7 +62,7 @@ std::string DecisionRule(const std::optional<TailRegion>& low, const std::option
 WorkingSteps RejectionRegionsWorking(std::uint32_t n, const ExactProbability& p,
                                      const ExactProbability& alpha, const RejectionRegions& regions,
                                      const WorkingStyle& style) {
-    const std::string alphaText = TypedNumber(alpha.Exact(), style.separator);
+    const std::string alphaText = ExactText(alpha.Exact(), style.separator);
     WorkingSteps working;
     working.Heading("Linksseitig, α = " + alphaText + ":");
     working.Append(SideSearches(n, p, alpha, TestSide::Left, regions.left, std::nullopt, style));

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "core/working.h"
+#include "core/rationaltext.h"
 
 #include "core/numbertext.h"
 
@@ -40,18 +41,8 @@ std::string EqualsNumber(Extended x, const WorkingStyle& style) {
     return (WrittenExactly(x, style) ? "= " : "≈ ") + WorkingNumber(x, style);
 }
 
-std::string TypedNumber(const Rational& value, char separator) {
-    Rational scaled = value;
-    for (int places = 0; places <= kTypedPlaces; ++places) {
-        if (scaled.IsWhole())
-            return value.DecimalText(places, separator);
-        scaled *= 10;
-    }
-    return value.FractionText();
-}
-
 std::string TermNumber(const ExactProbability& value, char separator) {
-    std::string typed = TypedNumber(value.Exact(), separator);
+    std::string typed = ExactText(value.Exact(), separator);
     return typed.size() <= kLongestTypedText ? typed : GeneralText(value.Value(), separator);
 }
 

@@ -72,12 +72,8 @@ bool WrittenExactly(Extended x, const WorkingStyle& style);
 // The value with its sign of equality: "= 50" where the written number is the value
 // itself, "≈ 0,0443" where rounding changed it.
 std::string EqualsNumber(Extended x, const WorkingStyle& style);
-// A typed number exactly as it is: a decimal where one of at most 15 places is exact
-// ("0,05", "0,025"), otherwise the fraction ("1/6"): p, α and β as the student typed them.
-inline constexpr int kTypedPlaces = 15;
-std::string TypedNumber(const Rational& value, char separator);
 
-// A probability of a term as typed (TypedNumber) where that is short, as with "1/6";
+// A probability of a term as typed (ExactText) where that is short, as with "1/6";
 // otherwise, as for a value computed in binary, with 15 significant digits.
 inline constexpr std::size_t kLongestTypedText = 24;
 std::string TermNumber(const ExactProbability& value, char separator);

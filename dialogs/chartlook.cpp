@@ -13,6 +13,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPixmap>
 #include <QScatterSeries>
@@ -167,6 +168,26 @@ void ScaleChart(QChartView* view, int percent) {
             text->setFont(ZoomedFont(text->data(kDesignFontKey).value<QFont>(), percent));
         }
     }
+}
+
+QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QBrush& fill, const QColor& border) {
+    auto* area = new QAreaSeries(new QLineSeries(chart));
+    area->setName(name);
+    area->setBrush(fill);
+    area->setBorderColor(border);
+    chart->addSeries(area);
+    return area;
+}
+
+ChartAxes AddValueAxes(QChart* chart) {
+    const ChartAxes axes{new QValueAxis, new QValueAxis};
+    chart->addAxis(axes.x, Qt::AlignBottom);
+    chart->addAxis(axes.y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axes.x);
+        series->attachAxis(axes.y);
+    }
+    return axes;
 }
 
 QLocale ChartLocale(char decimalSeparator) {

@@ -14,8 +14,11 @@
 #include <QLocale>
 
 class QAbstractSeries;
+class QAreaSeries;
+class QChart;
 class QChartView;
 class QPalette;
+class QString;
 class QValueAxis;
 
 namespace stochalon {
@@ -58,6 +61,17 @@ void SetChartDimmed(QChartView* view, bool dimmed);
 // Scales the chart's texts and lines to `percent` of their design, as the program's zoom
 // asks (platform/zoom); the view's least size scales with the other widgets of its window.
 void ScaleChart(QChartView* view, int percent);
+
+// Adds to `chart` an area below a line, filled with `fill` and outlined in `border`: the
+// bars of a distribution as their outline draws them.
+QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QBrush& fill, const QColor& border);
+
+// Adds an x axis below and a y axis on the left to `chart` and attaches every series it has.
+struct ChartAxes {
+    QValueAxis* x;
+    QValueAxis* y;
+};
+ChartAxes AddValueAxes(QChart* chart);
 
 // The locale of a chart's numbers: the user's decimal separator and no grouping ("15000",
 // not "15.000").

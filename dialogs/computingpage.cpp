@@ -9,8 +9,10 @@
 #include "dialogs/workingpanel.h"
 #include "platform/application.h"
 #include "platform/guard.h"
+#include "platform/staleresult.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,6 +71,17 @@ void ComputingPage::SetContent(QLayout* content, const QString& title) {
     layout->addLayout(content, 3);
     workingPanel = new WorkingPanel(this, title);
     layout->addWidget(workingPanel, 2);
+}
+
+void ComputingPage::ShowNamedResult(QLabel* label, const QString& meaning,
+                                    const std::optional<QString>& text) {
+    ShowResult(label, text);
+    if (!text)
+        label->setAccessibleName(meaning + QStringLiteral(" = ") + kStaleResult);
+    else if (text->isEmpty())
+        label->setAccessibleName(meaning);
+    else
+        label->setAccessibleName(QString(*text).replace(QLatin1Char('\n'), QStringLiteral("; ")));
 }
 
 char ComputingPage::DecimalSeparator() {

@@ -34,6 +34,7 @@
 
 class QGridLayout;
 class QLayout;
+class QLabel;
 class QPushButton;
 
 namespace stochalon {
@@ -85,6 +86,12 @@ class ComputingPage : public QWidget {
     // Lays the page out: `content` (fields, results, chart) above, the working below it,
     // printed under `title`.
     void SetContent(QLayout* content, const QString& title);
+
+    // Sets a result label's text, or "–" while it is stale (platform/staleresult), and its
+    // accessible name so that a screen reader says what the value is: the text itself where
+    // it names its meaning ("P(X ≤ 41) = 0,0443"), its lines joined; `meaning` and "–"
+    // ("E(X) = –") while it is stale, `meaning` alone while it is empty.
+    static void ShowNamedResult(QLabel* label, const QString& meaning, const std::optional<QString>& text);
 
     // The user's decimal separator, in which the page writes its numbers.
     static char DecimalSeparator();

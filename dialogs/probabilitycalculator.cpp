@@ -10,7 +10,6 @@
 #include "dialogs/probabilitychart.h"
 #include "dialogs/windowzoom.h"
 #include "platform/guard.h"
-#include "platform/staleresult.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,18 +174,8 @@ QString ProbabilityCalculatorPage::MeaningOf(const QLabel* label) const {
     return label == workingResult ? QStringLiteral("Rechenweg") : QStringLiteral("Näherung");
 }
 
-// Sets a result label's text, and its accessible name so that a screen reader says what
-// the value is: the text itself where it names its meaning ("P(X ≤ 41) = 0,0443"), its lines
-// joined, and what it holds where the label is stale ("E(X) = –") or empty.
 void ProbabilityCalculatorPage::Show(QLabel* label, const std::optional<QString>& text) const {
-    ShowResult(label, text);
-    const QString meaning = MeaningOf(label);
-    if (!text)
-        label->setAccessibleName(meaning + QStringLiteral(" = ") + kStaleResult);
-    else if (text->isEmpty())
-        label->setAccessibleName(meaning);
-    else
-        label->setAccessibleName(QString(*text).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    ShowNamedResult(label, MeaningOf(label), text);
 }
 
 void ProbabilityCalculatorPage::Recompute() {

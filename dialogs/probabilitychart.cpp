@@ -97,25 +97,16 @@ PlottedValues ListedValues(const Distribution& d, View view, const std::vector<P
     return values;
 }
 
-QAreaSeries* Area(QChart* chart, const QString& name, const QBrush& fill, const QColor& border) {
-    auto* area = new QAreaSeries(new QLineSeries(chart));
-    area->setName(name);
-    area->setBrush(fill);
-    area->setBorderColor(border);
-    chart->addSeries(area);
-    return area;
-}
-
 } // namespace
 
 ProbabilityChart::ProbabilityChart(QWidget* parent) : PlottedChart(parent) {
     auto* chart = new QChart;
     setChart(chart);
     SetUpChartView(this);
-    all = Area(chart, QStringLiteral("Verteilung"), chartcolour::kSkyBlue, chartcolour::kBlue);
+    all = AddFilledArea(chart, QStringLiteral("Verteilung"), chartcolour::kSkyBlue, chartcolour::kBlue);
     // The region asked for is hatched as well, so that it stands out in greyscale print.
-    asked = Area(chart, QStringLiteral("gefragter Bereich"),
-                 HatchedBrush(chartcolour::kVermillion, Qt::BDiagPattern), chartcolour::kVermillion);
+    asked = AddFilledArea(chart, QStringLiteral("gefragter Bereich"),
+                          HatchedBrush(chartcolour::kVermillion, Qt::BDiagPattern), chartcolour::kVermillion);
     meanLine = new QLineSeries(chart);
     meanLine->setName(QStringLiteral("μ"));
     meanLine->setPen(QPen(palette().color(QPalette::Text), 1.5, Qt::DashLine));
@@ -125,14 +116,9 @@ ProbabilityChart::ProbabilityChart(QWidget* parent) : PlottedChart(parent) {
     normalLine->setPen(QPen(chartcolour::kBluishGreen, 2));
     chart->addSeries(meanLine);
     chart->addSeries(normalLine);
-    xAxis = new QValueAxis;
-    yAxis = new QValueAxis;
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
+    const ChartAxes axes = AddValueAxes(chart);
+    xAxis = axes.x;
+    yAxis = axes.y;
 }
 
 void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& shaded, bool normal,

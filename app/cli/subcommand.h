@@ -50,5 +50,6 @@ extern const Subcommand kHypothesisTestCommand;
 extern const Subcommand kFourfoldTableCommand;
 extern const Subcommand kDistributionCommand;
 extern const Subcommand kApproximationCommand;
+extern const Subcommand kRandomVariableCommand;
 
 } // namespace stochalon::cli

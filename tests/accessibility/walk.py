@@ -262,6 +262,7 @@ class Walk:
         for label, title, key in (("F11", "Binomialverteilung: Bereiche, Tests, Intervalle", "F11"),
                                   ("Umschalt+F11", "Vierfeldertafel und Baumdiagramm", "shift+F11"),
                                   ("F12", "Wahrscheinlichkeitsrechner", "F12"),
+                                  ("Umschalt+F12", "Zufallsgröße", "shift+F12"),
                                   ("F1 Kurzanleitung", "Kurzanleitung", "F1")):
             self.keys(MAIN, key)
             self.pages(label, title)

@@ -8,6 +8,7 @@
 #include "core/intervalworking.h"
 #include "core/phraseworking.h"
 #include "core/questioninputs.h"
+#include "core/rationaltext.h"
 #include "core/searchworking.h"
 #include "core/testworking.h"
 #include "core/workingtext.h"
@@ -63,8 +64,8 @@ TEST(Working, RoundsToTheDecimalsWithApproximatelyWhereRoundingChangedTheValue) 
     };
     for (const auto& c : cases)
         EXPECT_EQ(EqualsNumber(c.x, c.style), c.written);
-    EXPECT_EQ(TypedNumber(Typed("1/6").Exact(), ','), "1/6");
-    EXPECT_EQ(TypedNumber(Typed("0.05").Exact() / 2, ','), "0,025");
+    EXPECT_EQ(ExactText(Typed("1/6").Exact(), ','), "1/6");
+    EXPECT_EQ(ExactText(Typed("0.05").Exact() / 2, ','), "0,025");
 }
 
 TEST(Working, TranslatesEachPhraseIntoItsFTerm) {
