@@ -219,9 +219,9 @@ TEST_F(RandomVariableWindowTest, EveryControlIsNamedAndEveryAccessLetterIsItsOwn
          {page->meanResult, page->varianceResult, page->sigmaResult, page->workingResult})
         EXPECT_TRUE(result->accessibleName().contains(" = ") || result->accessibleName().contains(" ≈ "))
             << result->accessibleName().toStdString();
-    // Alt and T reach the table.
+    // Alt and W reach the table.
     page->countsBox->setFocus();
-    QTest::keyClick(window.get(), Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(window.get(), Qt::Key_W, Qt::AltModifier);
     EXPECT_TRUE(table->hasFocus());
 }
 
