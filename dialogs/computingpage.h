@@ -29,9 +29,12 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QBoxLayout;
 class QChartView;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 
 namespace stochalon {
@@ -40,6 +43,9 @@ class ComputingPage : public QWidget {
     Q_OBJECT
 
   public:
+    // The page's question above its fields (AddHeading), on a page that has one.
+    QLabel* heading = nullptr;
+
     // Reads the fields and shows what they allow.
     virtual void Recompute() = 0;
     // Computes again after the window has put new values into the page's inputs; a page may
@@ -53,6 +59,10 @@ class ComputingPage : public QWidget {
     // the field computes the page again. The first field takes the focus when the page opens.
     NotedField AddField(QGridLayout* grid, const FieldShape& shape, const char* text = "");
 
+    // Adds the page's question at the top of `column`, as its heading, at least as wide as
+    // the question needs to fit in two lines (AlignHeadings gives it its height).
+    void AddHeading(QBoxLayout* column, const QString& question);
+
     // Shows each field's note: its range, or in red the reason it cannot be used. Returns
     // whether all of them are usable.
     struct NoteOf {
@@ -62,9 +72,9 @@ class ComputingPage : public QWidget {
     static bool ShowNotes(std::initializer_list<NoteOf> notes);
 
     // The two buttons that save `chart` to a file (proposing the name `fileName` gives at
-    // the time) and copy it to the clipboard, "Diagramm &speichern…" and "Diagramm &kopieren"
-    // on every page, so that their keys do not change with the page. Enter in a field presses
-    // neither: the results follow the typing already.
+    // the time) and copy it to the clipboard, "Diagramm &speichern…" and "Diagramm k&opieren"
+    // on every page, so that their keys do not change with the page (the k stays with the
+    // fields named k). Enter in a field presses neither: the results follow the typing already.
     struct ChartButtons {
         QPushButton* save;
         QPushButton* copy;
@@ -74,6 +84,11 @@ class ComputingPage : public QWidget {
     // The user's decimal separator, in which the page writes its numbers.
     static char DecimalSeparator();
 };
+
+// Gives the headings of `pages`, the pages of one window's tabs, one height, that of the
+// tallest at its least width, so that the fields below them start at the same height on
+// every page and no question is cut.
+void AlignHeadings(const std::vector<ComputingPage*>& pages);
 
 // The computation of a page in a window's tabs, held back while the page is hidden.
 class HeldComputation {

@@ -58,7 +58,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     n = AddField(inputs, kTrialsField);
     p0 = AddField(inputs, {"p₀", "(0 < p₀ < 1)", 21, ProbabilityFilter});
     alpha = AddField(inputs, kLevelField, "0.05");
-    p1 = AddField(inputs, {"p₁", "(0 ≤ p₁ ≤ 1; leer: ohne)", 21, ProbabilityFilter});
+    p1 = AddField(inputs, {"p₁", "(0 ≤ p₁ ≤ 1; leer: ohne)", 21, ProbabilityFilter, "&wahres p₁"});
     p0.field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
     alpha.field->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     p1.field->setToolTip(
@@ -88,6 +88,9 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     results->setColumnStretch(0, 1);
 
     auto* left = new QVBoxLayout;
+    AddHeading(left,
+               QStringLiteral("Bei welchen Trefferzahlen wird die Nullhypothese H₀: p = p₀ abgelehnt, und "
+                              "wie wahrscheinlich sind die Fehler 1. und 2. Art?"));
     left->addLayout(inputs);
     left->addWidget(sides);
     left->addSpacing(12);
@@ -98,7 +101,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     curveChoice = new QComboBox;
     curveChoice->addItems(
         {QStringLiteral("Operationscharakteristik β(p)"), QStringLiteral("Gütefunktion 1 − β(p)")});
-    auto* curveLabel = new QLabel(QStringLiteral("Dars&tellung:"));
+    auto* curveLabel = new QLabel(QStringLiteral("&Darstellung:"));
     curveLabel->setBuddy(curveChoice);
     aroundP0Box = new QCheckBox(QStringLiteral("Nur &um p₀"));
     aroundP0Box->setToolTip(

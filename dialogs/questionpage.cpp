@@ -24,10 +24,7 @@ QuestionPage::QuestionPage(const QString& question, QWidget* parent)
     : ComputingPage(parent), layout_(new QVBoxLayout), fields_(new QGridLayout) {
     auto* columns = new QHBoxLayout(this);
     columns->addLayout(layout_);
-    auto* title = new QLabel(question);
-    title->setWordWrap(true);
-    layout_->addWidget(title);
-    layout_->addSpacing(8);
+    AddHeading(layout_, question);
     layout_->addLayout(fields_);
     fields_->setColumnMinimumWidth(2, 260);
     fields_->setColumnStretch(2, 1);
