@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 // The main window's header row: each probability column's p as the hint of its header,
-// and a new p for the column by a right click on it.
+// and a new p for the column by a right click on it, or by F2 for the selected cell's column.
 
 #include "app/mainform.h"
 
@@ -47,12 +47,18 @@ int TForm1::HeaderColumnAt(int x, int y) const {
 }
 
 void TForm1::StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    if (button == Qt::RightButton)
+        AskColumnProbability(HeaderColumnAt(x, y));
+}
+
+void TForm1::ColumnProbabilityClick() {
+    AskColumnProbability(StringGrid1->Col());
+}
+
+void TForm1::AskColumnProbability(int column) {
     // Refused during every build, F5 runs among them: a run interrupted by the change
     // would carry its column on from values of the old p.
-    if (run_->Running() || button != Qt::RightButton)
-        return;
-    const int column = HeaderColumnAt(x, y);
-    if (column == 0)
+    if (run_->Running() || column < kFirstValueColumn || column > kLastValueColumn)
         return;
     Extended& p = checked::At(table.ColumnProbabilities, column);
     const std::optional<QString> entry = InputBox(QStringLiteral("Binomialverteilung"),

@@ -206,16 +206,23 @@ void TForm1::CreateTableCommands() {
     printAction = Datei1->addAction(QStringLiteral("&Drucken…"));
     printAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     savePdfAction = Datei1->addAction(QStringLiteral("Als &PDF speichern…"));
+    Datei1->addSeparator();
+    // F2, the key that edits a cell in a spreadsheet, edits what a column holds here.
+    columnProbabilityAction = Datei1->addAction(QStringLiteral("Neue &Wahrscheinlichkeit für diese Spalte…"));
+    columnProbabilityAction->setShortcut(QKeySequence(Qt::Key_F2));
 
     connect(copyCellAction, &QAction::triggered, this, Guarded([this] { tableExport_->CopyCellClick(); }));
     connect(copyTableAction, &QAction::triggered, this, Guarded([this] { tableExport_->CopyTableClick(); }));
     connect(saveTableAction, &QAction::triggered, this, Guarded([this] { tableExport_->SaveTableClick(); }));
     connect(printAction, &QAction::triggered, this, Guarded([this] { tableExport_->PrintClick(); }));
     connect(savePdfAction, &QAction::triggered, this, Guarded([this] { tableExport_->SavePdfClick(); }));
+    connect(columnProbabilityAction, &QAction::triggered, this,
+            Guarded([this] { ColumnProbabilityClick(); }));
 }
 
 void TForm1::UpdateTableCommands() {
-    for (QAction* command : {copyCellAction, copyTableAction, saveTableAction, printAction, savePdfAction})
+    for (QAction* command : {copyCellAction, copyTableAction, saveTableAction, printAction, savePdfAction,
+                             columnProbabilityAction})
         command->setEnabled(!run_->Running());
 }
 

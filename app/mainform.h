@@ -97,6 +97,8 @@ class TForm1 : public Form {
     QAction* largerAction;     // Ctrl++: one step larger, up to 300 %
     QAction* smallerAction;    // Ctrl+-: one step smaller, down to 100 %
     QAction* normalSizeAction; // Ctrl+0: 100 %
+    // F2: a new p for the selected cell's column, as a right click on its header gives.
+    QAction* columnProbabilityAction;
 
     DialogCommands dialogs;
     // The table shown: its settings, its columns, its n and values.
@@ -112,6 +114,8 @@ class TForm1 : public Form {
     void Berechnungbeenden1Click();
     // A right click on a probability column's header: a new p for the column's next run.
     void StringGrid1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The same from the keyboard, for the selected cell's column.
+    void ColumnProbabilityClick();
     // The pointer over a probability column's header: its p as the grid's hint.
     void StringGrid1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void FormActivate();
@@ -130,10 +134,12 @@ class TForm1 : public Form {
     void CreateViewMenu();
     // The probability column whose header is at client point (x, y) of the grid, or 0.
     int HeaderColumnAt(int x, int y) const;
-    // The table commands, handled by TableExport.
+    // Asks for a new p of the probability column `column` (0: none) and gives it the column.
+    void AskColumnProbability(int column);
+    // The table commands: those handled by TableExport and the column's new p.
     void CreateTableCommands();
     // The table commands are on exactly when no build is under way, so that what leaves
-    // the window is always a complete table.
+    // the window is always a complete table and no column changes under a run.
     void UpdateTableCommands();
 
     std::unique_ptr<TableRun> run_;

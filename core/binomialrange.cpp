@@ -6,12 +6,9 @@
 #include "core/arithmetic_fault.h"
 #include "core/binomial.h"
 #include "core/binomialtails.h"
-#include "core/boosterrors.h"
 #include "core/monotonesearch.h"
 #include "core/numbertext.h"
 #include "core/questioninputs.h"
-
-#include <boost/math/distributions/binomial.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +16,10 @@
 namespace stochalon {
 namespace {
 
-using Distribution = boost::math::binomial_distribution<Extended, BoostFaultPolicy>;
-
 // P(X ≤ k), P(X > k) and P(X = k), each with its own digits.
 class Binomial {
   public:
-    Binomial(std::uint32_t n, const ExactProbability& p)
-        : n_(n), tails_(n, p), distribution_(FromBoost([&] { return Distribution(n, p); })) {}
+    Binomial(std::uint32_t n, const ExactProbability& p) : n_(n), tails_(n, p) {}
 
     // A k beyond n is no value of X: a fault, not a probability, as the library reports it.
     Extended AtMost(std::uint32_t k) const {
@@ -34,9 +28,7 @@ class Binomial {
         return tails_.AtMost(k);
     }
     Extended Above(std::uint32_t k) const { return k >= n_ ? 0 : tails_.AtLeast(k + 1); }
-    Extended Exactly(std::uint32_t k) const {
-        return FromBoost([&] { return pdf(distribution_, static_cast<Extended>(k)); });
-    }
+    Extended Exactly(std::uint32_t k) const { return tails_.Exactly(k); }
     // P(X ≥ k).
     Extended AtLeast(std::uint32_t k) const { return tails_.AtLeast(k); }
     // Whether P(X ≤ k) or P(X ≥ k) is at most the level, decided exactly when close.
@@ -61,7 +53,6 @@ class Binomial {
   private:
     std::uint32_t n_;
     BinomialTails tails_;
-    Distribution distribution_;
 };
 
 std::optional<TailRegion> LeftRegion(const Binomial& x, std::uint32_t n, const Rational& level) {

@@ -44,6 +44,19 @@ Extended BinomialTails::AtLeast(std::uint32_t k) const {
     return FromBoost([&] { return cdf(complement(distribution_, static_cast<Extended>(k - 1))); });
 }
 
+// The library's density divides by p and overflows below p ≈ 10⁻⁴⁹²⁵, where P(X = k) is
+// representable and mostly 0. Below this p each tail P(X ≥ k) exceeds the next one by more
+// than 10²⁸⁰ for any n that fits, so their difference is P(X = k) to the last digit.
+constexpr Extended kTinyP = 1e-300L;
+
+Extended BinomialTails::Exactly(std::uint32_t k) const {
+    if (k > n_)
+        return 0;
+    if (p_ < kTinyP)
+        return k == 0 ? AtMost(0) : checked::Sub(AtLeast(k), AtLeast(k + 1));
+    return FromBoost([&] { return pdf(distribution_, static_cast<Extended>(k)); });
+}
+
 Tail BinomialTails::AtMostTail(std::uint32_t k) const {
     return {AtMost(k), AtLeast(k + 1), k >= n_};
 }

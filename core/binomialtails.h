@@ -40,6 +40,8 @@ class BinomialTails {
     // P(X ≤ k) and P(X ≥ k) for any k ≥ 0; k beyond n is allowed.
     Extended AtMost(std::uint32_t k) const;
     Extended AtLeast(std::uint32_t k) const;
+    // P(X = k) for any k ≥ 0; 0 beyond n.
+    Extended Exactly(std::uint32_t k) const;
     // The same with the other side, for the answers' texts.
     Tail AtMostTail(std::uint32_t k) const;
     Tail AtLeastTail(std::uint32_t k) const;

@@ -5,11 +5,14 @@
 // (core/exacttails), with p as typed.
 
 #include "core/binomial.h"
+#include "core/binomialtails.h"
 #include "core/boostdistribution.h"
 #include "core/exacttails.h"
 #include "core/questioninputs.h"
 
 #include <boost/math/distributions/binomial.hpp>
+
+#include <cmath>
 
 namespace stochalon {
 namespace {
@@ -19,7 +22,15 @@ using Library = boost::math::binomial_distribution<Extended, DiscretePolicy>;
 class Binomial : public BoostBacked<Library> {
   public:
     Binomial(std::uint32_t n, const Rational& p)
-        : BoostBacked(Library(n, p.ToExtended()), true, 0, n), n_(n), p_(p) {}
+        : BoostBacked(Library(n, p.ToExtended()), true, 0, n), n_(n), p_(p), tails_(n, ExactProbability(p)) {}
+
+    // P(X = k) as every binomial question computes it, which holds where p is too small for
+    // the library's own (core/binomialtails).
+    Extended Mass(Extended k) const override {
+        if (k < 0 || k > n_ || k != std::floor(k))
+            return 0;
+        return tails_.Exactly(static_cast<std::uint32_t>(k));
+    }
 
     std::strong_ordering CompareAtMost(Extended k, const Rational& q) const override {
         if (k < 0)
@@ -31,6 +42,7 @@ class Binomial : public BoostBacked<Library> {
   private:
     std::uint32_t n_;
     Rational p_;
+    BinomialTails tails_;
 };
 
 } // namespace

@@ -23,7 +23,8 @@ Tail ShownTail(TrialsQuestion question, const ExactProbability& p, std::uint32_t
     return question == TrialsQuestion::AtLeast ? x.AtLeastTail(k) : x.AtMostTail(k);
 }
 
-// The smallest n with P(X ≥ k) ≥ β < 1, if there is one up to kMaxTrials.
+// The smallest n with P(X ≥ k) ≥ β < 1, β the least probability, if there is one up to
+// kMaxTrials.
 std::optional<std::uint32_t> SmallestTrials(const ExactProbability& p, std::uint32_t k,
                                             const ExactProbability& beta) {
     return FirstHolding(k, kMaxTrials,
@@ -53,7 +54,7 @@ std::string Event(TrialsQuestion question, std::uint32_t k) {
 TrialsProblems TrialsInputProblems(TrialsQuestion question, const TrialsInputs& inputs) {
     const std::int64_t fewestHits = question == TrialsQuestion::AtLeast ? 1 : 0;
     return {UnitProblem("p", inputs.p, {}), WholeProblem("k", inputs.k, fewestHits, kMaxTrials),
-            UnitProblem("β", inputs.beta, {.oneAllowed = true})};
+            UnitProblem(kLeastProbabilityName, inputs.beta, {.oneAllowed = true})};
 }
 
 TrialsAnswer FindTrials(TrialsQuestion question, const ExactProbability& p, std::uint32_t k,
@@ -74,12 +75,13 @@ TrialsAnswer FindTrials(TrialsQuestion question, const ExactProbability& p, std:
     return answer;
 }
 
-std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::uint32_t k, std::uint32_t last,
-                                     std::uint32_t count) {
+std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::uint32_t k,
+                                     std::uint32_t first, std::uint32_t last, std::uint32_t count) {
     checked::ClearFloatFaults();
     std::vector<TrialsPoint> curve;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const auto n = static_cast<std::uint32_t>(static_cast<std::uint64_t>(last) * i / (count - 1));
+        const auto n =
+            first + static_cast<std::uint32_t>(static_cast<std::uint64_t>(last - first) * i / (count - 1));
         if (curve.empty() || curve.back().n != n)
             curve.push_back({n, Probability(question, p, k, n)});
     }
@@ -97,8 +99,8 @@ std::vector<std::string> TrialsLines(TrialsQuestion question, std::uint32_t k, c
         return {"Kein n erfüllt " + event + " ≥ 1: für jedes n bleibt " + event + " kleiner als 1."};
     case TrialsAnswer::Outcome::BeyondSearch:
         return {"Bis n = " + std::to_string(kMaxTrials) + " bleibt " + event +
-                    (question == TrialsQuestion::AtLeast ? " kleiner als β" : " mindestens β") +
-                    "; weiter sucht Stochalon nicht.",
+                    (question == TrialsQuestion::AtLeast ? " unter der " : " nicht unter der ") +
+                    kLeastProbabilityName + "; weiter sucht Stochalon nicht.",
                 at(answer.atN, answer.n)};
     case TrialsAnswer::Outcome::Found:
         break;

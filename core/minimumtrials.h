@@ -6,6 +6,9 @@
 // "Wie oft muss man mindestens …?": the smallest number of trials n with P(X ≥ k) ≥ β, and
 // its counterpart for "höchstens", the largest n with P(X ≤ k) ≥ β. P(X ≥ k) grows with n
 // and P(X ≤ k) falls, so both are found exactly by bisection over n up to ten million.
+// β here is the least probability the event must reach; the windows and the command line
+// call it "Mindestwahrscheinlichkeit", because on the test page β is the error of the
+// second kind.
 
 #include "core/binomialtails.h"
 #include "core/exactprobability.h"
@@ -18,6 +21,9 @@
 namespace stochalon {
 
 inline constexpr std::uint32_t kMaxTrials = 10'000'000;
+
+// The name of β in the notes, the messages and the answers.
+inline constexpr const char* kLeastProbabilityName = "Mindestwahrscheinlichkeit";
 
 enum class TrialsQuestion {
     AtLeast, // mindestens k Treffer: the smallest n with P(X ≥ k) ≥ β
@@ -57,12 +63,12 @@ std::vector<std::string> TrialsLines(TrialsQuestion question, std::uint32_t k, c
                                      char decimalSeparator);
 
 // P(X ≥ k) ("mindestens") or P(X ≤ k) ("höchstens") at up to `count` (≥ 2) whole n spread
-// evenly from 0 to `last`: the curve on which the search walks.
+// evenly from `first` to `last`: the curve on which the search walks.
 struct TrialsPoint {
     std::uint32_t n = 0;
     Extended probability = 0;
 };
-std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::uint32_t k, std::uint32_t last,
-                                     std::uint32_t count);
+std::vector<TrialsPoint> TrialsCurve(TrialsQuestion question, Extended p, std::uint32_t k,
+                                     std::uint32_t first, std::uint32_t last, std::uint32_t count);
 
 } // namespace stochalon

@@ -191,7 +191,8 @@ WorkingSteps TrialsSearch(TrialsQuestion question, const ExactProbability& p, st
     WorkingSteps working;
     if (answer.outcome == TrialsAnswer::Outcome::Impossible) {
         working.Line("P(X ≥ " + std::to_string(k) + ") = " + "1 − " +
-                     FTerm("n", pText, std::to_string(k - 1)) + " < 1 für jedes n: Kein n erreicht β = 1.");
+                     FTerm("n", pText, std::to_string(k - 1)) + " < 1 für jedes n: Kein n erreicht die " +
+                     kLeastProbabilityName + " 1.");
         return working;
     }
     if (answer.outcome == TrialsAnswer::Outcome::BeyondSearch) {
@@ -215,7 +216,7 @@ WorkingSteps TrialsSearch(TrialsQuestion question, const ExactProbability& p, st
                     return atLeast ? x.AtLeastVersus(k, beta) : x.AtMostVersus(k, beta);
                 },
                 false,
-                "β",
+                kLeastProbabilityName,
                 betaText};
     // The smallest n: the one below fails; the largest: the one above.
     const TrialRows shown = Around(answer.n, true, atLeast ? (answer.n > 0 ? -1 : 0) : 1,

@@ -13,6 +13,6 @@ namespace stochalon {
 
 inline constexpr FieldShape kTrialsField{"n", "(1 ≤ n ≤ 16000)", 5, DigitFilter};
 inline constexpr FieldShape kProbabilityField{"p", "(0 < p < 1)", 21, ProbabilityFilter};
-inline constexpr FieldShape kLevelField{"α", "(0 < α < 1)", 21, ProbabilityFilter};
+inline constexpr FieldShape kLevelField{"α", "(0 < α < 1)", 21, ProbabilityFilter, "Ni&veau α"};
 
 } // namespace stochalon

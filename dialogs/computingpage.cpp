@@ -11,11 +11,14 @@
 #include "platform/guard.h"
 #include "platform/staleresult.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace stochalon {
 
@@ -27,13 +30,40 @@ void ComputingPage::Restart() {
 
 NotedField ComputingPage::AddField(QGridLayout* grid, const FieldShape& shape, const char* text) {
     const NotedField input = AddNotedField(this, grid, shape);
-    // The names' column as wide on every page, so that n stands at the same place on each.
-    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("p₀ = ")) + 4);
+    // The labels' column as wide on every page as the widest label beside which n may stand,
+    // so that n stands at the same place on each.
+    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("wahres p₁ = ")) + 4);
     input.field->setText(QString::fromUtf8(text));
     connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     if (focusProxy() == nullptr)
         setFocusProxy(input.field);
     return input;
+}
+
+void ComputingPage::AddHeading(QBoxLayout* column, const QString& question) {
+    heading = new QLabel(question);
+    heading->setWordWrap(true);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Wrapping word by word, a line may end short by less than the next word: at half the
+    // text and the longest word, two lines hold it.
+    const QFontMetrics metrics = heading->fontMetrics();
+    int longestWord = 0;
+    for (const QString& word : question.split(QLatin1Char(' ')))
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    heading->setMinimumWidth((metrics.horizontalAdvance(question) + longestWord) / 2 +
+                             metrics.horizontalAdvance(QLatin1Char(' ')) + 2);
+    column->addWidget(heading);
+    column->addSpacing(8);
+}
+
+void AlignHeadings(const std::vector<ComputingPage*>& pages) {
+    int height = 0;
+    for (const ComputingPage* page : pages)
+        height = std::max(height, page->heading->heightForWidth(page->heading->minimumWidth()));
+    // A line with a subscript measures a pixel higher once shown than before: a quarter line
+    // to spare.
+    for (const ComputingPage* page : pages)
+        page->heading->setFixedHeight(height + page->heading->fontMetrics().lineSpacing() / 4);
 }
 
 bool ComputingPage::ShowNotes(std::initializer_list<NoteOf> notes) {
@@ -51,7 +81,7 @@ ComputingPage::ChartButtons ComputingPage::CreateChartButtons(PlottedChart* char
     for (QWidget* named : {static_cast<QWidget*>(chart), chart->viewport()})
         named->setAccessibleName(QStringLiteral("Diagramm"));
     const ChartButtons buttons{new QPushButton(QStringLiteral("Diagramm &speichern…")),
-                               new QPushButton(QStringLiteral("Diagramm &kopieren")),
+                               new QPushButton(QStringLiteral("Diagramm k&opieren")),
                                new QPushButton(QStringLiteral("Werte als &Tabelle"))};
     for (QPushButton* button : {buttons.save, buttons.copy, buttons.values})
         button->setAutoDefault(false);

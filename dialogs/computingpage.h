@@ -31,7 +31,9 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
+class QBoxLayout;
 class QGridLayout;
 class QLayout;
 class QLabel;
@@ -46,6 +48,9 @@ class ComputingPage : public QWidget {
     Q_OBJECT
 
   public:
+    // The page's question above its fields (AddHeading), on a page that has one.
+    QLabel* heading = nullptr;
+
     // Reads the fields and shows what they allow.
     virtual void Recompute() = 0;
     // Computes again after the window has put new values into the page's inputs; a page may
@@ -62,6 +67,10 @@ class ComputingPage : public QWidget {
     // the field computes the page again. The first field takes the focus when the page opens.
     NotedField AddField(QGridLayout* grid, const FieldShape& shape, const char* text = "");
 
+    // Adds the page's question at the top of `column`, as its heading, at least as wide as
+    // the question needs to fit in two lines (AlignHeadings gives it its height).
+    void AddHeading(QBoxLayout* column, const QString& question);
+
     // Shows each field's note: its range, or in red the reason it cannot be used. Returns
     // whether all of them are usable.
     struct NoteOf {
@@ -72,10 +81,10 @@ class ComputingPage : public QWidget {
 
     // The three buttons that save `chart` to a file (proposing the name `fileName` gives at
     // the time), copy it to the clipboard and show its values as a table, "Diagramm
-    // &speichern…", "Diagramm &kopieren" and "Werte als &Tabelle" on every page, so that their
-    // keys do not change with the page. Enter in a field presses none: the results follow the
-    // typing already. The chart is named "Diagramm" for a screen reader; its description,
-    // which the chart writes as it draws, says what it shows.
+    // &speichern…", "Diagramm k&opieren" and "Werte als &Tabelle" on every page, so that their
+    // keys do not change with the page (the k stays with the fields named k). Enter in a field
+    // presses none: the results follow the typing already. The chart is named "Diagramm" for a
+    // screen reader; its description, which the chart writes as it draws, says what it shows.
     struct ChartButtons {
         QPushButton* save;
         QPushButton* copy;
@@ -96,6 +105,11 @@ class ComputingPage : public QWidget {
     // The user's decimal separator, in which the page writes its numbers.
     static char DecimalSeparator();
 };
+
+// Gives the headings of `pages`, the pages of one window's tabs, one height, that of the
+// tallest at its least width, so that the fields below them start at the same height on
+// every page and no question is cut.
+void AlignHeadings(const std::vector<ComputingPage*>& pages);
 
 // The computation of a page in a window's tabs, held back while the page is hidden.
 class HeldComputation {

@@ -16,7 +16,7 @@ ConfidenceIntervalPage::ConfidenceIntervalPage(QWidget* parent)
                          "von n Versuchen Treffer waren?"),
           QStringLiteral("Konfidenzintervall"), parent),
       n(AddNField()), k(AddField({"k", "(0 ≤ k ≤ n)", 5, DigitFilter}, "25")),
-      gamma(AddField({"γ", "(0 < γ < 1, Vertrauensniveau)", 21, ProbabilityFilter}, "0.95")) {
+      gamma(AddField({"γ", "(0 < γ < 1, Vertrauensniveau)", 21, ProbabilityFilter, "Ni&veau γ"}, "0.95")) {
     AddAnswer(3);
     Recompute();
 }

@@ -62,7 +62,7 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     n = AddField(inputs, kTrialsField);
     p0 = AddField(inputs, {"p₀", "(0 < p₀ < 1)", 21, ProbabilityFilter});
     alpha = AddField(inputs, kLevelField, "0.05");
-    p1 = AddField(inputs, {"p₁", "(0 ≤ p₁ ≤ 1; leer: ohne)", 21, ProbabilityFilter});
+    p1 = AddField(inputs, {"p₁", "(0 ≤ p₁ ≤ 1; leer: ohne)", 21, ProbabilityFilter, "&wahres p₁"});
     p0.field->setToolTip(QStringLiteral("Wahrscheinlichkeit unter der Nullhypothese H₀: p = p₀"));
     alpha.field->setToolTip(QStringLiteral("Signifikanzniveau des Tests"));
     p1.field->setToolTip(
@@ -92,6 +92,9 @@ HypothesisTestPage::HypothesisTestPage(SharedBinomialInputs& shared, QWidget* pa
     results->setColumnStretch(0, 1);
 
     auto* left = new QVBoxLayout;
+    AddHeading(left,
+               QStringLiteral("Bei welchen Trefferzahlen wird die Nullhypothese H₀: p = p₀ abgelehnt, und "
+                              "wie wahrscheinlich sind die Fehler 1. und 2. Art?"));
     left->addLayout(inputs);
     left->addWidget(sides);
     left->addSpacing(12);

@@ -10,24 +10,41 @@
 #include "dialogs/workingpanel.h"
 #include "platform/guard.h"
 
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace stochalon {
 
+namespace {
+
+// The page's question in each mode.
+QString Question(TrialsQuestion question) {
+    return question == TrialsQuestion::AtLeast
+               ? QStringLiteral("Wie viele Versuche braucht man mindestens, damit das Ereignis mit der "
+                                "Mindestwahrscheinlichkeit mindestens k-mal eintritt?")
+               : QStringLiteral("Wie viele Versuche darf man höchstens machen, damit das Ereignis mit der "
+                                "Mindestwahrscheinlichkeit höchstens k-mal eintritt?");
+}
+
+} // namespace
+
 MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
-    : QuestionPage(
-          QStringLiteral("Wie viele Versuche braucht man, damit das Ereignis mit einer Wahrscheinlichkeit "
-                         "von mindestens β eintritt?"),
-          QStringLiteral("Mindestens"), parent),
-      atLeastChoice(
-          new QRadioButton(QStringLiteral("&mindestens k Treffer: das kleinste n mit P(X ≥ k) ≥ β"))),
-      atMostChoice(new QRadioButton(QStringLiteral("hö&chstens k Treffer: das größte n mit P(X ≤ k) ≥ β"))),
+    : QuestionPage(Question(TrialsQuestion::AtLeast), QStringLiteral("Mindestens"), parent),
+      atLeastChoice(new QRadioButton(
+          QStringLiteral("mi&ndestens k Treffer: das kleinste n mit P(X ≥ k) ≥ Mindestwahrscheinlichkeit"))),
+      atMostChoice(new QRadioButton(
+          QStringLiteral("h&öchstens k Treffer: das größte n mit P(X ≤ k) ≥ Mindestwahrscheinlichkeit"))),
       p(AddPField()), k(AddField({"k", "", 8, DigitFilter}, "1")),
-      beta(AddField({"β", "(0 < β ≤ 1)", 21, ProbabilityFilter}, "0.9")), chart(new TrialsChart(this)) {
+      beta(AddField({kLeastProbabilityName, "(größer als 0, höchstens 1)", 21, ProbabilityFilter,
+                     "Mindest&wahrscheinlichkeit"},
+                    "0.9")),
+      chart(new TrialsChart(this)) {
     atLeastChoice->setChecked(true);
-    layout_->insertWidget(1, atLeastChoice);
-    layout_->insertWidget(2, atMostChoice);
+    // Below the fields, as the test page's sides: the first field stands where n stands on
+    // the other pages.
+    layout_->addWidget(atLeastChoice);
+    layout_->addWidget(atMostChoice);
     AddAnswer(3);
     AddChart(chart, QStringLiteral("versuchsanzahl.png"));
     connect(atLeastChoice, &QRadioButton::toggled, this, Guarded([this] { Recompute(); }));
@@ -37,6 +54,7 @@ MinimumTrialsPage::MinimumTrialsPage(QWidget* parent)
 void MinimumTrialsPage::Recompute() {
     const TrialsQuestion question =
         atLeastChoice->isChecked() ? TrialsQuestion::AtLeast : TrialsQuestion::AtMost;
+    heading->setText(Question(question));
     k.range = question == TrialsQuestion::AtLeast ? "(1 ≤ k ≤ 10000000)" : "(0 ≤ k ≤ 10000000)";
     auto pValue = ReadProbability(p);
     auto kValue = ReadWholeNumber(k);

@@ -4,8 +4,9 @@
 #pragma once
 
 // The page "Mindestens" of the binomial window: "Wie oft muss man mindestens …?", the
-// smallest n with P(X ≥ k) ≥ β, or for "höchstens" the largest n with P(X ≤ k) ≥ β, with
-// the curve of that probability over n and the answer marked on it.
+// smallest n with P(X ≥ k) ≥ β, or for "höchstens" the largest n with P(X ≤ k) ≥ β, β the
+// Mindestwahrscheinlichkeit, with the curve of that probability over n and the answer
+// marked on it.
 
 #include "dialogs/questionpage.h"
 
@@ -23,7 +24,7 @@ class MinimumTrialsPage : public QuestionPage {
 
     QRadioButton* atLeastChoice; // mindestens k Treffer
     QRadioButton* atMostChoice;  // höchstens k Treffer
-    NotedField p, k, beta;
+    NotedField p, k, beta;       // beta: the Mindestwahrscheinlichkeit
     TrialsChart* chart;
 
     void Recompute() override;

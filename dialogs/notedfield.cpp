@@ -43,7 +43,11 @@ NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldShape& sha
     const int row = grid->rowCount();
     NotedField input{PlacedField(page, shape.maxLength, {}, UiFont(kFormFontPixels)), new QLabel, shape.name,
                      shape.range};
-    grid->addWidget(new QLabel(QString::fromUtf8(shape.name) + QStringLiteral(" =")), row, 0);
+    const QString label = shape.label != nullptr ? QString::fromUtf8(shape.label)
+                                                 : QStringLiteral("&") + QString::fromUtf8(shape.name);
+    auto* labelWidget = new QLabel(label + QStringLiteral(" ="));
+    labelWidget->setBuddy(input.field);
+    grid->addWidget(labelWidget, row, 0);
     input.field->setAccessibleName(QString::fromUtf8(shape.name));
     input.field->setAccessibleDescription(QString::fromUtf8(shape.range));
     input.field->setFixedWidth(shape.filter == DigitFilter ? 90 : 170);

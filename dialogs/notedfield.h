@@ -25,14 +25,18 @@ class QWidget;
 
 namespace stochalon {
 
-// What a field is: its name as the label, the notes and the messages name it ("n", "p₀", "β"),
-// its range as the note shows it while the text is usable ("(1 ≤ n ≤ 16000)"), how many
-// characters it takes and which keys reach it (narrow for whole numbers).
+// What a field is: its name as the notes and the messages name it ("n", "p₀", "α"), its
+// range as the note shows it while the text is usable ("(1 ≤ n ≤ 16000)"), how many
+// characters it takes and which keys reach it (narrow for whole numbers), and its label
+// with the access letter marked by "&" where the name alone has no letter to give: a Greek
+// or subscripted name gets a word ("Ni&veau α"); without it, the label is the name with
+// its first letter as the key ("&n").
 struct FieldShape {
     const char* name = "";
     const char* range = "";
     int maxLength = 0;
     CharacterFilter filter = nullptr;
+    const char* label = nullptr;
 };
 
 // A field on a page, with its note.
@@ -43,8 +47,9 @@ struct NotedField {
     const char* range = "";
 };
 
-// Adds the row "name =", the field and its note below the rows of `grid`, whose third
-// column holds the notes; the field belongs to `page`.
+// Adds the row "label =", the field and its note below the rows of `grid`, whose third
+// column holds the notes; the field belongs to `page` and is the label's buddy, so that Alt
+// and the label's letter reach it.
 NotedField AddNotedField(QWidget* page, QGridLayout* grid, const FieldShape& shape);
 
 // Shows the field's range, or `problem` in red.

@@ -25,10 +25,7 @@ QuestionPage::QuestionPage(const QString& question, const QString& printTitle, Q
     : ComputingPage(parent), layout_(new QVBoxLayout), fields_(new QGridLayout), columns_(new QHBoxLayout) {
     columns_->addLayout(layout_);
     SetContent(columns_, printTitle);
-    auto* title = new QLabel(question);
-    title->setWordWrap(true);
-    layout_->addWidget(title);
-    layout_->addSpacing(8);
+    AddHeading(layout_, question);
     layout_->addLayout(fields_);
     fields_->setColumnMinimumWidth(2, 260);
     fields_->setColumnStretch(2, 1);

@@ -74,7 +74,7 @@ RandomVariablePage::RandomVariablePage(QWidget* parent) : ComputingPage(parent) 
     addRowButton = new QPushButton(QStringLiteral("Zeile hin&zufügen"));
     removeRowButton = new QPushButton(QStringLiteral("Zeile &entfernen"));
     pasteButton = new QPushButton(QStringLiteral("Aus der Zwischenablage ein&fügen"));
-    copyRowsButton = new QPushButton(QStringLiteral("Werte k&opieren"));
+    copyRowsButton = new QPushButton(QStringLiteral("Werte &kopieren"));
     addRowButton->setToolTip(QStringLiteral("Einfg in der Tabelle"));
     removeRowButton->setToolTip(QStringLiteral("Strg+Entf in der Tabelle"));
     pasteButton->setToolTip(QStringLiteral("Zwei Spalten, durch Tabulator oder Semikolon getrennt (Strg+V)"));

@@ -81,6 +81,8 @@ int WidestRegionWidth(const QLabel* label) {
 
 BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* parent) : ComputingPage(parent) {
     auto* left = new QVBoxLayout;
+    AddHeading(left, QStringLiteral("Wie wahrscheinlich liegt die Trefferzahl X zwischen a und b, und welche "
+                                    "Trefferzahlen bilden zum Niveau α den Ablehnungsbereich?"));
     left->addLayout(CreateInputs());
     left->addSpacing(16);
     left->addLayout(CreateResults());
@@ -95,7 +97,7 @@ BinomialRangePage::BinomialRangePage(SharedBinomialInputs& shared, QWidget* pare
     for (const PhraseName& phrase : kPhrases)
         phraseChoice->addItem(QString::fromUtf8(phrase.name));
     phraseChoice->setCurrentIndex(static_cast<int>(Phrase::Between));
-    auto* phraseLabel = new QLabel(QStringLiteral("&Formulierung (k = a):"));
+    auto* phraseLabel = new QLabel(QStringLiteral("Form&ulierung (k = a):"));
     phraseLabel->setBuddy(phraseChoice);
     auto* phraseRow = new QWidget;
     auto* phraseLayout = new QHBoxLayout(phraseRow);
@@ -146,11 +148,11 @@ QLayout* BinomialRangePage::CreateResults() {
 
 QLayout* BinomialRangePage::CreateChart() {
     chart = new BinomialChart(this);
-    cumulativeBox = new QCheckBox(QStringLiteral("&Verteilungsfunktion F(k) zeigen"));
+    cumulativeBox = new QCheckBox(QStringLiteral("Verteilungs&funktion F(k) zeigen"));
     regionChoice = new QComboBox;
     regionChoice->addItems({QStringLiteral("beidseitig"), QStringLiteral("linksseitig"),
                             QStringLiteral("rechtsseitig"), QStringLiteral("keiner")});
-    auto* regionChoiceLabel = new QLabel(QStringLiteral("&Ablehnungsbereich im Diagramm:"));
+    auto* regionChoiceLabel = new QLabel(QStringLiteral("Ablehnungsbereich im &Diagramm:"));
     regionChoiceLabel->setBuddy(regionChoice);
     auto* options = new QHBoxLayout;
     options->addWidget(cumulativeBox);

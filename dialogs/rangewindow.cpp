@@ -41,8 +41,10 @@ BinomialRangeWindow::BinomialRangeWindow(std::function<BinomialStart()> startVal
     workingSettings = new WorkingSettings(this);
     for (int i = 0; i < pages->count(); ++i)
         static_cast<ComputingPage*>(pages->widget(i))->workingPanel->Join(*workingSettings);
+    AlignHeadings({rangePage, testPage, sigmaPage, quantilePage, trialsPage, confidencePage});
 
-    closeButton = new BitBtn(QStringLiteral("&Beenden"), QStringLiteral("exit"), this);
+    // Alt+B belongs to the field b of the page "Bereiche"; Esc closes the window as well.
+    closeButton = new BitBtn(QStringLiteral("B&eenden"), QStringLiteral("exit"), this);
     closeButton->setAutoDefault(false);
     closeButton->setMinimumHeight(34);
     auto* buttons = new QHBoxLayout;
@@ -91,9 +93,9 @@ void BinomialRangeWindow::AddQuestionPages() {
     sigmaPage = new SigmaIntervalPage;
     add(sigmaPage, QStringLiteral("σ-Um&gebung"), sigmaPage->n.field, sigmaPage->p.field);
     quantilePage = new QuantilePage;
-    add(quantilePage, QStringLiteral("&Quantile"), quantilePage->n.field, quantilePage->p.field);
+    add(quantilePage, QStringLiteral("Quanti&le"), quantilePage->n.field, quantilePage->p.field);
     trialsPage = new MinimumTrialsPage;
-    add(trialsPage, QStringLiteral("Mi&ndestens"), nullptr, trialsPage->p.field);
+    add(trialsPage, QStringLiteral("&Mindestens"), nullptr, trialsPage->p.field);
     confidencePage = new ConfidenceIntervalPage;
     add(confidencePage, QStringLiteral("Konfidenz&intervall"), confidencePage->n.field, nullptr);
 }

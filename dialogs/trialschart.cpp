@@ -13,6 +13,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace stochalon {
 namespace {
@@ -22,6 +24,25 @@ constexpr std::uint32_t kCurvePoints = 241;
 
 QString Number(Extended x, char decimalSeparator) {
     return QString::fromStdString(GeneralText(x, decimalSeparator));
+}
+
+// The stretch of n the chart shows: the answer in its middle. P(X ≥ k) rises, and P(X ≤ k)
+// falls, around n = k/p over a few √(k(1 − p))/p; the chart shows four of these on each side
+// of the answer, or less, as far as the answer lies from 0, so that the answer is seen on the
+// part of the curve that decides it even where that part is a tiny piece of the way from 0,
+// as for a large k. It starts at 0 where it comes close to it. Without an answer: from 0 to
+// the search's end, or around the rise where no n reaches the level.
+std::pair<double, double> ShownTrials(const TrialsAnswer& answer, Extended p, std::uint32_t k) {
+    if (answer.outcome == TrialsAnswer::Outcome::BeyondSearch)
+        return {0, answer.n};
+    // Below this p, every curve is flat up to the search's end.
+    const double chance = std::max(static_cast<double>(p), 1e-12);
+    const double rise = std::sqrt(std::max(k, 1U) * (1 - chance)) / chance;
+    const double centre =
+        answer.outcome == TrialsAnswer::Outcome::Found ? answer.n : std::min<double>(k / chance, kMaxTrials);
+    const double reach = std::max(std::min(4 * rise, centre), 10.0);
+    const double first = centre < 2 * reach ? 0 : centre - reach;
+    return {first, std::min<double>(centre + reach, kMaxTrials)};
 }
 
 } // namespace
@@ -65,21 +86,23 @@ void TrialsChart::Show(TrialsQuestion question, Extended p, std::uint32_t k, Ext
     chart()->setTitle(
         QStringLiteral("%1 in Abhängigkeit von n für p = %2").arg(event, Number(p, decimalSeparator)));
     curve->setName(event);
-    levelLine->setName(QStringLiteral("β = ") + Number(beta, decimalSeparator));
+    levelLine->setName(QString::fromUtf8(kLeastProbabilityName) + QStringLiteral(" = ") +
+                       Number(beta, decimalSeparator));
     setAccessibleDescription(chart()->title() + QStringLiteral("; Linie ") + levelLine->name());
 
     const bool found = answer.outcome == TrialsAnswer::Outcome::Found;
-    // Twice the answer shows the curve on both sides of it, at least a few trials beyond k;
-    // the curve runs on to the axis' round end.
-    trialsAxis->setRange(0, found ? std::max(2.0 * answer.n, k + 10.0) : std::max<double>(answer.n, k + 10));
+    // The curve runs on to the axis' round ends.
+    const auto [shownFirst, shownLast] = ShownTrials(answer, p, k);
+    trialsAxis->setRange(shownFirst, shownLast);
     trialsAxis->applyNiceNumbers();
+    const auto first = static_cast<std::uint32_t>(std::max(trialsAxis->min(), 0.0));
     const auto last = static_cast<std::uint32_t>(std::min<double>(trialsAxis->max(), kMaxTrials));
     QList<QPointF> points;
-    for (const TrialsPoint& point : TrialsCurve(question, p, k, last, kCurvePoints))
+    for (const TrialsPoint& point : TrialsCurve(question, p, k, first, last, kCurvePoints))
         points << QPointF(point.n, static_cast<double>(point.probability));
     curve->replace(points);
     SetValues(QStringLiteral("n"), *curve);
-    levelLine->replace({QPointF(0, static_cast<double>(beta)), QPointF(last, static_cast<double>(beta))});
+    levelLine->replace({QPointF(first, static_cast<double>(beta)), QPointF(last, static_cast<double>(beta))});
     answerPoint->clear();
     if (found) {
         answerPoint->append(answer.n, static_cast<double>(answer.atN.value));

@@ -4,7 +4,7 @@
 #pragma once
 
 // The chart of the "Mindestens" page: P(X ≥ k) (or P(X ≤ k)) over the number of trials n,
-// the level β as a line, and the answer n marked on the curve. Without usable inputs it
+// the Mindestwahrscheinlichkeit β as a line, and the answer n marked on the curve. Without usable inputs it
 // keeps its room, empty and dimmed.
 
 #include "core/minimumtrials.h"
@@ -22,8 +22,8 @@ class TrialsChart : public PlottedChart {
   public:
     explicit TrialsChart(QWidget* parent = nullptr);
 
-    // Draws the curve from n = 0 to about twice the answer (to the search's end when it
-    // found none), for valid inputs and the answer found for them.
+    // Draws the curve around the answer, where it rises or falls (from n = 0 to the search's
+    // end when it found none), for valid inputs and the answer found for them.
     void Show(TrialsQuestion question, Extended p, std::uint32_t k, Extended beta, const TrialsAnswer& answer,
               char decimalSeparator);
 

@@ -43,10 +43,10 @@ void WorkingSettings::SetDecimals(int decimals) {
 }
 
 WorkingPanel::WorkingPanel(QWidget* page, QString title)
-    : QWidget(page), shownBox(new QCheckBox(QStringLiteral("Rechen&weg zeigen"))),
-      fullBox(new QCheckBox(QStringLiteral("vo&lle Genauigkeit"))), view(new QTextBrowser),
-      copyButton(new QPushButton(QStringLiteral("Rechenweg k&opieren"))),
-      printButton(new QPushButton(QStringLiteral("S&eite drucken…"))), page_(page), title_(std::move(title)),
+    : QWidget(page), shownBox(new QCheckBox(QStringLiteral("Rechenweg &zeigen"))),
+      fullBox(new QCheckBox(QStringLiteral("volle Genauigkeit"))), view(new QTextBrowser),
+      copyButton(new QPushButton(QStringLiteral("Re&chenweg kopieren"))),
+      printButton(new QPushButton(QStringLiteral("Seite drucken…"))), page_(page), title_(std::move(title)),
       controls_(new QHBoxLayout), settings_(new WorkingSettings(this)) {
     shownBox->setChecked(true);
     fullBox->setToolTip(QStringLiteral("Alle Zahlen mit allen Stellen statt gerundet"));

@@ -56,11 +56,11 @@ class WorkingPanel : public QWidget {
     // heads the print ("Hypothesentest").
     WorkingPanel(QWidget* page, QString title);
 
-    QCheckBox* shownBox; // "Rechen&weg zeigen"
-    QCheckBox* fullBox;  // "vo&lle Genauigkeit"
+    QCheckBox* shownBox; // "Rechenweg &zeigen"
+    QCheckBox* fullBox;  // "volle Genauigkeit", reached by Tab
     QTextBrowser* view;
-    QPushButton* copyButton;  // "Rechenweg k&opieren"
-    QPushButton* printButton; // "S&eite drucken…"
+    QPushButton* copyButton;  // "Re&chenweg kopieren"
+    QPushButton* printButton; // "Seite drucken…", reached by Tab
 
     // Shares the settings of the window's other pages from now on.
     void Join(WorkingSettings& settings);

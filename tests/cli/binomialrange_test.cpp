@@ -37,6 +37,32 @@ TEST(RangeCommands, IntervalPrintsFiveLinesWithTheGivenBounds) {
               "P(0 ≤ X ≤ 0) = 0,5\nP(X ≤ 0) = 0,5\nP(X ≥ 0) = 1\nμ = 0,5\nσ = 0,5\n");
 }
 
+// A p at an end of the extended range, or next to 1, is answered with values as any other;
+// the library's P(X = k) overflows there, which the commands must not pass on.
+TEST(RangeCommands, ExtremePAreAnsweredWithValues) {
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"intervall", "100", "1e-4930", "25", "35"},
+         "P(25 ≤ X ≤ 35) = 0\nP(X ≤ 35) = 1\nP(X ≥ 25) = 0\nμ = 1E-4928\nσ = 1E-2464\n"},
+        {{"intervall", "100", "1e-4950", "0", "1"},
+         "P(0 ≤ X ≤ 1) = 1\nP(X ≤ 1) = 1\nP(X ≥ 0) = 1\nμ = 0\nσ = 1,04573412470128E-2474\n"},
+        {{"intervall", "100", "0,9999999999999999999", "25", "35"},
+         "P(25 ≤ X ≤ 35) = 2,09704866200076E-1206\nP(X ≤ 35) = 2,09704866200076E-1206\nP(X ≥ 25) = 1\n"
+         "μ = 100\nσ = 3,2927225399136E-9\n"},
+        {{"ablehnungsbereich", "100", "1e-4930", "0,05"},
+         "links: leer\nrechts: X ≥ 1 (P = 1E-4928)\nbeidseitig: X ≥ 1 (P = 1E-4928)\n"},
+        {{"verteilung", "binomial", "100", "1e-4930", "--gleich", "1"},
+         "P(X = 1) = 1E-4928\nE(X) = 1E-4928\nσ = 1E-2464\n"},
+    };
+    for (const auto& [args, out] : cases) {
+        const Outcome run = Command(args);
+        EXPECT_EQ(run.status, 0) << args[2] << ": " << run.err;
+        EXPECT_EQ(run.out, out) << args[2];
+    }
+}
+
 TEST(RangeCommands, RejectionRegionsOnEachSide) {
     EXPECT_EQ(Command({"ablehnungsbereich", "100", "0,5", "0,05"}).out,
               "links: X ≤ 41 (P = 0,0443130400570338)\n"

@@ -130,7 +130,7 @@ TEST(SchoolQuestionCommands, BadInputIsNamedInGermanAndWrongCallsGetTheUsage) {
     } badInput[] = {
         {{"mindestens", "0", "1", "0.9"}, "p muss größer als 0 sein.\n"},
         {{"mindestens", "0.5", "0", "0.9"}, "k muss mindestens 1 sein.\n"},
-        {{"mindestens", "0.5", "1", "1,5"}, "β darf höchstens 1 sein.\n"},
+        {{"mindestens", "0.5", "1", "1,5"}, "Mindestwahrscheinlichkeit darf höchstens 1 sein.\n"},
         {{"mindestens", "0.5", "eins", "0.9"}, "Das Argument K („eins“) ist keine ganze Zahl.\n"},
         {{"hoechstens", "0.5", "-1", "0.9"}, "k darf nicht negativ sein.\n"},
         {{"quantil", "16001", "0.5", "0.5"}, "n darf höchstens 16000 sein.\n"},
@@ -149,7 +149,7 @@ TEST(SchoolQuestionCommands, BadInputIsNamedInGermanAndWrongCallsGetTheUsage) {
         std::vector<std::string> args;
         const char* err;
     } wrongCalls[] = {
-        {{"mindestens", "0.5", "1"}, "Das Argument BETA fehlt.\n"},
+        {{"mindestens", "0.5", "1"}, "Das Argument MINDESTWAHRSCHEINLICHKEIT fehlt.\n"},
         {{"quantil", "10", "0.5"}, "Das Argument Q fehlt.\n"},
         {{"sigmaumgebung", "10", "0.5", "2"}, "Zu viele Argumente, das erste überzählige ist „2“.\n"},
         {{"konfidenzintervall", "10"}, "Das Argument K fehlt.\n"},
@@ -165,9 +165,9 @@ TEST(SchoolQuestionCommands, BadInputIsNamedInGermanAndWrongCallsGetTheUsage) {
 
 TEST(SchoolQuestionCommands, HelpNamesThem) {
     const std::string help = Command({"--hilfe"}).out;
-    for (const char* call :
-         {"stochalon mindestens P K BETA", "stochalon hoechstens P K BETA", "stochalon quantil N P Q",
-          "stochalon sigmaumgebung N P", "stochalon konfidenzintervall N K [GAMMA]"})
+    for (const char* call : {"stochalon mindestens P K MINDESTWAHRSCHEINLICHKEIT",
+                             "stochalon hoechstens P K MINDESTWAHRSCHEINLICHKEIT", "stochalon quantil N P Q",
+                             "stochalon sigmaumgebung N P", "stochalon konfidenzintervall N K [GAMMA]"})
         EXPECT_NE(help.find(call), std::string::npos) << call;
 }
 

@@ -66,7 +66,7 @@ TEST(WorkingOption, WritesTheTrialTableInAlignedColumns) {
                        "P(X ≥ 1) = 0.906536121012821 für n = 13\n"
                        "P(X ≥ 1) = 0.887843345215385 für n = 12\n"
                        "\n"
-                       "  n    P(X ≥ 1) = 1 − F(n; 1/6; 0)   Vergleich mit β\n"
+                       "  n    P(X ≥ 1) = 1 − F(n; 1/6; 0)   Vergleich mit Mindestwahrscheinlichkeit\n"
                        "  10   0.8385                        < 0.9\n"
                        "  11   0.8654                        < 0.9\n"
                        "  12   0.8878                        < 0.9\n"

@@ -60,6 +60,11 @@ TEST(BinomialInterval, AgreesWithExactSums) {
         {37, 0.16666666666666667L, 6, 6, "1.749268510366283046944465346565133834904e-1", "5.774359442948828104352798779455781359619e-1", "5.974909067417454942591666567109352475285e-1", "1.749268510366283046944465346565133834904e-1"},
         {16000, 0.02L, 320, 16000, "5.076595764494384723452703291607798735676e-1", "1.0", "5.076595764494384723452703291607798735676e-1", "2.252210065982857972028043371302596078605e-2"},
         {16000, 0.98L, 0, 15679, "4.851374757896098865203622793669141593588e-1", "4.851374757896098865203622793669141593588e-1", "1.0", "3.019469337239185675975904038755281426667e-27184"},
+        // p near the end of the extended range, where the library's P(X = k) overflows, and next to 1.
+        {100, 1e-4930L, 25, 35, "2.425192697203371209768609298077717531256e-123227", "1.0", "2.425192697203371209768609298077717531256e-123227", "2.425192697203371209768609298077717531256e-123227"},
+        {100, 1e-4930L, 1, 1, "9.999999999999999999936263917936434845132e-4929", "1.0", "9.999999999999999999936263917936434845132e-4929", "9.999999999999999999936263917936434845132e-4929"},
+        {100, 0.9999999999999999999L, 25, 35, "2.097048662000763730246120983688051727846e-1206", "2.097048662000763730246120983688051727846e-1206", "1.0", "1.042357605369612310322343494357056249534e-1399"},
+        {16000, 1e-300L, 1, 2, "1.599999999999999999944480090677617933361e-296", "1.0", "1.599999999999999999944480090677617933361e-296", "1.599999999999999999944480090677617933361e-296"},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -70,11 +75,11 @@ TEST(BinomialInterval, AgreesWithExactSums) {
         EXPECT_TRUE(Agrees(interval.atMost, c.atMost));
         EXPECT_TRUE(Agrees(interval.atLeast, c.atLeast));
         EXPECT_TRUE(Agrees(interval.exactly, c.exactly));
-        // μ and σ: one product and one root, correctly rounded or nearly so.
+        // μ and σ: one product and one root, correctly rounded or nearly so; the reference in
+        // extended precision, where 1 − p of a p next to 1 is not 0.
         EXPECT_NEAR(static_cast<double>(interval.mean), c.n * static_cast<double>(c.p), 1e-12 * c.n);
         EXPECT_NEAR(static_cast<double>(interval.sigma),
-                    std::sqrt(c.n * static_cast<double>(c.p) * (1 - static_cast<double>(c.p))),
-                    1e-12 * std::sqrt(c.n));
+                    static_cast<double>(std::sqrt(c.n * c.p * (1 - c.p))), 1e-12 * std::sqrt(c.n));
     }
 }
 

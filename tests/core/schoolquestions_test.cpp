@@ -98,10 +98,12 @@ TEST(Trials, LinesAsTheWindowAndTheCommandLineWriteThem) {
     // The answers beyond ten million: about 6,9·10⁸ trials for p = 10⁻⁹ (the values from
     // 1 − (1 − p)ⁿ and (1 − p)ⁿ + n·p·(1 − p)ⁿ⁻¹ in mpmath).
     EXPECT_EQ(lines(TrialsQuestion::AtLeast, 1e-9L, 1, 0.5L),
-              (Lines{"Bis n = 10000000 bleibt P(X ≥ 1) kleiner als β; weiter sucht Stochalon nicht.",
+              (Lines{"Bis n = 10000000 bleibt P(X ≥ 1) unter der Mindestwahrscheinlichkeit; weiter sucht "
+                     "Stochalon nicht.",
                      "P(X ≥ 1) = 0,0099501662557822 für n = 10000000"}));
     EXPECT_EQ(lines(TrialsQuestion::AtMost, 1e-9L, 1, 0.5L),
-              (Lines{"Bis n = 10000000 bleibt P(X ≤ 1) mindestens β; weiter sucht Stochalon nicht.",
+              (Lines{"Bis n = 10000000 bleibt P(X ≤ 1) nicht unter der Mindestwahrscheinlichkeit; weiter "
+                     "sucht Stochalon nicht.",
                      "P(X ≤ 1) = 0,99995033209156 für n = 10000000"}));
 }
 
@@ -119,12 +121,12 @@ TEST(Trials, InputProblems) {
          {1, 10000001, 0},
          "p muss kleiner als 1 sein",
          "k darf höchstens 10000000 sein",
-         "β muss größer als 0 sein"},
+         "Mindestwahrscheinlichkeit muss größer als 0 sein"},
         {TrialsQuestion::AtMost,
          {0, 5, 1.5L},
          "p muss größer als 0 sein",
          nullptr,
-         "β darf höchstens 1 sein"},
+         "Mindestwahrscheinlichkeit darf höchstens 1 sein"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Trace(c.inputs.p, c.inputs.k, c.inputs.beta));

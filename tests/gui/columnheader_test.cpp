@@ -188,6 +188,29 @@ TEST_F(ColumnHeaderTest, TheProposalConfirmedUnchangedGivesTheSeventeenDecimalVa
     EXPECT_EQ(Cell(6, 0), QStringLiteral("0.1667"));
 }
 
+// Without a mouse: F2 asks for the p of the selected cell's column, reached by the arrow keys.
+TEST_F(ColumnHeaderTest, F2AsksForANewPOfTheSelectedCellsColumn) {
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, form->StringGrid1->CellRect(6, 4).center());
+    QTest::keyClick(form->StringGrid1, Qt::Key_Right);
+    ASSERT_EQ(form->StringGrid1->Col(), 7);
+    QString proposal;
+    OnNextModal([&](QWidget* modal) {
+        auto* box = static_cast<QInputDialog*>(modal);
+        proposal = box->textValue();
+        auto* field = box->findChild<QLineEdit*>();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("0,35"));
+        ClickButton(box, QStringLiteral("OK"));
+    });
+    QTest::keyClick(form->StringGrid1, Qt::Key_F2);
+    CancelModalActions();
+    EXPECT_EQ(proposal, QStringLiteral("0.20000000000000000"));
+    EXPECT_EQ(form->table.ColumnProbabilities[7], 0.35L);
+    EXPECT_EQ(Cell(7, 0), QStringLiteral("0.3500"));
+    EXPECT_EQ(form->table.ColumnProbabilities[6], 1.0L / 6.0L); // the column left of it keeps its p
+}
+
 TEST_F(ColumnHeaderTest, CancellingTheBoxChangesNothing) {
     EXPECT_EQ(ProposalAfterClick(Header(2)), std::optional(QStringLiteral("0.03000000000000000")));
     EXPECT_EQ(form->table.ColumnProbabilities[2], 0.03L);

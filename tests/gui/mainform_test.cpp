@@ -96,6 +96,8 @@ TEST_F(MainFormTest, TheMenuHasItsCommandsKeysAndStates) {
         bool enabled;
     } items[] = {
         {form->Beenden1, "&Beenden", QKeySequence(Qt::ALT | Qt::Key_X), form->Datei1, true},
+        {form->columnProbabilityAction, "Neue &Wahrscheinlichkeit für diese Spalte…",
+         QKeySequence(Qt::Key_F2), form->Datei1, true},
         {form->Neuberechnen1, "&Neu berechnen (F5)", QKeySequence(Qt::Key_F5), nullptr, true},
         {form->Binomialverteilung1, "&Binomialverteilung", QKeySequence(Qt::Key_F6),
          form->Einzelwertberechnung1, true},

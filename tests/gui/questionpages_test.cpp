@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace stochalon::test {
 namespace {
 
@@ -81,8 +84,12 @@ TEST_F(MinimumTrialsPageTest, FindsTheSmallestAndTheLargestN) {
     EXPECT_EQ(page.p.field->text(), "0.16666666666666667");
     EXPECT_EQ(Lines(page), LocalLines({"n = 13", "P(X ≥ 1) = 0.906536121012821 für n = 13",
                                        "P(X ≥ 1) = 0.887843345215385 für n = 12"}));
+    const QString atLeastQuestion = page.heading->text();
     QTest::mouseClick(page.atMostChoice, Qt::LeftButton, {}, QPoint(8, page.atMostChoice->height() / 2));
     ASSERT_TRUE(page.atMostChoice->isChecked());
+    // Each mode asks its own question.
+    EXPECT_TRUE(atLeastQuestion.contains("mindestens k-mal")) << atLeastQuestion.toStdString();
+    EXPECT_TRUE(page.heading->text().contains("höchstens k-mal")) << page.heading->text().toStdString();
     Type(page.k, "0");
     Type(page.beta, "0.5");
     EXPECT_EQ(Lines(page), LocalLines({"n = 3", "P(X ≤ 0) = 0.578703703703704 für n = 3",
@@ -119,8 +126,10 @@ TEST_F(MinimumTrialsPageTest, TheChartMarksTheAnswerOnTheCurve) {
     EXPECT_EQ(page.chart->levelLine->points().front().y(), 0.9);
     // The answer's point lies inside the plot, not on its edge.
     EXPECT_GT(page.chart->probabilityAxis->max(), 1.0);
+    EXPECT_EQ(page.chart->levelLine->name(), "Mindestwahrscheinlichkeit = " + Local("0.9"));
     // Without usable inputs the chart keeps its place, empty and dimmed, and is not saved.
     Type(page.beta, "2");
+    EXPECT_EQ(page.beta.note->text(), "Mindestwahrscheinlichkeit darf höchstens 1 sein");
     EXPECT_TRUE(page.chart->isVisible());
     EXPECT_TRUE(page.chart->IsUnusable());
     EXPECT_EQ(page.chart->curve->count(), 0);
@@ -130,6 +139,42 @@ TEST_F(MinimumTrialsPageTest, TheChartMarksTheAnswerOnTheCurve) {
     EXPECT_FALSE(page.chart->IsUnusable());
     EXPECT_TRUE(page.saveButton->isEnabled());
     EXPECT_FALSE(page.chart->answerPoint->isVisible());
+}
+
+// The chart shows the answer on the stretch of the curve that crosses the level, from 0
+// where that stretch starts near it, around the answer where it is a small part of the way
+// from 0 (a large k).
+TEST_F(MinimumTrialsPageTest, TheChartShowsTheAnswerWhereTheCurveCrossesTheLevel) {
+    const struct {
+        bool atMost;
+        const char *p, *k, *level;
+        bool fromZero;
+    } cases[] = {
+        {false, "1/6", "1", "0.9", true},        {false, "0.5", "10000", "0.9", false},
+        {false, "0.5", "10000", "0.999", false}, {true, "0.01", "3", "0.99", true},
+        {true, "0.3", "5000", "0.5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.p) + " " + c.k + " " + c.level);
+        QRadioButton* mode = c.atMost ? page.atMostChoice : page.atLeastChoice;
+        QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(8, mode->height() / 2));
+        Type(page.p, c.p);
+        Type(page.k, c.k);
+        Type(page.beta, c.level);
+        const TrialsChart& chart = *page.chart;
+        ASSERT_EQ(chart.answerPoint->count(), 1);
+        const double n = chart.answerPoint->at(0).x();
+        EXPECT_EQ(chart.trialsAxis->min() == 0, c.fromZero) << chart.trialsAxis->min();
+        EXPECT_LT(chart.trialsAxis->min(), n);
+        EXPECT_GT(chart.trialsAxis->max(), n);
+        // The curve is on one side of the level at the chart's left end and on the other at
+        // its right end.
+        const QList<QPointF> curve = chart.curve->points();
+        const double level = chart.levelLine->at(0).y();
+        EXPECT_EQ(curve.front().y() < level, !c.atMost) << curve.front().y();
+        EXPECT_EQ(curve.back().y() < level, c.atMost) << curve.back().y();
+        EXPECT_EQ(curve.front().x(), std::max(chart.trialsAxis->min(), 0.0));
+    }
 }
 
 TEST_F(MinimumTrialsPageTest, SaysSoWhenNoNExistsAndNamesUnusableFields) {

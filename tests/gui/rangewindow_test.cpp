@@ -4,10 +4,15 @@
 #include "app/dialogwiring.h"
 #include "dialogs/binomialchart.h"
 #include "dialogs/chartexport.h"
+#include "dialogs/computingpage.h"
+#include "dialogs/confidenceintervalpage.h"
 #include "dialogs/hypothesistestpage.h"
+#include "dialogs/minimumtrialspage.h"
+#include "dialogs/quantilepage.h"
 #include "dialogs/rangepage.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/sharedinputs.h"
+#include "dialogs/sigmaintervalpage.h"
 #include "platform/application.h"
 #include "platform/bitbtn.h"
 #include "platform/staleresult.h"
@@ -16,6 +21,7 @@
 #include "tests/gui/modal.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QCheckBox>
@@ -40,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace stochalon::test {
@@ -488,6 +495,39 @@ TEST_F(BinomialRangeWindowTest, EveryAccessLetterOfTheWindowIsItsOwn) {
             if (label->buddy())
                 texts << label->text();
         ExpectDistinctAccessLetters(texts, window.pages->tabText(tab));
+    }
+}
+
+// Turning the pages, n stands still: each page has its question in a heading of one height
+// above the fields, whole at the window's least size, so that the first field stands at the
+// same height on every page (on "Mindestens", whose n is the answer, that is p) and n at the
+// same place.
+TEST_F(BinomialRangeWindowTest, TheFirstFieldStandsAtTheSamePlaceOnEveryPage) {
+    Open();
+    const std::pair<ComputingPage*, QLineEdit*> pages[] = {
+        {&page, page.n.field},
+        {window.testPage, window.testPage->n.field},
+        {window.sigmaPage, window.sigmaPage->n.field},
+        {window.quantilePage, window.quantilePage->n.field},
+        {window.trialsPage, window.trialsPage->p.field},
+        {window.confidencePage, window.confidencePage->n.field},
+    };
+    for (const QSize size : {window.size(), window.minimumSize()}) {
+        window.resize(size);
+        const QPoint nAt = page.n.field->mapTo(&window, QPoint());
+        for (const auto& [shown, first] : pages) {
+            window.pages->setCurrentWidget(shown);
+            QApplication::sendPostedEvents();
+            const QString name = window.pages->tabText(window.pages->currentIndex());
+            const QPoint at = first->mapTo(&window, QPoint());
+            EXPECT_EQ(at.y(), nAt.y()) << name.toStdString();
+            if (first != window.trialsPage->p.field) {
+                EXPECT_EQ(at.x(), nAt.x()) << name.toStdString();
+            }
+            ASSERT_NE(shown->heading, nullptr) << name.toStdString();
+            EXPECT_LE(shown->heading->heightForWidth(shown->heading->width()), shown->heading->height())
+                << name.toStdString();
+        }
     }
 }
 

@@ -224,6 +224,41 @@ TEST_F(TableCommandsTest, AStoppedTableAsksBeforeSavingAndSaysSoInTheFile) {
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(lines[0] + u'\n'));
 }
 
+// A complete run after a stopped one makes the table whole again: it is saved without the
+// question and without the note. The run is started by its command, as the menu starts it:
+// F5 goes to the window that is active, and offscreen no window becomes active again after
+// the question box has closed.
+TEST_F(TableCommandsTest, ALaterCompleteRunSavesWithoutTheQuestion) {
+    TypeN(QStringLiteral("300"));
+    AtProgress("  1%", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    PressF5();
+    BoxSeen refused;
+    AnswerNextBox(refused, QStringLiteral("&Nein"));
+    form->saveTableAction->trigger();
+    ASSERT_TRUE(refused.text.startsWith(QStringLiteral("Die Tabelle ist unvollständig")))
+        << refused.text.toStdString();
+
+    form->Neuberechnen1->trigger();
+    ExpectIdle();
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("ganz.csv"));
+    bool asked = false;
+    OnNextModal([&](QWidget* modal) {
+        if (qobject_cast<QMessageBox*>(modal) != nullptr) {
+            asked = true;
+            ClickButton(modal, QStringLiteral("&Nein"));
+            return;
+        }
+        AnswerFileDialog(modal, path, [] {});
+    });
+    form->saveTableAction->trigger();
+    EXPECT_FALSE(asked);
+    const QStringList lines = FileText(path).split(u'\n');
+    ASSERT_EQ(lines.size(), 302); // the header, k = 0 … 299, after the last "\n"
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("k"))) << lines[0].toStdString();
+    const QString field = separator == u',' ? QStringLiteral(";") : QStringLiteral(",");
+    EXPECT_FALSE(lines[300].split(field).contains(QString())) << lines[300].toStdString(); // k = 299
+}
+
 // While a file is written, the status bar does not say "bereit!"; afterwards it does again.
 TEST_F(TableCommandsTest, TheStatusSaysNotReadyWhileAnExportRuns) {
     TypeN(QStringLiteral("3"));
