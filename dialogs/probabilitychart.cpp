@@ -17,8 +17,11 @@ namespace stochalon {
 namespace {
 
 // Beyond this many bars one point per k draws their outline: thinner bars than a pixel
-// show nothing more, and the chart keeps following the typing.
+// show nothing more, and the chart keeps following the typing. Beyond kMostPoints values of
+// k (a geometric distribution with a small p spreads over millions) every so many k give
+// the outline's points.
 constexpr Extended kMostBars = 400;
+constexpr Extended kMostPoints = 2000;
 constexpr int kDensityPoints = 400;
 
 struct View {
@@ -53,7 +56,8 @@ void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded,
     };
     if (d.Discrete()) {
         const bool bars = view.hi - view.lo <= kMostBars;
-        for (Extended k = view.lo; k <= view.hi; ++k) {
+        const Extended step = std::max<Extended>(1, std::ceil((view.hi - view.lo) / kMostPoints));
+        for (Extended k = view.lo; k <= view.hi; k += step) {
             const Extended mass = d.Mass(k);
             const bool inShade = InShade(shaded, k);
             if (bars) {
