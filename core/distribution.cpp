@@ -20,6 +20,14 @@ std::strong_ordering Order(Extended x, Extended y) {
 
 } // namespace
 
+std::vector<Extended> Distribution::Masses(Extended lo, std::size_t count) const {
+    std::vector<Extended> masses;
+    masses.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        masses.push_back(Mass(lo + static_cast<Extended>(i)));
+    return masses;
+}
+
 std::strong_ordering Distribution::CompareAtMost(Extended k, const Rational& q) const {
     // Above 1/2 as P(X > k) against 1 − q formed exactly: near 1 both P(X ≤ k) and q round
     // to 1, and the comparison would stop at the first k whose P(X ≤ k) rounds so.

@@ -96,18 +96,25 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     choices->addWidget(questionChoice, 1, 1);
     left->addLayout(choices);
 
-    // Access letters: V, F, the parameters' own letters (or d, e, g), a, b, q, R, N, s, o.
+    // Access letters: V, F, the parameters' own letters where they are free (else d, e, g),
+    // a, b, q, R, h, s, k.
     parameterPages = new QStackedWidget;
     const QChar spare[] = {u'd', u'e', u'g'};
+    const QString taken = QStringLiteral("vfabqrhsk");
     for (const DistributionType* type : kDistributionTypes) {
         auto* holder = new QWidget;
         auto* grid = new QGridLayout(holder);
         grid->setContentsMargins(0, 0, 0, 0);
         std::vector<NotedField> fields;
+        QString used = taken;
         for (std::size_t i = 0; i < type->parameters.size(); ++i) {
             const ParameterShape& shape = type->parameters[i];
             fields.push_back(AddField(grid, {shape.name, shape.range, 24, NumberKeys}, type->defaults[i]));
-            Label(grid, fields.back(), spare[i]);
+            const QChar own = QString::fromUtf8(shape.name).front();
+            const bool free = own.isLetter() && own.unicode() < 128 && !used.contains(own.toLower());
+            const QChar letter = free ? own : spare[i];
+            used += letter.toLower();
+            Label(grid, fields.back(), letter);
         }
         parameters.push_back(fields);
         parameterPages->addWidget(holder);
@@ -129,8 +136,12 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     workingBox = new QCheckBox(QStringLiteral("&Rechenweg"));
     workingBox->setChecked(true);
     workingResult = new QLabel;
-    approximationBox = new QCheckBox(QStringLiteral("&Näherung durch die Normalverteilung"));
+    approximationBox = new QCheckBox(QStringLiteral("Nä&herung durch die Normalverteilung"));
     approximationResult = new QLabel;
+    // The approximations' formulas are long: they wrap rather than widen the page and
+    // squeeze the chart.
+    workingResult->setWordWrap(true);
+    approximationResult->setWordWrap(true);
     for (QLabel* label :
          {answerResult, detailsResult, meanResult, sigmaResult, workingResult, approximationResult}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -220,6 +231,8 @@ QString ProbabilityCalculatorPage::MeaningOf(const QLabel* label) const {
 // joined, and what it holds where the label is stale ("E(X) = –") or empty.
 void ProbabilityCalculatorPage::Show(QLabel* label, const std::optional<QString>& text) const {
     ShowResult(label, text);
+    // An empty result takes no line, so that the results stand together.
+    label->setVisible(!text || !text->isEmpty());
     const QString meaning = MeaningOf(label);
     if (!text)
         label->setAccessibleName(meaning + QStringLiteral(" = ") + kStaleResult);

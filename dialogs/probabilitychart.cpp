@@ -16,11 +16,12 @@
 namespace stochalon {
 namespace {
 
-// Beyond this many bars one point per k draws their outline: thinner bars than a pixel
-// show nothing more, and the chart keeps following the typing. Beyond kMostPoints values of
-// k (a geometric distribution with a small p spreads over millions) every so many k give
-// the outline's points.
-constexpr Extended kMostBars = 400;
+// Beyond this many bars one point per k draws their outline: on a chart of the usual width
+// bars thinner than about three pixels show nothing more, and filling hundreds of them with
+// their borders took the most of a keystroke's time at the largest parameters. Beyond
+// kMostPoints values of k (a geometric distribution with a small p spreads over millions)
+// every so many k give the outline's points.
+constexpr Extended kMostBars = 150;
 constexpr Extended kMostPoints = 2000;
 constexpr int kDensityPoints = 400;
 
@@ -57,8 +58,12 @@ void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded,
     if (d.Discrete()) {
         const bool bars = view.hi - view.lo <= kMostBars;
         const Extended step = std::max<Extended>(1, std::ceil((view.hi - view.lo) / kMostPoints));
+        // Every k at once where every k is drawn: some distributions give them cheaper so.
+        const std::vector<Extended> masses =
+            step == 1 ? d.Masses(view.lo, static_cast<std::size_t>(view.hi - view.lo) + 1)
+                      : std::vector<Extended>();
         for (Extended k = view.lo; k <= view.hi; k += step) {
-            const Extended mass = d.Mass(k);
+            const Extended mass = step == 1 ? masses[static_cast<std::size_t>(k - view.lo)] : d.Mass(k);
             const bool inShade = InShade(shaded, k);
             if (bars) {
                 add(k - 0.4L, 0, inShade);
@@ -139,6 +144,16 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
     meanLine->replace({QPointF(double(d.Mean()), 0), QPointF(double(d.Mean()), top)});
     const double margin = d.Discrete() ? 0.6 : 0;
     xAxis->setRange(double(view.lo) - margin, double(view.hi) + margin);
+    // A discrete X has its ticks at whole numbers; a continuous one five evenly spread.
+    if (d.Discrete()) {
+        xAxis->setTickType(QValueAxis::TicksDynamic);
+        xAxis->setTickAnchor(0);
+        xAxis->setTickInterval(TickStep(double(view.hi - view.lo) + 1));
+        xAxis->setLabelFormat(QStringLiteral("%.0f"));
+    } else {
+        xAxis->setTickType(QValueAxis::TicksFixed);
+        xAxis->setLabelFormat(QStringLiteral("%.4g"));
+    }
     yAxis->setRange(0, top);
     chart()->setLocale(ChartLocale(decimalSeparator));
     chart()->setTitle(d.Discrete() ? QStringLiteral("Wahrscheinlichkeitsfunktion P(X = k)")

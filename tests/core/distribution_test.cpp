@@ -224,6 +224,31 @@ TEST(DistributionTest, AgreesWithTheReferenceEverywhere) {
     }
 }
 
+TEST(DistributionTest, TheChartsMassesAgreeWithEachMass) {
+    // The hypergeometric distribution gives its masses by the ratio of neighbours; a range
+    // that reaches beyond the support has 0 there.
+    const struct {
+        const char* word;
+        std::vector<std::string> parameters;
+        Extended lo;
+        std::size_t count;
+    } ranges[] = {{"hypergeometrisch", {"16000", "8000", "8000"}, 3950, 100},
+                  {"hypergeometrisch", {"50", "20", "45"}, 10, 15},
+                  {"hypergeometrisch", {"50", "20", "10"}, -2, 15},
+                  {"poisson", {"3"}, 0, 20}};
+    for (const auto& r : ranges) {
+        const auto distribution = Make(r.word, r.parameters);
+        const std::vector<Extended> masses = distribution->Masses(r.lo, r.count);
+        ASSERT_EQ(masses.size(), r.count);
+        for (std::size_t i = 0; i < r.count; ++i) {
+            const Extended k = r.lo + static_cast<Extended>(i);
+            const Extended mass = distribution->Mass(k);
+            EXPECT_LE(std::fabs(masses[i] - mass), 1e-14L * mass)
+                << r.word << " " << r.parameters[0] << " k=" << double(k);
+        }
+    }
+}
+
 TEST(DistributionTest, QuantileDecidesATieExactly) {
     // P(X ≤ 0) = 0,7² = 0,49 exactly, and 5/6 = P(X ≤ 0) for one trial with p = 1/6: the
     // level is reached at k = 0, whatever the rounding of p says.
