@@ -91,7 +91,9 @@ std::vector<std::string> ApproximationLines(const NormalApproximation& approxima
     const auto value = [separator, window](Extended x) {
         return window ? ShortText(x, separator) : GeneralText(x, separator);
     };
-    // The window says beside each approximation how far it is from the exact value.
+    // The window writes each formula below its name, so that the narrow column breaks no
+    // formula, and says beside each approximation how far it is from the exact value.
+    const std::string gap = window ? "\n" : " ";
     const auto approximated = [&](Extended x) {
         if (!window)
             return value(x);
@@ -102,9 +104,9 @@ std::vector<std::string> ApproximationLines(const NormalApproximation& approxima
     };
     std::vector<std::string> lines{
         "exakt: " + EventText(question, separator) + " = " + value(approximation.exact),
-        "Normalverteilung mit Stetigkeitskorrektur: " + approximation.correctedFormula + " = " +
+        "Normalverteilung mit Stetigkeitskorrektur:" + gap + approximation.correctedFormula + " = " +
             approximated(approximation.corrected),
-        "Normalverteilung ohne Stetigkeitskorrektur: " + approximation.uncorrectedFormula + " = " +
+        "Normalverteilung ohne Stetigkeitskorrektur:" + gap + approximation.uncorrectedFormula + " = " +
             approximated(approximation.uncorrected)};
     if (approximation.poisson)
         lines.push_back("Poissonverteilung mit λ = n·p = " + GeneralText(approximation.mean, separator) +

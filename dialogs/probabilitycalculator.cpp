@@ -23,7 +23,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <iterator>
+#include <algorithm>
 #include <string_view>
 
 namespace stochalon {
@@ -128,6 +128,21 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     q = AddField(questionGrid, {"q", "(0 < q < 1)", 24, NumberKeys}, "0.95");
     Label(questionGrid, q, u'q');
     left->addLayout(questionGrid);
+    // The choices, the parameters of every distribution and a, b, q stand in grids of their
+    // own; one width of the labels' column lines their fields up.
+    std::vector<QGridLayout*> grids{choices, questionGrid};
+    for (int i = 0; i < parameterPages->count(); ++i)
+        grids.push_back(qobject_cast<QGridLayout*>(parameterPages->widget(i)->layout()));
+    int labelWidth = 0;
+    for (QGridLayout* grid : grids)
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (QLayoutItem* item = grid->itemAtPosition(row, 0))
+                labelWidth = std::max(labelWidth, item->sizeHint().width());
+    for (QGridLayout* grid : grids) {
+        grid->setColumnMinimumWidth(0, labelWidth);
+        // What is left over goes to the notes, not between label and field.
+        grid->setColumnStretch(grid->columnCount() - 1, 1);
+    }
 
     answerResult = new QLabel;
     detailsResult = new QLabel;
@@ -166,8 +181,10 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     right->addLayout(buttonRow);
 
     auto* content = new QHBoxLayout(this);
-    content->addLayout(left);
-    content->addLayout(right, 1);
+    // Two fifths for the inputs and results, whose working and approximation lines wrap
+    // in them, three for the chart.
+    content->addLayout(left, 2);
+    content->addLayout(right, 3);
     setFocusProxy(distributionChoice);
 
     connect(distributionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] {
@@ -387,7 +404,7 @@ ProbabilityCalculatorWindow::ProbabilityCalculatorWindow(QWidget* parent) : QDia
     page = new ProbabilityCalculatorPage(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
-    resize(1100, 640);
+    resize(1200, 680);
 }
 
 } // namespace stochalon

@@ -144,7 +144,8 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
     meanLine->replace({QPointF(double(d.Mean()), 0), QPointF(double(d.Mean()), top)});
     const double margin = d.Discrete() ? 0.6 : 0;
     xAxis->setRange(double(view.lo) - margin, double(view.hi) + margin);
-    // A discrete X has its ticks at whole numbers; a continuous one five evenly spread.
+    // A discrete X has its ticks at whole numbers; a continuous one at round numbers, the
+    // axis widened to the next ones.
     if (d.Discrete()) {
         xAxis->setTickType(QValueAxis::TicksDynamic);
         xAxis->setTickAnchor(0);
@@ -152,7 +153,8 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
         xAxis->setLabelFormat(QStringLiteral("%.0f"));
     } else {
         xAxis->setTickType(QValueAxis::TicksFixed);
-        xAxis->setLabelFormat(QStringLiteral("%.4g"));
+        xAxis->setLabelFormat(QStringLiteral("%g"));
+        xAxis->applyNiceNumbers();
     }
     yAxis->setRange(0, top);
     chart()->setLocale(ChartLocale(decimalSeparator));
@@ -169,7 +171,8 @@ void ProbabilityChart::ShowUnusable(const QString& note) {
         area->upperSeries()->clear();
     meanLine->clear();
     normalLine->clear();
-    chart()->setTitle(note);
+    // The chart reads its title as rich text, where "a < μ < b" would start a tag.
+    chart()->setTitle(note.toHtmlEscaped());
     setAccessibleDescription(note);
 }
 

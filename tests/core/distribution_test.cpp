@@ -349,9 +349,9 @@ TEST(DistributionTest, TheWindowsApproximationLinesGiveEachDeviation) {
     EXPECT_EQ(lines("binomial", {"100", "0.5"}),
               (std::vector<std::string>{
                   "exakt: P(40 ≤ X ≤ 60) = 0,9648",
-                  "Normalverteilung mit Stetigkeitskorrektur: Φ((60 + 0,5 − 50)/5) − Φ((40 − 0,5 − 50)/5) = "
+                  "Normalverteilung mit Stetigkeitskorrektur:\nΦ((60 + 0,5 − 50)/5) − Φ((40 − 0,5 − 50)/5) = "
                   "0,9643 (Abweichung −0,0005286)",
-                  "Normalverteilung ohne Stetigkeitskorrektur: Φ((60 − 50)/5) − Φ((40 − 50)/5) = 0,9545 "
+                  "Normalverteilung ohne Stetigkeitskorrektur:\nΦ((60 − 50)/5) − Φ((40 − 50)/5) = 0,9545 "
                   "(Abweichung −0,0103)",
                   "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0,8633 (Abweichung −0,1015)",
                   "σ = 5 > 3: die Näherung ist brauchbar"}));

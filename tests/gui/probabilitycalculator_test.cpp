@@ -11,6 +11,7 @@
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 
+#include <QAreaSeries>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -198,13 +199,15 @@ TEST_F(ProbabilityCalculatorTest, TheSoughtParameterOfTheNormalDistributionIsSol
     EXPECT_EQ(page->sigmaResult->text(), Local("σ = 14.826022185056"));
     EXPECT_EQ(page->workingResult->text(), Local("Φ((110 − 100)/σ) − Φ((90 − 100)/σ) = 0.5 ⇒ σ = 14.83"));
     // The chart shows the solved distribution over about μ ± 5σ.
-    EXPECT_NEAR(page->chart->xAxis->max(), 100 + 5 * 14.826, 0.01);
+    EXPECT_NEAR(page->chart->all->upperSeries()->points().back().x(), 100 + 5 * 14.826, 0.01);
     EXPECT_TRUE(page->saveButton->isEnabled());
     // μ outside [a; b] allows no σ: the answer is stale and the chart says why.
     Type(mu, QStringLiteral("120"));
     EXPECT_EQ(page->answerResult->accessibleName(), QStringLiteral("σ = –"));
-    EXPECT_EQ(page->chart->chart()->title(),
+    EXPECT_EQ(page->chart->accessibleDescription(),
               QStringLiteral("Kein Diagramm: μ muss zwischen a und b liegen (a < μ < b)"));
+    EXPECT_EQ(page->chart->chart()->title(),
+              QStringLiteral("Kein Diagramm: μ muss zwischen a und b liegen (a &lt; μ &lt; b)"));
     // Back to the binomial distribution: the questions for μ or σ go, P(X ≤ b) is asked.
     Choose(page->distributionChoice, 0);
     EXPECT_EQ(page->questionChoice->count(), common);
@@ -227,9 +230,9 @@ TEST_F(ProbabilityCalculatorTest, TheNormalApproximationGivesEachDeviationAndThe
     EXPECT_EQ(
         page->approximationResult->text(),
         Local("exakt: P(40 ≤ X ≤ 60) = 0.9648\n"
-              "Normalverteilung mit Stetigkeitskorrektur: Φ((60 + 0.5 − 50)/5) − Φ((40 − 0.5 − 50)/5) = "
+              "Normalverteilung mit Stetigkeitskorrektur:\nΦ((60 + 0.5 − 50)/5) − Φ((40 − 0.5 − 50)/5) = "
               "0.9643 (Abweichung −0.0005286)\n"
-              "Normalverteilung ohne Stetigkeitskorrektur: Φ((60 − 50)/5) − Φ((40 − 50)/5) = 0.9545 "
+              "Normalverteilung ohne Stetigkeitskorrektur:\nΦ((60 − 50)/5) − Φ((40 − 50)/5) = 0.9545 "
               "(Abweichung −0.0103)\n"
               "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0.8633 (Abweichung −0.1015)\n"
               "σ = 5 > 3: die Näherung ist brauchbar"));
