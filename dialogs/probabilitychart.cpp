@@ -143,16 +143,17 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
     top = top > 0 ? top * 1.1 : 1;
     meanLine->replace({QPointF(double(d.Mean()), 0), QPointF(double(d.Mean()), top)});
     const double margin = d.Discrete() ? 0.6 : 0;
-    xAxis->setRange(double(view.lo) - margin, double(view.hi) + margin);
     // A discrete X has its ticks at whole numbers; a continuous one at round numbers, the
-    // axis widened to the next ones.
+    // axis widened to the next ones. The range changes under a fixed number of ticks: under
+    // the old step a range thousands of times wider would first draw thousands of ticks.
+    xAxis->setTickType(QValueAxis::TicksFixed);
+    xAxis->setRange(double(view.lo) - margin, double(view.hi) + margin);
     if (d.Discrete()) {
-        xAxis->setTickType(QValueAxis::TicksDynamic);
         xAxis->setTickAnchor(0);
         xAxis->setTickInterval(TickStep(double(view.hi - view.lo) + 1));
+        xAxis->setTickType(QValueAxis::TicksDynamic);
         xAxis->setLabelFormat(QStringLiteral("%.0f"));
     } else {
-        xAxis->setTickType(QValueAxis::TicksFixed);
         xAxis->setLabelFormat(QStringLiteral("%g"));
         xAxis->applyNiceNumbers();
     }

@@ -246,6 +246,16 @@ TEST_F(ProbabilityCalculatorTest, TheNormalApproximationGivesEachDeviationAndThe
         page->approximationResult->text().endsWith(Local("σ = 7.07 > 3: die Näherung ist brauchbar")));
 }
 
+TEST_F(ProbabilityCalculatorTest, AVeryWideSupportIsDrawnWithFewPointsAndTicks) {
+    // From a chart of a few k to one of about 60000: neither every k nor a tick every few k.
+    Choose(page->distributionChoice, 3);
+    Choose(page->questionChoice, 3);
+    Type(page->parameters[3][0], Local("0.0001"));
+    EXPECT_LE(page->chart->all->upperSeries()->count(), 2001);
+    EXPECT_GE(page->chart->xAxis->tickInterval(), 1000);
+    EXPECT_TRUE(page->answerResult->text().startsWith(QStringLiteral("P(40 ≤ X ≤ 60) = ")));
+}
+
 TEST_F(ProbabilityCalculatorTest, EscClosesIt) {
     QTest::keyClick(page->distributionChoice, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
