@@ -154,7 +154,7 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
         xAxis->setTickType(QValueAxis::TicksDynamic);
         xAxis->setLabelFormat(QStringLiteral("%.0f"));
     } else {
-        xAxis->setLabelFormat(QStringLiteral("%g"));
+        xAxis->setLabelFormat(QStringLiteral("%.4g"));
         xAxis->applyNiceNumbers();
     }
     yAxis->setRange(0, top);
