@@ -11,21 +11,43 @@
 
 namespace stochalon {
 
+namespace {
+
+std::strong_ordering Order(Extended x, Extended y) {
+    return x < y ? std::strong_ordering::less
+                 : (x > y ? std::strong_ordering::greater : std::strong_ordering::equal);
+}
+
+} // namespace
+
+std::vector<Extended> Distribution::Masses(Extended lo, std::size_t count) const {
+    std::vector<Extended> masses;
+    masses.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        masses.push_back(Mass(lo + static_cast<Extended>(i)));
+    return masses;
+}
+
 std::strong_ordering Distribution::CompareAtMost(Extended k, const Rational& q) const {
-    const Extended tail = AtMost(k);
-    const Extended level = q.ToExtended();
-    return tail < level ? std::strong_ordering::less
-                        : (tail > level ? std::strong_ordering::greater : std::strong_ordering::equal);
+    // Above 1/2 as P(X > k) against 1 − q formed exactly: near 1 both P(X ≤ k) and q round
+    // to 1, and the comparison would stop at the first k whose P(X ≤ k) rounds so.
+    if (q > Rational(1, 2))
+        return Order((Rational(1) - q).ToExtended(), Above(k));
+    return Order(AtMost(k), q.ToExtended());
 }
 
 Extended SmallestWithAtMost(const Distribution& distribution, const Rational& q) {
-    const Extended lowest = distribution.Lowest();
-    Extended k = std::clamp(std::ceil(distribution.Quantile(q)), lowest, distribution.Highest());
+    const Extended lowest = distribution.Lowest(), highest = distribution.Highest();
+    // P(X ≤ k) reaches 1 at the top of the support, and only there.
+    if (q >= Rational(1))
+        return highest;
+    Extended k = std::clamp(std::ceil(distribution.Quantile(q)), lowest, highest);
     // The library's guess is at most a few steps off; the steps decide by the exact
-    // comparison where the distribution has one.
-    while (k > lowest && distribution.CompareAtMost(k - 1, q) >= 0)
+    // comparison where the distribution has one. Beyond 2⁶⁴ a step of 1 no longer changes k
+    // (a geometric distribution with a tiny p): there the guess is the answer.
+    while (k > lowest && k - 1 != k && distribution.CompareAtMost(k - 1, q) >= 0)
         --k;
-    while (k < distribution.Highest() && distribution.CompareAtMost(k, q) < 0)
+    while (k < highest && k + 1 != k && distribution.CompareAtMost(k, q) < 0)
         ++k;
     return k;
 }

@@ -37,6 +37,8 @@ class Distribution {
     virtual Extended Highest() const = 0;
     // P(X = x) or the density at x; 0 outside the support.
     virtual Extended Mass(Extended x) const = 0;
+    // P(X = k) for the `count` whole numbers k from `lo` on (discrete), for the chart's bars.
+    virtual std::vector<Extended> Masses(Extended lo, std::size_t count) const;
     // P(X ≤ x) and its complement P(X > x), for any x.
     virtual Extended AtMost(Extended x) const = 0;
     virtual Extended Above(Extended x) const = 0;

@@ -66,28 +66,56 @@ NormalApproximation ApproximateNormally(const Distribution& distribution, const 
     if (withPoisson) {
         result.poisson = EventProbability(*MakePoisson(result.mean), event);
     }
-    result.laplace = result.sigma > 3;
+    // A σ within the extended rounding of 3 is 3: 100 trials with p = 0,1 give 3 exactly,
+    // which the binary rounding of 0,1 lifts a little.
+    result.laplace = result.sigma > 3 + 1e-15L;
     return result;
 }
 
 std::string LaplaceVerdict(const NormalApproximation& approximation, char separator) {
-    const std::string sigma = "σ = " + ShortText(approximation.sigma, separator);
-    return approximation.laplace ? sigma + " > 3: die Näherung ist brauchbar"
-                                 : sigma + " ≤ 3: die Näherung ist nicht brauchbar";
+    // Two decimals, and more where two would round a σ that is not 3 to "3", up to the digits
+    // the condition is decided with.
+    const Extended sigma = approximation.sigma;
+    int decimals = 2;
+    while (decimals < 15 && FixedText(sigma, 0, decimals) == FixedText(3, 0, decimals))
+        ++decimals;
+    const std::string text = RoundedText(sigma, decimals, separator);
+    return approximation.laplace ? "σ = " + text + " > 3: die Näherung ist brauchbar"
+                                 : "σ = " + text + " ≤ 3: die Näherung ist nicht brauchbar";
 }
 
 std::vector<std::string> ApproximationLines(const NormalApproximation& approximation,
-                                            const Question& question, char separator) {
-    const auto value = [separator](Extended x) { return GeneralText(x, separator); };
+                                            const Question& question, char separator,
+                                            ApproximationStyle style) {
+    const bool window = style == ApproximationStyle::Window;
+    const auto value = [separator, window](Extended x) {
+        return window ? ShortText(x, separator) : GeneralText(x, separator);
+    };
+    // The window writes each formula below its name, so that the narrow column breaks no
+    // formula, and says beside each approximation how far it is from the exact value.
+    const std::string gap = window ? "\n" : " ";
+    const auto approximated = [&](Extended x) {
+        if (!window)
+            return value(x);
+        const Extended deviation = x - approximation.exact;
+        const std::string magnitude = ShortText(std::fabs(deviation), separator);
+        return value(x) + " (Abweichung " + (deviation < 0 ? "−" : (deviation > 0 ? "+" : "")) + magnitude +
+               ")";
+    };
     std::vector<std::string> lines{
         "exakt: " + EventText(question, separator) + " = " + value(approximation.exact),
-        "Normalverteilung mit Stetigkeitskorrektur: " + approximation.correctedFormula + " = " +
-            value(approximation.corrected),
-        "Normalverteilung ohne Stetigkeitskorrektur: " + approximation.uncorrectedFormula + " = " +
-            value(approximation.uncorrected)};
+        "Normalverteilung mit Stetigkeitskorrektur:" + gap + approximation.correctedFormula + " = " +
+            approximated(approximation.corrected),
+        "Normalverteilung ohne Stetigkeitskorrektur:" + gap + approximation.uncorrectedFormula + " = " +
+            approximated(approximation.uncorrected)};
     if (approximation.poisson)
-        lines.push_back("Poissonverteilung mit λ = n·p = " + value(approximation.mean) + ": " +
-                        EventText(question, separator, "Y") + " = " + value(*approximation.poisson));
+        lines.push_back("Poissonverteilung mit λ = n·p = " + GeneralText(approximation.mean, separator) +
+                        ": " + EventText(question, separator, "Y") + " = " +
+                        approximated(*approximation.poisson));
+    if (window) {
+        lines.push_back(LaplaceVerdict(approximation, separator));
+        return lines;
+    }
     const std::string sigma = "Laplace-Bedingung: σ = " + value(approximation.sigma);
     lines.push_back(approximation.laplace ? sigma + " > 3 (erfüllt)" : sigma + " ≤ 3 (nicht erfüllt)");
     return lines;

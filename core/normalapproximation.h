@@ -32,12 +32,21 @@ struct NormalApproximation {
 NormalApproximation ApproximateNormally(const Distribution& distribution, const Question& question,
                                         bool withPoisson, char separator);
 
-// "σ = 4,583 > 3: die Näherung ist brauchbar", or "σ = 2,179 ≤ 3: die Näherung ist nicht
+// "σ = 4,58 > 3: die Näherung ist brauchbar", or "σ = 2,18 ≤ 3: die Näherung ist nicht
 // brauchbar", as the window shows it.
 std::string LaplaceVerdict(const NormalApproximation& approximation, char separator);
 
-// The lines of the command "naeherung", each value after the last " = ".
+// The command "naeherung" writes every value with all its digits, each after the line's
+// last " = ", and the condition as "Laplace-Bedingung: σ = 5 > 3 (erfüllt)"; the window
+// writes four digits, each normal approximation's formula on a line of its own, each
+// approximation with its deviation from the exact value ("= 0,9643 (Abweichung
+// −0,0005286)"), and the condition as LaplaceVerdict.
+enum class ApproximationStyle { Command, Window };
+
+// The exact value, the normal approximations with and without continuity correction, the
+// Poisson approximation where asked for, and the Laplace condition.
 std::vector<std::string> ApproximationLines(const NormalApproximation& approximation,
-                                            const Question& question, char separator);
+                                            const Question& question, char separator,
+                                            ApproximationStyle style = ApproximationStyle::Command);
 
 } // namespace stochalon

@@ -4,10 +4,12 @@
 #include "core/normalparameters.h"
 
 #include "core/boosterrors.h"
+#include "core/numbertext.h"
 
 #include <boost/math/distributions/normal.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace stochalon {
 namespace {
@@ -29,12 +31,6 @@ Extended ConditionQuantile(const NormalGiven& given) {
                                                       : StandardQuantile(Rational(1) - given.q);
 }
 
-std::optional<std::string> LevelProblem(const Rational& q) {
-    if (q.Sign() <= 0 || q >= Rational(1))
-        return "Die Wahrscheinlichkeit muss zwischen 0 und 1 liegen";
-    return std::nullopt;
-}
-
 // P(a ≤ X ≤ b) for N(μ; σ²), falling from 1 to 0 as σ grows.
 Extended IntervalProbability(Extended a, Extended b, Extended mu, Extended sigma) {
     const StandardNormal z;
@@ -44,12 +40,29 @@ Extended IntervalProbability(Extended a, Extended b, Extended mu, Extended sigma
 
 } // namespace
 
+NormalGiven GivenOf(const Question& question) {
+    switch (question.kind) {
+    case QuestionKind::AtLeast:
+        return {NormalCondition::AtLeast, question.a, 0, question.q};
+    case QuestionKind::Between:
+        return {NormalCondition::Between, question.a, question.b, question.q};
+    default:
+        return {NormalCondition::AtMost, question.b, 0, question.q};
+    }
+}
+
+std::optional<std::string> NormalLevelProblem(const Rational& q) {
+    if (q.Sign() <= 0 || q >= Rational(1))
+        return "Die Wahrscheinlichkeit muss zwischen 0 und 1 liegen";
+    return std::nullopt;
+}
+
 std::optional<std::string> NormalMeanProblem(const NormalGiven& given) {
-    return LevelProblem(given.q);
+    return NormalLevelProblem(given.q);
 }
 
 std::optional<std::string> NormalSigmaProblem(const NormalGiven& given, Extended mu) {
-    if (auto problem = LevelProblem(given.q))
+    if (auto problem = NormalLevelProblem(given.q))
         return problem;
     if (given.condition == NormalCondition::Between) {
         if (!(given.x < mu && mu < given.b))
@@ -85,6 +98,57 @@ Extended SolveNormalSigma(const NormalGiven& given, Extended mu) {
         (IntervalProbability(given.x, given.b, mu, middle) > q ? lo : hi) = middle;
     }
     return (lo + hi) / 2;
+}
+
+FieldReading<Extended> ReadKnownParameter(NormalSought sought, std::span<const std::string> texts) {
+    // The sought one stands in with its default, which raises no fault of its own.
+    const std::size_t soughtAt = sought == NormalSought::Mean ? 0 : 1;
+    std::vector<std::string> read(texts.begin(), texts.end());
+    read[soughtAt] = kNormalType.defaults[soughtAt];
+    const DistributionReading reading = ReadDistribution(kNormalType, read);
+    FieldReading<Extended> known;
+    known.problem = reading.problems[1 - soughtAt];
+    if (reading.distribution)
+        known.number =
+            sought == NormalSought::Mean ? reading.distribution->Sigma() : reading.distribution->Mean();
+    return known;
+}
+
+std::optional<std::string> SoughtProblem(NormalSought sought, const NormalGiven& given, Extended known) {
+    return sought == NormalSought::Mean ? NormalMeanProblem(given) : NormalSigmaProblem(given, known);
+}
+
+NormalSolution SolveSought(NormalSought sought, const NormalGiven& given, Extended known, char separator) {
+    const bool mean = sought == NormalSought::Mean;
+    NormalSolution solution;
+    solution.mu = mean ? SolveNormalMean(given, known) : known;
+    solution.sigma = mean ? known : SolveNormalSigma(given, known);
+    const std::string name = mean ? "μ" : "σ";
+    const Extended value = mean ? solution.mu : solution.sigma;
+    solution.statement = name + " = " + GeneralText(value, separator);
+    // The standardised end with the unknown written as its letter: "(130 − μ)/15".
+    const auto s = [separator](Extended x) { return ShortText(x, separator); };
+    const auto standardised = [&](Extended end) {
+        std::string text = "(";
+        text += s(end);
+        text += " − ";
+        text += mean ? name : s(known);
+        text += ")/";
+        text += mean ? s(known) : name;
+        return text;
+    };
+    const std::string q = GeneralText(given.q.ToExtended(), separator);
+    std::string condition;
+    if (given.condition == NormalCondition::Between) {
+        condition = "Φ(" + standardised(given.b) + ") − Φ(" + standardised(given.x) + ") = " + q;
+    } else {
+        const std::string phi = "Φ(" + standardised(given.x) + ")";
+        const Extended z = (given.x - solution.mu) / solution.sigma;
+        condition = (given.condition == NormalCondition::AtLeast ? "1 − " + phi : phi) + " = " + q + " ⇒ " +
+                    standardised(given.x) + " = " + s(z);
+    }
+    solution.working = condition + " ⇒ " + name + " = " + s(value);
+    return solution;
 }
 
 } // namespace stochalon

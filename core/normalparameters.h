@@ -9,9 +9,12 @@
 #pragma once
 
 #include "core/checked.h"
+#include "core/fieldreading.h"
+#include "core/probabilityquestion.h"
 #include "core/rational.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace stochalon {
@@ -26,6 +29,12 @@ struct NormalGiven {
     Rational q;
 };
 
+// The condition a question asks: P(X ≤ b) = q, P(X ≥ a) = q or P(a ≤ X ≤ b) = q, with the
+// question's q.
+NormalGiven GivenOf(const Question& question);
+
+// Why q cannot be a probability of the condition: it must lie between 0 and 1.
+std::optional<std::string> NormalLevelProblem(const Rational& q);
 // Why the condition allows no μ (σ known) or no σ (μ known): q outside (0; 1), x on the
 // wrong side of μ for q, μ outside [a; b].
 std::optional<std::string> NormalMeanProblem(const NormalGiven& given);
@@ -33,5 +42,25 @@ std::optional<std::string> NormalSigmaProblem(const NormalGiven& given, Extended
 
 Extended SolveNormalMean(const NormalGiven& given, Extended sigma);
 Extended SolveNormalSigma(const NormalGiven& given, Extended mu);
+
+// The parameter the window and the command "verteilung" look for, the other one known.
+enum class NormalSought { Mean, Sigma };
+
+// The known parameter, read from the texts of μ and σ as the distribution reads them (the
+// sought one's text is passed over): its value, or why it cannot be used.
+FieldReading<Extended> ReadKnownParameter(NormalSought sought, std::span<const std::string> texts);
+
+std::optional<std::string> SoughtProblem(NormalSought sought, const NormalGiven& given, Extended known);
+
+// The normal distribution with its sought parameter solved, the answer as the window and
+// the command write it first ("μ = 100,600540231899"), and its working with the values to four
+// digits: "Φ((130 − μ)/15) = 0,975 ⇒ (130 − μ)/15 = 1,96 ⇒ μ = 100,6".
+struct NormalSolution {
+    Extended mu = 0, sigma = 0;
+    std::string statement;
+    std::string working;
+};
+// For a condition SoughtProblem accepted.
+NormalSolution SolveSought(NormalSought sought, const NormalGiven& given, Extended known, char separator);
 
 } // namespace stochalon

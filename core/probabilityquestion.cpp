@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 
 namespace stochalon {
 namespace {
@@ -31,29 +34,58 @@ std::string BelowTerm(const Distribution& d, Extended lo, char separator) {
     return "P(X ≤ " + Num(d.Discrete() ? lo - 1 : lo, separator) + ")";
 }
 
+// The decimals a value of the working shows with its four significant digits: 3 for
+// "1,000", 4 for "0,9716", 7 for "1,234e-04".
+int ShownDecimals(Extended x) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.3Le", x);
+    return std::max(0, 3 - std::atoi(std::strchr(buffer, 'e') + 1));
+}
+
+// The last value of a working line, rounded to the finest decimals its terms show, so that
+// the line adds up as written ("1 − 0,9716 = 0,0284", not "= 0,02844"). Where the terms show
+// no decimals, or the rounding would hide a value that is not 0, it keeps its four digits.
+std::string ResultText(Extended result, std::initializer_list<Extended> terms, char separator) {
+    constexpr int kMostDecimals = 30;
+    int decimals = -1;
+    for (const Extended term : terms)
+        if (term != 0)
+            decimals = std::max(decimals, ShownDecimals(term));
+    if (decimals < 0 || decimals > kMostDecimals)
+        return ShortText(result, separator);
+    const std::string text = RoundedText(result, decimals, separator);
+    return result != 0 && text == "0" ? ShortText(result, separator) : text;
+}
+
 void AddWorking(QuestionAnswer& answer, const Distribution& d, const Question& question, char separator) {
     const auto s = [separator](Extended x) { return ShortText(x, separator); };
     const std::string event = EventText(question, separator);
-    const std::string result = s(answer.probability);
+    const Extended p = answer.probability;
     switch (question.kind) {
     case QuestionKind::Exactly:
     case QuestionKind::AtMost:
-        answer.working.push_back(event + " = " + result);
+        answer.working.push_back(event + " = " + s(p));
         break;
-    case QuestionKind::AtLeast:
+    case QuestionKind::AtLeast: {
+        const Extended below = Below(d, question.a);
         answer.working.push_back(event + " = 1 − " + BelowTerm(d, question.a, separator) + " = 1 − " +
-                                 s(Below(d, question.a)) + " = " + result);
+                                 s(below) + " = " + ResultText(p, {below}, separator));
         break;
-    case QuestionKind::Between:
+    }
+    case QuestionKind::Between: {
+        const Extended below = Below(d, question.a), upTo = d.AtMost(question.b);
         answer.working.push_back(event + " = P(X ≤ " + Num(question.b, separator) + ") − " +
-                                 BelowTerm(d, question.a, separator) + " = " + s(d.AtMost(question.b)) +
-                                 " − " + s(Below(d, question.a)) + " = " + result);
+                                 BelowTerm(d, question.a, separator) + " = " + s(upTo) + " − " + s(below) +
+                                 " = " + ResultText(p, {upTo, below}, separator));
         break;
-    case QuestionKind::Outside:
+    }
+    case QuestionKind::Outside: {
+        const Extended below = Below(d, question.a), upTo = d.AtMost(question.b);
         answer.working.push_back(event + " = " + BelowTerm(d, question.a, separator) + " + (1 − P(X ≤ " +
-                                 Num(question.b, separator) + ")) = " + s(Below(d, question.a)) + " + (1 − " +
-                                 s(d.AtMost(question.b)) + ") = " + result);
+                                 Num(question.b, separator) + ")) = " + s(below) + " + (1 − " + s(upTo) +
+                                 ") = " + ResultText(p, {below, upTo}, separator));
         break;
+    }
     case QuestionKind::Quantile:
         break;
     }
@@ -63,18 +95,26 @@ QuestionAnswer AnswerQuantile(const Distribution& d, const Question& question, c
     QuestionAnswer answer;
     const std::string q = Num(question.q.ToExtended(), separator);
     if (d.Discrete()) {
+        // P(X ≤ k) with all digits (details) or four (working): 1 at the top of the support
+        // only; below it one that rounds to 1 is written by its distance to 1, so that the
+        // neighbour of k = n does not read "1" too.
+        const auto atMost = [&d, separator](Extended k, bool briefly) {
+            if (k >= d.Highest())
+                return std::string("1");
+            const std::string brief = ShortText(d.AtMost(k), separator);
+            return briefly && brief != "1" ? brief : ProbabilityText(d.AtMost(k), d.Above(k), separator);
+        };
         const Extended k = SmallestWithAtMost(d, question.q);
         answer.probability = d.AtMost(k);
         answer.statement = "k = " + Num(k, separator);
         const std::string at = "P(X ≤ " + Num(k, separator) + ") = ";
-        answer.details.push_back(at + Num(answer.probability, separator));
-        answer.working.push_back(at + ShortText(answer.probability, separator) + " ≥ " + q);
-        if (k > d.Lowest()) {
+        answer.details.push_back(at + atMost(k, false));
+        answer.working.push_back(at + atMost(k, true) + " ≥ " + q);
+        // Beyond 2⁶⁴ (a geometric distribution with a tiny p) k − 1 is k: no neighbour to show.
+        if (k > d.Lowest() && k - 1 != k) {
             const std::string before = "P(X ≤ " + Num(k - 1, separator) + ") = ";
-            const Extended previous = d.AtMost(k - 1);
-            answer.details.push_back(before + Num(previous, separator));
-            answer.working.insert(answer.working.begin(),
-                                  before + ShortText(previous, separator) + " < " + q);
+            answer.details.push_back(before + atMost(k - 1, false));
+            answer.working.insert(answer.working.begin(), before + atMost(k - 1, true) + " < " + q);
         }
         answer.working.push_back("Das kleinste k mit P(X ≤ k) ≥ " + q + " ist k = " + Num(k, separator) +
                                  ".");
@@ -211,6 +251,19 @@ std::string ShortText(Extended x, char separator) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.4Lg", x);
     std::string text = buffer;
+    std::ranges::replace(text, '.', separator);
+    return text;
+}
+
+std::string RoundedText(Extended x, int decimals, char separator) {
+    std::string text = FixedText(x, 0, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    if (text == "-0")
+        text = "0";
     std::ranges::replace(text, '.', separator);
     return text;
 }

@@ -66,5 +66,7 @@ std::string EventText(const Question& question, char separator, const char* vari
 
 // A value of the working: four significant digits.
 std::string ShortText(Extended x, char separator);
+// x rounded to `decimals` decimals, without trailing zeros: "0,0284", "4,58", "5".
+std::string RoundedText(Extended x, int decimals, char separator);
 
 } // namespace stochalon

@@ -114,16 +114,6 @@ bool Contains(const BarRange& range, std::uint32_t k) {
     return range.first <= k && k <= range.last;
 }
 
-// A step of 1, 2 or 5 times a power of ten that gives about ten labels over `span`.
-double TickStep(double span) {
-    const double raw = std::max(1.0, span / 10);
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= raw)
-            return factor * power;
-    return 10 * power;
-}
-
 QValueAxis* Axis(const QString& title, const char* format) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);

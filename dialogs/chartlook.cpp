@@ -19,6 +19,9 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+
 namespace stochalon {
 namespace {
 
@@ -78,6 +81,15 @@ void SetProbabilityRange(QValueAxis* axis, double tickInterval) {
     axis->setTickAnchor(0);
     axis->setTickInterval(tickInterval);
     axis->setLabelFormat(QStringLiteral("%.1f"));
+}
+
+double TickStep(double span) {
+    const double raw = std::max(1.0, span / 10);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= raw)
+            return factor * power;
+    return 10 * power;
 }
 
 void SetChartDimmed(QChartView* view, bool dimmed) {

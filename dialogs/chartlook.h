@@ -55,6 +55,10 @@ void SetUpChartView(QChartView* view);
 // beyond either end, so that a point marked at 0 or 1 shows whole.
 void SetProbabilityRange(QValueAxis* axis, double tickInterval);
 
+// A step of whole numbers, 1, 2 or 5 times a power of ten, that gives about ten labels over
+// `span`: the ticks of an axis of k.
+double TickStep(double span);
+
 // Dims the chart's background, as a chart without usable inputs shows, or lights it again.
 void SetChartDimmed(QChartView* view, bool dimmed);
 

@@ -7,6 +7,7 @@
 // question about it, the answer with E(X), σ and the working, the chart, and for the
 // discrete distributions the normal approximation. Results follow the typing.
 
+#include "core/probabilityquestion.h"
 #include "dialogs/computingpage.h"
 
 #include <QDialog>
@@ -50,6 +51,24 @@ class ProbabilityCalculatorPage : public ComputingPage {
     void Recompute() override;
 
   private:
+    // What the page shows of an answer beside the distribution's E(X) and σ.
+    struct ShownAnswer {
+        QString statement, details, working, approximation;
+        std::vector<Piece> shaded;
+        bool normalCurve = false;
+    };
+    // a, b and q as typed, each with its number or why it has none.
+    struct TypedQuestion {
+        Question question;
+        FieldReading<Rational> a, b, q;
+    };
+
+    void OfferSoughtQuestions(bool normal);
+    TypedQuestion ReadTypedQuestion(QuestionKind kind, bool discrete) const;
+    bool ShowQuestionNotes(TypedQuestion& typed, const QuestionProblems& problems);
+    void AnswerAsked(QuestionKind kind);
+    void AnswerSought(int sought);
+    void ShowAnswer(const Distribution& distribution, const ShownAnswer& shown);
     void Clear(const QString& note);
     QString MeaningOf(const QLabel* label) const;
     void Show(QLabel* label, const std::optional<QString>& text) const;

@@ -16,9 +16,13 @@
 namespace stochalon {
 namespace {
 
-// Beyond this many bars one point per k draws their outline: thinner bars than a pixel
-// show nothing more, and the chart keeps following the typing.
-constexpr Extended kMostBars = 400;
+// Beyond this many bars one point per k draws their outline: on a chart of the usual width
+// bars thinner than about three pixels show nothing more, and filling hundreds of them with
+// their borders took the most of a keystroke's time at the largest parameters. Beyond
+// kMostPoints values of k (a geometric distribution with a small p spreads over millions)
+// every so many k give the outline's points.
+constexpr Extended kMostBars = 150;
+constexpr Extended kMostPoints = 2000;
 constexpr int kDensityPoints = 400;
 
 struct View {
@@ -53,8 +57,13 @@ void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded,
     };
     if (d.Discrete()) {
         const bool bars = view.hi - view.lo <= kMostBars;
-        for (Extended k = view.lo; k <= view.hi; ++k) {
-            const Extended mass = d.Mass(k);
+        const Extended step = std::max<Extended>(1, std::ceil((view.hi - view.lo) / kMostPoints));
+        // Every k at once where every k is drawn: some distributions give them cheaper so.
+        const std::vector<Extended> masses =
+            step == 1 ? d.Masses(view.lo, static_cast<std::size_t>(view.hi - view.lo) + 1)
+                      : std::vector<Extended>();
+        for (Extended k = view.lo; k <= view.hi; k += step) {
+            const Extended mass = step == 1 ? masses[static_cast<std::size_t>(k - view.lo)] : d.Mass(k);
             const bool inShade = InShade(shaded, k);
             if (bars) {
                 add(k - 0.4L, 0, inShade);
@@ -147,7 +156,20 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
     top = top > 0 ? top * 1.1 : 1;
     meanLine->replace({QPointF(double(d.Mean()), 0), QPointF(double(d.Mean()), top)});
     const double margin = d.Discrete() ? 0.6 : 0;
+    // A discrete X has its ticks at whole numbers; a continuous one at round numbers, the
+    // axis widened to the next ones. The range changes under a fixed number of ticks: under
+    // the old step a range thousands of times wider would first draw thousands of ticks.
+    xAxis->setTickType(QValueAxis::TicksFixed);
     xAxis->setRange(double(view.lo) - margin, double(view.hi) + margin);
+    if (d.Discrete()) {
+        xAxis->setTickAnchor(0);
+        xAxis->setTickInterval(TickStep(double(view.hi - view.lo) + 1));
+        xAxis->setTickType(QValueAxis::TicksDynamic);
+        xAxis->setLabelFormat(QStringLiteral("%.0f"));
+    } else {
+        xAxis->setLabelFormat(QStringLiteral("%.4g"));
+        xAxis->applyNiceNumbers();
+    }
     yAxis->setRange(0, top);
     chart()->setLocale(ChartLocale(decimalSeparator));
     chart()->setTitle(d.Discrete() ? QStringLiteral("Wahrscheinlichkeitsfunktion P(X = k)")
@@ -163,7 +185,8 @@ void ProbabilityChart::ShowUnusable(const QString& note) {
         area->upperSeries()->clear();
     meanLine->clear();
     normalLine->clear();
-    chart()->setTitle(note);
+    // The chart reads its title as rich text, where "a < μ < b" would start a tag.
+    chart()->setTitle(note.toHtmlEscaped());
     setAccessibleDescription(note);
     SetValues({});
 }

@@ -78,7 +78,13 @@ WrongUsage SurplusArgument(std::string_view argument) {
 
 std::optional<std::string> CallArguments::Option(std::string_view name) const {
     const auto found = options.find(name);
-    return found == options.end() ? std::nullopt : std::optional<std::string>(found->second);
+    if (found == options.end())
+        return std::nullopt;
+    return found->second.empty() ? std::string() : found->second.front();
+}
+
+const std::vector<std::string>& CallArguments::Values(std::string_view name) const {
+    return options.find(name)->second;
 }
 
 namespace {
@@ -106,19 +112,25 @@ CallArguments ReadCall(const std::vector<std::string>& args, std::size_t least, 
         const auto shape = std::ranges::find(options, name, &OptionShape::name);
         if (shape == options.end())
             throw UnknownOption(arg);
-        std::string value;
-        if (!shape->takesValue) {
+        std::vector<std::string> values;
+        if (shape->values == 0) {
             if (equals != std::string::npos)
                 throw WrongUsage("Die Option " + std::string(name) + " hat keinen Wert.");
-        } else {
+        } else if (shape->values == 1) {
             if (equals != std::string::npos)
-                value = arg.substr(equals + 1);
+                values.push_back(arg.substr(equals + 1));
             else if (i + 1 < args.size())
-                value = args[++i];
-            if (value.empty())
+                values.push_back(args[++i]);
+            if (values.empty() || values.front().empty())
                 throw WrongUsage("Die Option " + std::string(name) + " braucht einen Wert.");
+        } else {
+            if (equals != std::string::npos || i + shape->values >= args.size())
+                throw WrongUsage("Die Option " + std::string(name) + " braucht zwei Werte.");
+            values.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                          args.begin() + static_cast<std::ptrdiff_t>(i) + 1 + shape->values);
+            i += static_cast<std::size_t>(shape->values);
         }
-        if (!call.options.emplace(name, std::move(value)).second)
+        if (!call.options.emplace(name, std::move(values)).second)
             throw WrongUsage("Die Option " + std::string(name) + " ist doppelt angegeben.");
     }
     if (call.size() < least)

@@ -48,26 +48,32 @@ WrongUsage UnknownOption(std::string_view option);
 // `argument` is the first one beyond those the sub-command takes.
 WrongUsage SurplusArgument(std::string_view argument);
 
-// An option a sub-command knows: "--pdf" takes a value, "--ohne-einsen" does not.
+// An option a sub-command knows and how many values follow it: "--pdf" takes one,
+// "--ohne-einsen" none, "--ausserhalb A B" two.
 struct OptionShape {
     std::string_view name;
-    bool takesValue;
+    int values;
 };
 
 // A call read once, the same way for every sub-command: its arguments in their order and
 // the options it was given.
 struct CallArguments {
-    std::vector<std::string> positional;                     // the sub-command's name first
-    std::map<std::string, std::string, std::less<>> options; // an option without value maps to ""
+    std::vector<std::string> positional;                                  // the sub-command's name first
+    std::map<std::string, std::vector<std::string>, std::less<>> options; // each with its values
 
     const std::string& operator[](std::size_t i) const { return positional[i]; }
     std::size_t size() const { return positional.size(); }
+    bool Has(std::string_view name) const { return options.contains(name); }
+    // The option's first value, "" for one that takes none.
     std::optional<std::string> Option(std::string_view name) const;
+    // All of the option's values; the option must have been given.
+    const std::vector<std::string>& Values(std::string_view name) const;
 };
 
 // Reads `args` (the sub-command's name first) against `options`, which may stand anywhere;
-// an option with a value takes it as "NAME=VALUE" or from the next argument. An option that is not in
-// `options`, one given twice, one without its value or a value given to one that takes none is a WrongUsage.
+// an option with one value takes it as "NAME=VALUE" or from the next argument, one with two
+// from the next two. An option that is not in `options`, one given twice, one without its
+// values or a value given to one that takes none is a WrongUsage.
 // A negative number ("-5", "-,5") is an argument, not an option. Then the arguments, the name included, must
 // number from `least` to `most` (MissingArguments or WrongUsage otherwise).
 CallArguments ReadCall(const std::vector<std::string>& args, std::size_t least, std::size_t most,

@@ -107,7 +107,7 @@ Given ReadGiven(const std::string& argument) {
 }
 
 int PrintFourfoldTable(const Invocation& call) {
-    const CallArguments args = ReadCall(call.args, 2, call.args.size(), {{"--nachkommastellen", true}});
+    const CallArguments args = ReadCall(call.args, 2, call.args.size(), {{"--nachkommastellen", 1}});
     const auto placesText = args.Option("--nachkommastellen");
     const int places =
         placesText ? CountArgument("D", *placesText, 0, kMaxPlaces, "Nachkommastellen") : kDefaultPlaces;

@@ -15,7 +15,7 @@ namespace {
 // Φ(x) as the normal distribution dialog computes it, from the three numbers as its
 // fields read them, and how far it lies from the exact value.
 int PrintNormal(const Invocation& call) {
-    const CallArguments args = ReadCall(call.args, 4, 4, {{"--stuetzstellen", true}});
+    const CallArguments args = ReadCall(call.args, 4, 4, {{"--stuetzstellen", 1}});
     std::int32_t nodeDensity = kDefaultNodeDensity;
     if (const auto density = args.Option("--stuetzstellen"))
         nodeDensity = CountArgument("ANZAHL", *density, kMinNodeDensity, kMaxNodeDensity, "Stützstellen");

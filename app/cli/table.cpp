@@ -13,7 +13,7 @@ namespace {
 
 int PrintTable(const Invocation& call) {
     const CallArguments args =
-        ReadCall(call.args, 2, 2, {{"--nachkommastellen", true}, {"--ohne-einsen", false}, {"--pdf", true}});
+        ReadCall(call.args, 2, 2, {{"--nachkommastellen", 1}, {"--ohne-einsen", 0}, {"--pdf", 1}});
     TableOptions options;
     options.showOnes = !args.Option("--ohne-einsen");
     if (const auto decimals = args.Option("--nachkommastellen"))

@@ -59,6 +59,13 @@ TEST(DistributionCommand, AnswersEveryQuestionOfEveryDistributionFirst) {
          "k = 4\nP(X ≤ 4) = 0.5904\nP(X ≤ 3) = 0.488\n"},
         {{"verteilung", "normal", "0", "1", "--quantil", "0.975"}, "x = 1.95996398454005\nE(X) = 0\n"},
         {{"verteilung", "gleichverteilt", "2", "6", "--quantil", "0.25"}, "x = 3\nE(X) = 4\n"},
+        // q = 1: the top of a finite support, its neighbour by its distance to 1; where k is
+        // beyond whole steps of the extended numbers the search ends at once.
+        {{"verteilung", "binomial", "100", "0.5", "--quantil", "1"},
+         "k = 100\nP(X ≤ 100) = 1\nP(X ≤ 99) = 1 − 7.88860905221012E-31\n"},
+        {{"verteilung", "hypergeometrisch", "49", "6", "6", "--quantil", "1"}, "k = 6\nP(X ≤ 6) = 1\n"},
+        {{"verteilung", "geometrisch", "1e-30", "--quantil", "0.5"},
+         "k = 6.93147180559945E29\nP(X ≤ 6.93147180559945E29) = 0.5\nE(X) = 1E30\n"},
         // μ or σ of a normal distribution from a given probability.
         {{"verteilung", "normal", "gesucht", "15", "--bis", "130", "--wahrscheinlichkeit", "0.975"},
          "μ = 100.600540231899\n"},
@@ -68,7 +75,14 @@ TEST(DistributionCommand, AnswersEveryQuestionOfEveryDistributionFirst) {
           "0.5"},
          "σ = 14.826022185056\n"},
         {{"verteilung", "binomial", "100", "0.5", "--ab", "60", "--rechenweg"},
-         "P(X ≥ 60) = 0.0284439668204904\nE(X) = 50\nσ = 5\nRechenweg:\nP(X ≥ 60) = 1 − P(X ≤ 59) = "},
+         "P(X ≥ 60) = 0.0284439668204904\nE(X) = 50\nσ = 5\nRechenweg:\nP(X ≥ 60) = 1 − P(X ≤ 59) = 1 − "
+         "0.9716 = 0.0284\n"},
+        {{"verteilung", "normal", "gesucht", "15", "--bis", "130", "--wahrscheinlichkeit", "0.975",
+          "--rechenweg"},
+         "μ = 100.600540231899\nRechenweg:\nΦ((130 − μ)/15) = 0.975 ⇒ (130 − μ)/15 = 1.96 ⇒ μ = 100.6\n"},
+        // Options stand anywhere, the two values of --ausserhalb may be negative.
+        {{"verteilung", "--ausserhalb", "-1", "1", "normal", "0", "1"},
+         "P(X < -1 oder X > 1) = 0.317310507862914\n"},
     });
 }
 
@@ -101,6 +115,10 @@ TEST(DistributionCommand, BadValuesAndWrongCallsFailAsTheOtherCommands) {
          kExitBadInput,
          "λ darf höchstens 1000000 sein.\n"},
         {{"verteilung", "poisson", "0", "--bis", "3"}, kExitBadInput, "λ muss größer als 0 sein.\n"},
+        {{"verteilung", "poisson", "5", "--quantil", "1"}, kExitBadInput, "q muss kleiner als 1 sein.\n"},
+        {{"verteilung", "geometrisch", "0.2", "--quantil", "1"},
+         kExitBadInput,
+         "q muss kleiner als 1 sein.\n"},
         {{"verteilung", "geometrisch", "0", "--gleich", "2"}, kExitBadInput, "p muss größer als 0 sein.\n"},
         {{"verteilung", "normal", "0", "0", "--bis", "1"}, kExitBadInput, "σ muss größer als 0 sein.\n"},
         {{"verteilung", "normal", "0", "1", "--gleich", "1"},
@@ -136,6 +154,12 @@ TEST(DistributionCommand, BadValuesAndWrongCallsFailAsTheOtherCommands) {
         {{"verteilung", "binomial", "100", "0.5", "--bis", "3", "extra"},
          kExitUsage,
          "Zu viele Argumente, das erste überzählige ist „extra“.\n"},
+        {{"verteilung", "normal", "gesucht", "0", "--bis", "3", "--wahrscheinlichkeit", "0.5"},
+         kExitBadInput,
+         "σ muss größer als 0 sein.\n"},
+        {{"verteilung", "binomial", "100", "0.5", "--ausserhalb=4", "5"},
+         kExitUsage,
+         "Die Option --ausserhalb braucht zwei Werte.\n"},
         {{"verteilung", "normal", "gesucht", "gesucht", "--bis", "3", "--wahrscheinlichkeit", "0.5"},
          kExitUsage,
          "Nur einer von MU und SIGMA kann gesucht sein.\n"},

@@ -224,6 +224,31 @@ TEST(DistributionTest, AgreesWithTheReferenceEverywhere) {
     }
 }
 
+TEST(DistributionTest, TheChartsMassesAgreeWithEachMass) {
+    // The hypergeometric distribution gives its masses by the ratio of neighbours; a range
+    // that reaches beyond the support has 0 there.
+    const struct {
+        const char* word;
+        std::vector<std::string> parameters;
+        Extended lo;
+        std::size_t count;
+    } ranges[] = {{"hypergeometrisch", {"16000", "8000", "8000"}, 3950, 100},
+                  {"hypergeometrisch", {"50", "20", "45"}, 10, 15},
+                  {"hypergeometrisch", {"50", "20", "10"}, -2, 15},
+                  {"poisson", {"3"}, 0, 20}};
+    for (const auto& r : ranges) {
+        const auto distribution = Make(r.word, r.parameters);
+        const std::vector<Extended> masses = distribution->Masses(r.lo, r.count);
+        ASSERT_EQ(masses.size(), r.count);
+        for (std::size_t i = 0; i < r.count; ++i) {
+            const Extended k = r.lo + static_cast<Extended>(i);
+            const Extended mass = distribution->Mass(k);
+            EXPECT_LE(std::fabs(masses[i] - mass), 1e-14L * mass)
+                << r.word << " " << r.parameters[0] << " k=" << double(k);
+        }
+    }
+}
+
 TEST(DistributionTest, QuantileDecidesATieExactly) {
     // P(X ≤ 0) = 0,7² = 0,49 exactly, and 5/6 = P(X ≤ 0) for one trial with p = 1/6: the
     // level is reached at k = 0, whatever the rounding of p says.
@@ -257,11 +282,16 @@ TEST(DistributionTest, WorkingWritesTheStepsWithTheUsersSeparator) {
     const auto working = [&](QuestionKind kind, Extended a, Extended b) {
         return AnswerQuestion(*binomial, {kind, a, b, Rational()}, ',').working.at(0);
     };
-    EXPECT_EQ(working(QuestionKind::AtLeast, 60, 0), "P(X ≥ 60) = 1 − P(X ≤ 59) = 1 − 0,9716 = 0,02844");
+    // The last value has the decimals of the terms before it, so that the line adds up as
+    // written; where that would round it to 0, it keeps its own four digits.
+    EXPECT_EQ(working(QuestionKind::AtLeast, 60, 0), "P(X ≥ 60) = 1 − P(X ≤ 59) = 1 − 0,9716 = 0,0284");
     EXPECT_EQ(working(QuestionKind::Between, 40, 60),
               "P(40 ≤ X ≤ 60) = P(X ≤ 60) − P(X ≤ 39) = 0,9824 − 0,0176 = 0,9648");
+    EXPECT_EQ(working(QuestionKind::Between, 45, 47),
+              "P(45 ≤ X ≤ 47) = P(X ≤ 47) − P(X ≤ 44) = 0,3086 − 0,1356 = 0,173");
     EXPECT_EQ(working(QuestionKind::Outside, 40, 60),
               "P(X < 40 oder X > 60) = P(X ≤ 39) + (1 − P(X ≤ 60)) = 0,0176 + (1 − 0,9824) = 0,0352");
+    EXPECT_EQ(working(QuestionKind::AtLeast, 100, 0), "P(X ≥ 100) = 1 − P(X ≤ 99) = 1 − 1 = 7,889e-31");
     const QuestionAnswer quantile =
         AnswerQuestion(*binomial, {QuestionKind::Quantile, 0, 0, Exact("0.95")}, ',');
     EXPECT_EQ(quantile.statement, "k = 58");
@@ -306,9 +336,48 @@ TEST(DistributionTest, NormalApproximationOfTheBinomialDistribution) {
         "Normalverteilung ohne Stetigkeitskorrektur: Φ((60 − 50)/5) − Φ((40 − 50)/5) = 0,95449973"));
     EXPECT_TRUE(lines[3].starts_with("Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0,8632"));
     EXPECT_EQ(lines[4], "Laplace-Bedingung: σ = 5 > 3 (erfüllt)");
-    EXPECT_EQ(
-        LaplaceVerdict(ApproximateNormally(*Make("binomial", {"20", "0.3"}), question, false, ','), ','),
-        "σ = 2,049 ≤ 3: die Näherung ist nicht brauchbar");
+}
+
+TEST(DistributionTest, TheWindowsApproximationLinesGiveEachDeviation) {
+    const Question question{QuestionKind::Between, 40, 60, Rational()};
+    const auto lines = [&question](const char* word, std::vector<std::string> parameters) {
+        const auto distribution = Make(word, parameters);
+        const bool binomial = std::string(word) == "binomial";
+        return ApproximationLines(ApproximateNormally(*distribution, question, binomial, ','), question, ',',
+                                  ApproximationStyle::Window);
+    };
+    EXPECT_EQ(lines("binomial", {"100", "0.5"}),
+              (std::vector<std::string>{
+                  "exakt: P(40 ≤ X ≤ 60) = 0,9648",
+                  "Normalverteilung mit Stetigkeitskorrektur:\nΦ((60 + 0,5 − 50)/5) − Φ((40 − 0,5 − 50)/5) = "
+                  "0,9643 (Abweichung −0,0005286)",
+                  "Normalverteilung ohne Stetigkeitskorrektur:\nΦ((60 − 50)/5) − Φ((40 − 50)/5) = 0,9545 "
+                  "(Abweichung −0,0103)",
+                  "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0,8633 (Abweichung −0,1015)",
+                  "σ = 5 > 3: die Näherung ist brauchbar"}));
+    // Only the binomial distribution has a Poisson approximation with λ = n·p.
+    for (const auto& [word, parameters] :
+         {std::pair<const char*, std::vector<std::string>>{"hypergeometrisch", {"1000", "500", "100"}},
+          {"poisson", {"50"}}}) {
+        const std::vector<std::string> shown = lines(word, parameters);
+        ASSERT_EQ(shown.size(), 4u) << word;
+        EXPECT_TRUE(shown[0].starts_with("exakt: P(40 ≤ X ≤ 60) = ")) << word;
+        EXPECT_TRUE(shown[2].find("(Abweichung ") != std::string::npos) << word;
+    }
+    // The condition with σ to two decimals, more where two would make it 3.
+    const struct {
+        const char* n;
+        const char* p;
+        const char* verdict;
+    } verdicts[] = {{"100", "0.3", "σ = 4,58 > 3: die Näherung ist brauchbar"},
+                    {"20", "0.3", "σ = 2,05 ≤ 3: die Näherung ist nicht brauchbar"},
+                    {"100", "0.1001", "σ = 3,001 > 3: die Näherung ist brauchbar"},
+                    // σ = 3 exactly, whatever the binary rounding of 0,1 makes of it.
+                    {"100", "0.1", "σ = 3 ≤ 3: die Näherung ist nicht brauchbar"}};
+    for (const auto& v : verdicts)
+        EXPECT_EQ(
+            LaplaceVerdict(ApproximateNormally(*Make("binomial", {v.n, v.p}), question, false, ','), ','),
+            v.verdict);
 }
 
 } // namespace

@@ -7,13 +7,18 @@
 #include "app/commandline.h"
 #include "app/dialogwiring.h"
 #include "dialogs/probabilitycalculator.h"
+#include "dialogs/probabilitychart.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 
+#include <QAreaSeries>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QValueAxis>
 
 #include <sstream>
 #include <string>
@@ -98,12 +103,51 @@ TEST_F(ProbabilityCalculatorTest, TypedQuestionsGetTheCommandsAnswer) {
          {"verteilung", "normal", "100", "15", "--ausserhalb", "70", "130"}},
         {5, 5, {"0.5"}, "", "", "0.9", {"verteilung", "exponential", "0.5", "--quantil", "0.9"}},
         {6, 1, {"2", "6"}, "", "3.5", "", {"verteilung", "gleichverteilt", "2", "6", "--bis", "3.5"}},
+        // μ or σ of the normal distribution from a given probability; the sought one's field
+        // takes no typing.
+        {4,
+         6,
+         {"", "15"},
+         "",
+         "130",
+         "0.975",
+         {"verteilung", "normal", "gesucht", "15", "--bis", "130", "--wahrscheinlichkeit", "0.975"}},
+        {4,
+         7,
+         {"", "2"},
+         "1.5",
+         "",
+         "0.2",
+         {"verteilung", "normal", "gesucht", "2", "--ab", "1.5", "--wahrscheinlichkeit", "0.2"}},
+        {4,
+         8,
+         {"0", ""},
+         "",
+         "1.5",
+         "0.8",
+         {"verteilung", "normal", "0", "gesucht", "--bis", "1.5", "--wahrscheinlichkeit", "0.8"}},
+        {4,
+         9,
+         {"100", ""},
+         "130",
+         "",
+         "0.025",
+         {"verteilung", "normal", "100", "gesucht", "--ab", "130", "--wahrscheinlichkeit", "0.025"}},
+        {4,
+         10,
+         {"100", ""},
+         "90",
+         "110",
+         "0.5",
+         {"verteilung", "normal", "100", "gesucht", "--von", "90", "--bis", "110", "--wahrscheinlichkeit",
+          "0.5"}},
     };
     for (const auto& c : cases) {
         Choose(page->distributionChoice, c.distribution);
         Choose(page->questionChoice, c.question);
         for (std::size_t i = 0; i < c.parameters.size(); ++i)
-            Type(page->parameters[c.distribution][i], Local(c.parameters[i]));
+            if (*c.parameters[i] != '\0')
+                Type(page->parameters[c.distribution][i], Local(c.parameters[i]));
         for (const auto& [input, text] : {std::pair{&page->a, c.a}, {&page->b, c.b}, {&page->q, c.q}})
             if (*text != '\0')
                 Type(*input, Local(text));
@@ -134,6 +178,82 @@ TEST_F(ProbabilityCalculatorTest, AnUnusableFieldShowsItsNoteAndDashes) {
     EXPECT_FALSE(page->saveButton->isEnabled());
     Type(p, Local("0.5"));
     EXPECT_EQ(page->answerResult->text(), Local("P(X ≤ 41) = 0.0443130400570338"));
+}
+
+TEST_F(ProbabilityCalculatorTest, TheSoughtParameterOfTheNormalDistributionIsSolvedAndDrawn) {
+    // The questions for μ or σ are offered for the normal distribution only.
+    const int common = page->questionChoice->count();
+    Choose(page->distributionChoice, 4);
+    EXPECT_EQ(page->questionChoice->count(), common + 5);
+    Choose(page->questionChoice, common + 4);
+    const NotedField& mu = page->parameters[4][0];
+    const NotedField& sigma = page->parameters[4][1];
+    Type(mu, QStringLiteral("100"));
+    Type(page->a, QStringLiteral("90"));
+    Type(page->b, QStringLiteral("110"));
+    Type(page->q, Local("0.5"));
+    EXPECT_TRUE(mu.field->isEnabled());
+    EXPECT_FALSE(sigma.field->isEnabled());
+    EXPECT_EQ(sigma.note->text(), QStringLiteral("gesucht"));
+    EXPECT_EQ(page->answerResult->text(), Local("σ = 14.826022185056"));
+    EXPECT_EQ(page->sigmaResult->text(), Local("σ = 14.826022185056"));
+    EXPECT_EQ(page->workingResult->text(), Local("Φ((110 − 100)/σ) − Φ((90 − 100)/σ) = 0.5 ⇒ σ = 14.83"));
+    // The chart shows the solved distribution over about μ ± 5σ.
+    EXPECT_NEAR(page->chart->all->upperSeries()->points().back().x(), 100 + 5 * 14.826, 0.01);
+    EXPECT_TRUE(page->saveButton->isEnabled());
+    // μ outside [a; b] allows no σ: the answer is stale and the chart says why.
+    Type(mu, QStringLiteral("120"));
+    EXPECT_EQ(page->answerResult->accessibleName(), QStringLiteral("σ = –"));
+    EXPECT_EQ(page->chart->accessibleDescription(),
+              QStringLiteral("Kein Diagramm: μ muss zwischen a und b liegen (a < μ < b)"));
+    EXPECT_EQ(page->chart->chart()->title(),
+              QStringLiteral("Kein Diagramm: μ muss zwischen a und b liegen (a &lt; μ &lt; b)"));
+    // Back to the binomial distribution: the questions for μ or σ go, P(X ≤ b) is asked.
+    Choose(page->distributionChoice, 0);
+    EXPECT_EQ(page->questionChoice->count(), common);
+    EXPECT_EQ(page->questionChoice->currentIndex(), 1);
+    EXPECT_TRUE(page->answerResult->text().startsWith(QStringLiteral("P(X ≤ 110) = ")));
+    Choose(page->distributionChoice, 4);
+    EXPECT_TRUE(sigma.field->isEnabled());
+}
+
+TEST_F(ProbabilityCalculatorTest, TheNormalApproximationGivesEachDeviationAndTheLaplaceCondition) {
+    Choose(page->distributionChoice, 0);
+    Choose(page->questionChoice, 3);
+    Type(page->parameters[0][0], QStringLiteral("100"));
+    Type(page->parameters[0][1], Local("0.5"));
+    Type(page->a, QStringLiteral("40"));
+    Type(page->b, QStringLiteral("60"));
+    page->approximationBox->setFocus();
+    QTest::keyClick(page->approximationBox, Qt::Key_Space);
+    ASSERT_TRUE(page->approximationBox->isChecked());
+    EXPECT_EQ(
+        page->approximationResult->text(),
+        Local("exakt: P(40 ≤ X ≤ 60) = 0.9648\n"
+              "Normalverteilung mit Stetigkeitskorrektur:\nΦ((60 + 0.5 − 50)/5) − Φ((40 − 0.5 − 50)/5) = "
+              "0.9643 (Abweichung −0.0005286)\n"
+              "Normalverteilung ohne Stetigkeitskorrektur:\nΦ((60 − 50)/5) − Φ((40 − 50)/5) = 0.9545 "
+              "(Abweichung −0.0103)\n"
+              "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0.8633 (Abweichung −0.1015)\n"
+              "σ = 5 > 3: die Näherung ist brauchbar"));
+    EXPECT_TRUE(page->chart->normalLine->isVisible());
+    // The Poisson distribution is approximated by the normal one only.
+    Choose(page->distributionChoice, 2);
+    Type(page->parameters[2][0], QStringLiteral("50"));
+    EXPECT_TRUE(page->approximationResult->text().startsWith(Local("exakt: P(40 ≤ X ≤ 60) = 0.8633\n")));
+    EXPECT_FALSE(page->approximationResult->text().contains(QStringLiteral("Poissonverteilung")));
+    EXPECT_TRUE(
+        page->approximationResult->text().endsWith(Local("σ = 7.07 > 3: die Näherung ist brauchbar")));
+}
+
+TEST_F(ProbabilityCalculatorTest, AVeryWideSupportIsDrawnWithFewPointsAndTicks) {
+    // From a chart of a few k to one of about 60000: neither every k nor a tick every few k.
+    Choose(page->distributionChoice, 3);
+    Choose(page->questionChoice, 3);
+    Type(page->parameters[3][0], Local("0.0001"));
+    EXPECT_LE(page->chart->all->upperSeries()->count(), 2001);
+    EXPECT_GE(page->chart->xAxis->tickInterval(), 1000);
+    EXPECT_TRUE(page->answerResult->text().startsWith(QStringLiteral("P(40 ≤ X ≤ 60) = ")));
 }
 
 TEST_F(ProbabilityCalculatorTest, EscClosesIt) {
