@@ -17,6 +17,7 @@ namespace stochalon {
 class BinomialRangeWindow;
 class FourfoldWindow;
 class ProbabilityCalculatorWindow;
+class SimulationWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -36,6 +37,8 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window);
 // F12 shows the calculator beside the table, not modal, and brings it to the front.
 void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& window);
+// Ctrl+F12 shows the Simulation window beside the table, not modal.
+void ConnectSimulation(TForm1& form1, SimulationWindow& window);
 
 // Makes the main window's command show the four-field table's window, not modally.
 void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window);

@@ -16,6 +16,7 @@
 #include "dialogs/poissonver.h"
 #include "dialogs/probabilitycalculator.h"
 #include "dialogs/rangewindow.h"
+#include "dialogs/simulationwindow.h"
 #include "platform/application.h"
 #include "platform/qttranslations.h"
 #include "print/tablepdf.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     ConnectFourfoldTable(form1, fourfold);
     ProbabilityCalculatorWindow calculator(&form1);
     ConnectProbabilityCalculator(form1, calculator);
+    SimulationWindow simulation(&form1);
+    ConnectSimulation(form1, simulation);
     form1.show();
     return application.exec();
 }

@@ -83,6 +83,7 @@ class TForm1 : public Form {
     QAction* FourfoldAction;               // Shift+F11: four-field table and tree diagrams
     GuideWindow* guideWindow;              // F1: the Kurzanleitung, not modal
     QAction* ProbabilityCalculatorAction;  // F12: every distribution, not modal
+    QAction* SimulationAction;             // Ctrl+F12: random experiments, not modal
     // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden",
     // handled by TableExport.
     QAction* copyCellAction;  // Ctrl+C: the selected cell

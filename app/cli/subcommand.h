@@ -50,5 +50,7 @@ extern const Subcommand kHypothesisTestCommand;
 extern const Subcommand kFourfoldTableCommand;
 extern const Subcommand kDistributionCommand;
 extern const Subcommand kApproximationCommand;
+extern const Subcommand kBinomialSimulationCommand;
+extern const Subcommand kTestSimulationCommand;
 
 } // namespace stochalon::cli

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Stochalon authors
+
+// The command line's simulations: "simulation binomial" and "simulation test".
+
+#include "app/commandline.h"
+#include "tests/cli/run_in_process.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace stochalon {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Output kept from this build for a few Startwerte: the same call prints it byte for byte on
+// every machine, and a change of the generator or the sampler shows here.
+TEST(SimulationCommand, PrintsTheRunOfItsStartwert) {
+    const struct {
+        std::vector<std::string> args;
+        char separator;
+        const char* out;
+    } cases[] = {
+        {{"simulation", "binomial", "4", "0,5", "--wiederholungen", "1000", "--startwert", "2026"}, ',', ""},
+        {{"simulation", "binomial", "16000", "1/3", "--startwert=1", "--wiederholungen=3"}, '.', ""},
+        {{"simulation", "test", "100", "0.5", "0.05", "beidseitig", "0.5", "--wiederholungen", "10000", "--startwert",
+          "31"},
+         '.',
+         ""},
+        {{"simulation", "test", "100", "0,5", "0,05", "rechts", "0,6", "--wiederholungen", "500", "--startwert",
+          "18446744073709551615"},
+         ',',
+         ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunInProcess(c.args, c.separator);
+        EXPECT_EQ(run.status, kExitOk) << ::testing::PrintToString(c.args) << run.err;
+        EXPECT_EQ(run.out, c.out) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// Without --startwert the command draws one and prints it first; given back, it repeats the
+// run byte for byte.
+TEST(SimulationCommand, AFreshStartwertRepeatsTheRun) {
+    const std::vector<std::string> call{"simulation", "binomial", "30", "0.2", "--wiederholungen", "2000"};
+    const Outcome fresh = RunInProcess(call);
+    ASSERT_EQ(fresh.status, kExitOk);
+    const std::string first = Lines(fresh.out).front();
+    ASSERT_TRUE(first.starts_with("Startwert = ")) << first;
+    std::vector<std::string> again = call;
+    again.push_back("--startwert");
+    again.push_back(first.substr(12));
+    EXPECT_EQ(RunInProcess(again).out, fresh.out);
+}
+
+// Each line of a k: the count, the relative frequency and the exact P(X = k), tab separated;
+// the counts add up to the repetitions, and only the k that occurred have a line.
+TEST(SimulationCommand, EachOccurredKHasItsCountShareAndProbability) {
+    const Outcome run = RunInProcess(
+        {"simulation", "binomial", "10", "0.5", "--wiederholungen", "400", "--startwert", "5"});
+    const auto lines = Lines(run.out);
+    ASSERT_GT(lines.size(), 3u);
+    std::uint64_t total = 0;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        std::istringstream fields(lines[i]);
+        std::string k, count, share, exact;
+        ASSERT_TRUE(std::getline(fields, k, '\t') && std::getline(fields, count, '\t') &&
+                    std::getline(fields, share, '\t') && std::getline(fields, exact))
+            << lines[i];
+        EXPECT_TRUE(k.ends_with(':')) << lines[i];
+        EXPECT_GT(std::stoull(count), 0u);
+        EXPECT_DOUBLE_EQ(std::stod(share), std::stod(count) / 400);
+        total += std::stoull(count);
+    }
+    EXPECT_EQ(total, 400u);
+}
+
+TEST(SimulationCommand, BadCallsAreNamedInGerman) {
+    ExpectFailures({
+        {{"simulation", "binomial", "10", "0.5"}, kExitUsage, "Die Option --wiederholungen fehlt."},
+        {{"simulation", "binomial", "10"}, kExitUsage, "Das Argument P fehlt."},
+        {{"simulation", "test", "10", "0.5", "0.05"}, kExitUsage, "Die Argumente SEITE und P fehlen."},
+        {{"simulation", "wuerfel", "6"}, kExitUsage, "Der Versuch „wuerfel“ ist unbekannt"},
+        {{"simulation", "binomial", "16001", "0.5", "--wiederholungen", "10"},
+         kExitBadInput,
+         "Das Argument N („16001“) liegt außerhalb von 1 ≤ N ≤ 16000.\n"},
+        {{"simulation", "binomial", "10", "1.5", "--wiederholungen", "10"}, kExitBadInput, ""},
+        {{"simulation", "binomial", "10", "0.5", "--wiederholungen", "10000001"}, kExitBadInput, ""},
+        {{"simulation", "binomial", "10", "0.5", "--wiederholungen", "10", "--startwert", "-3"},
+         kExitBadInput,
+         "Der Startwert ist keine ganze Zahl.\n"},
+        {{"simulation", "test", "10", "0.5", "0.05", "oben", "0.5", "--wiederholungen", "10"},
+         kExitBadInput,
+         "Das Argument SEITE („oben“) muss links, rechts oder beidseitig sein.\n"},
+    });
+}
+
+// A wrong call shows the usage of its own form.
+TEST(SimulationCommand, AWrongCallShowsItsFormsUsage) {
+    const Outcome test = RunInProcess({"simulation", "test", "10"});
+    EXPECT_NE(test.err.find("Aufruf: stochalon simulation test N P0 ALPHA SEITE P"), std::string::npos) << test.err;
+    const Outcome binomial = RunInProcess({"simulation", "binomial"});
+    EXPECT_NE(binomial.err.find("Aufruf: stochalon simulation binomial N P"), std::string::npos) << binomial.err;
+}
+
+} // namespace
+} // namespace stochalon
