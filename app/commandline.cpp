@@ -23,9 +23,8 @@ constexpr const cli::Subcommand* kSubcommands[] = {
     &cli::kHypergeometricCommand,  &cli::kNormalCommand,        &cli::kIntervalCommand,
     &cli::kRejectionRegionCommand, &cli::kMinimumTrialsCommand, &cli::kMaximumTrialsCommand,
     &cli::kQuantileCommand,        &cli::kSigmaIntervalCommand, &cli::kConfidenceIntervalCommand,
-    &cli::kHypothesisTestCommand,  &cli::kFourfoldTableCommand, &cli::kHypothesisTestCommand,
-    &cli::kDistributionCommand,    &cli::kApproximationCommand, &cli::kBinomialSimulationCommand,
-    &cli::kTestSimulationCommand,
+    &cli::kHypothesisTestCommand,  &cli::kFourfoldTableCommand, &cli::kDistributionCommand,
+    &cli::kApproximationCommand,   &cli::kBinomialSimulationCommand, &cli::kTestSimulationCommand,
 };
 
 // The number of characters, not bytes, of a UTF-8 text: what a terminal's columns count.

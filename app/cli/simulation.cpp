@@ -122,8 +122,9 @@ const Subcommand kBinomialSimulationCommand{
     "M Wiederholungen von X ~ B(N, P) (1 ≤ N ≤ 16000,\n"
     "0 ≤ P ≤ 1, 1 ≤ M ≤ 10000000): Startwert,\n"
     "Mittelwert, Standardabweichung, dann je k:\n"
-    "Anzahl, relative Häufigkeit, exakte Wahrscheinlichkeit;\n"
-    "derselbe Startwert S gibt dieselbe Ausgabe",
+    "Anzahl, relative Häufigkeit und exakte\n"
+    "Wahrscheinlichkeit; derselbe Startwert S gibt\n"
+    "dieselbe Ausgabe",
     PrintSimulation};
 const Subcommand kTestSimulationCommand{"simulation", "test N P0 ALPHA SEITE P --wiederholungen M [--startwert S]",
                                         "M Stichproben X ~ B(N, P), jede mit dem Test von\n"

@@ -31,16 +31,27 @@ TEST(SimulationCommand, PrintsTheRunOfItsStartwert) {
         char separator;
         const char* out;
     } cases[] = {
-        {{"simulation", "binomial", "4", "0,5", "--wiederholungen", "1000", "--startwert", "2026"}, ',', ""},
-        {{"simulation", "binomial", "16000", "1/3", "--startwert=1", "--wiederholungen=3"}, '.', ""},
+        {{"simulation", "binomial", "4", "0,5", "--wiederholungen", "1000", "--startwert", "2026"},
+         ',',
+         "Startwert = 2026\nMittelwert = 1,986\nStandardabweichung = 0,991868942955671\n"
+         "0:\t65\t0,065\t0,0625\n1:\t246\t0,246\t0,25\n2:\t385\t0,385\t0,375\n3:\t246\t0,246\t0,25\n"
+         "4:\t58\t0,058\t0,0625\n"},
+        // The largest n, by BTRD, and the options in one piece.
+        {{"simulation", "binomial", "16000", "1/3", "--startwert=1", "--wiederholungen=3"},
+         '.',
+         "Startwert = 1\nMittelwert = 5303\nStandardabweichung = 30.408332191468\n"
+         "5281:\t1\t0.333333333333333\t0.00456023110017822\n5282:\t1\t0.333333333333333\t0.00462714096580938\n"
+         "5346:\t1\t0.333333333333333\t0.00653727013623194\n"},
         {{"simulation", "test", "100", "0.5", "0.05", "beidseitig", "0.5", "--wiederholungen", "10000", "--startwert",
           "31"},
          '.',
-         ""},
+         // Under H₀ the exact probability is the actual level, as hypothesentest prints it.
+         "Startwert = 31\nAblehnungen = 315 von 10000\nrelative Häufigkeit = 0.0315\nexakt = 0.0352002002177048\n"},
         {{"simulation", "test", "100", "0,5", "0,05", "rechts", "0,6", "--wiederholungen", "500", "--startwert",
           "18446744073709551615"},
          ',',
-         ""},
+         "Startwert = 18446744073709551615\nAblehnungen = 323 von 500\nrelative Häufigkeit = 0,646\n"
+         "exakt = 0,622532676122172\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunInProcess(c.args, c.separator);
@@ -94,9 +105,11 @@ TEST(SimulationCommand, BadCallsAreNamedInGerman) {
         {{"simulation", "wuerfel", "6"}, kExitUsage, "Der Versuch „wuerfel“ ist unbekannt"},
         {{"simulation", "binomial", "16001", "0.5", "--wiederholungen", "10"},
          kExitBadInput,
-         "Das Argument N („16001“) liegt außerhalb von 1 ≤ N ≤ 16000.\n"},
-        {{"simulation", "binomial", "10", "1.5", "--wiederholungen", "10"}, kExitBadInput, ""},
-        {{"simulation", "binomial", "10", "0.5", "--wiederholungen", "10000001"}, kExitBadInput, ""},
+         "Das Argument N („16001“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000.\n"},
+        {{"simulation", "binomial", "10", "1.5", "--wiederholungen", "10"}, kExitBadInput, "P darf höchstens 1 sein.\n"},
+        {{"simulation", "binomial", "10", "0.5", "--wiederholungen", "10000001"},
+         kExitBadInput,
+         "Das Argument M („10000001“) liegt außerhalb des erlaubten Bereichs 1 ≤ M ≤ 10000000.\n"},
         {{"simulation", "binomial", "10", "0.5", "--wiederholungen", "10", "--startwert", "-3"},
          kExitBadInput,
          "Der Startwert ist keine ganze Zahl.\n"},

@@ -109,7 +109,7 @@ TEST(BinomialSampler, SameSeedSameDraws) {
         std::uint32_t n;
         double p;
         std::vector<std::uint32_t> draws;
-    } cases[] = {{20, 0.3, {}}, {16000, 0.5, {}}};
+    } cases[] = {{20, 0.3, {2, 7, 3, 5, 4}}, {16000, 0.5, {7903, 8065, 7928, 7989, 7948}}};
     for (const auto& c : cases) {
         RandomEngine engine(kSeed);
         BinomialSampler draw(c.n, c.p);
