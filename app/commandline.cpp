@@ -19,12 +19,24 @@ namespace {
 
 // The sub-commands in the order the usage lists them.
 constexpr const cli::Subcommand* kSubcommands[] = {
-    &cli::kTableCommand,           &cli::kBinomialCommand,      &cli::kPoissonCommand,
-    &cli::kHypergeometricCommand,  &cli::kNormalCommand,        &cli::kIntervalCommand,
-    &cli::kRejectionRegionCommand, &cli::kMinimumTrialsCommand, &cli::kMaximumTrialsCommand,
-    &cli::kQuantileCommand,        &cli::kSigmaIntervalCommand, &cli::kConfidenceIntervalCommand,
-    &cli::kHypothesisTestCommand,  &cli::kFourfoldTableCommand, &cli::kDistributionCommand,
-    &cli::kApproximationCommand,   &cli::kBinomialSimulationCommand, &cli::kTestSimulationCommand,
+    &cli::kTableCommand,
+    &cli::kBinomialCommand,
+    &cli::kPoissonCommand,
+    &cli::kHypergeometricCommand,
+    &cli::kNormalCommand,
+    &cli::kIntervalCommand,
+    &cli::kRejectionRegionCommand,
+    &cli::kMinimumTrialsCommand,
+    &cli::kMaximumTrialsCommand,
+    &cli::kQuantileCommand,
+    &cli::kSigmaIntervalCommand,
+    &cli::kConfidenceIntervalCommand,
+    &cli::kHypothesisTestCommand,
+    &cli::kFourfoldTableCommand,
+    &cli::kDistributionCommand,
+    &cli::kApproximationCommand,
+    &cli::kBinomialSimulationCommand,
+    &cli::kTestSimulationCommand,
 };
 
 // The number of characters, not bytes, of a UTF-8 text: what a terminal's columns count.

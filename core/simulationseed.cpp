@@ -26,8 +26,8 @@ FieldReading<Seed> ReadSeedText(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     const bool digitsOnly = end == text.data() + text.size();
     if (error == std::errc::result_out_of_range && digitsOnly)
-        return {std::nullopt, "Der Startwert darf höchstens " +
-                                  std::to_string(std::numeric_limits<Seed>::max()) + " sein"};
+        return {std::nullopt,
+                "Der Startwert darf höchstens " + std::to_string(std::numeric_limits<Seed>::max()) + " sein"};
     if (error != std::errc{} || !digitsOnly)
         return {std::nullopt, "Der Startwert ist keine ganze Zahl"};
     return {seed, std::nullopt};

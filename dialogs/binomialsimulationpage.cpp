@@ -51,12 +51,14 @@ void BinomialSimulationPage::Recompute() {
 
 void BinomialSimulationPage::Simulate(Seed seed) {
     SetRunning(true);
-    const CountedRun run = SimulateBinomial(seed, n_, static_cast<double>(p_.Value()), repetitions_, RunStopCheck());
+    const CountedRun run =
+        SimulateBinomial(seed, n_, static_cast<double>(p_.Value()), repetitions_, RunStopCheck());
     SetRunning(false);
     const SampleSpread spread = SpreadOf(run.counts);
     ShowLine(meanResult, QStringLiteral("Mittelwert"), Number(spread.mean));
     ShowLine(deviationResult, QStringLiteral("Standardabweichung"), Number(spread.deviation));
-    ShowLine(extentResult, QStringLiteral("Simuliert"), ExtentText(run.extent, QStringLiteral("Wiederholungen")));
+    ShowLine(extentResult, QStringLiteral("Simuliert"),
+             ExtentText(run.extent, QStringLiteral("Wiederholungen")));
     const BarRange range = VisibleBars(n_, p_);
     chart->ShowBars(QStringLiteral("B(%1; %2): relative Häufigkeiten und exakte Wahrscheinlichkeiten")
                         .arg(n_)

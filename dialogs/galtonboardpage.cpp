@@ -38,7 +38,8 @@ double GaltonBoardPage::RowsPerSecond(int setting) {
     return std::ldexp(1.0, setting);
 }
 
-GaltonBoardPage::GaltonBoardPage(QWidget* parent) : SimulationExperimentPage(parent, QStringLiteral("galtonbrett.png")) {
+GaltonBoardPage::GaltonBoardPage(QWidget* parent)
+    : SimulationExperimentPage(parent, QStringLiteral("galtonbrett.png")) {
     rows = AddExperimentField(kRowsField, "12", u'r');
     p = AddExperimentField(kTrueProbabilityField, "0.5", u'p');
     balls = AddExperimentField(kBallsField, "1000", u'l');
@@ -68,7 +69,7 @@ GaltonBoardPage::GaltonBoardPage(QWidget* parent) : SimulationExperimentPage(par
     controls->addLayout(animationRow);
 
     view = new GaltonBoardView(this);
-    controls->addWidget(view, 1);
+    chartColumn->insertWidget(0, view, 3);
     muResult = AddResultLabel();
     sigmaResult = AddResultLabel();
     meanResult = AddResultLabel();
@@ -96,10 +97,11 @@ void GaltonBoardPage::Recompute() {
     auto readRows = ReadWholeNumber(rows);
     auto readP = ReadProbability(p);
     auto readBalls = ReadWholeNumber(balls);
-    const bool usable = ShowNotes(
-        {{rows, readRows.Judge(WholeProblem("Reihen", readRows.Or(1), 1, kMaxGaltonRows))},
-         {p, readP.Judge(TrueProbabilityProblem(readP.Or(0)))},
-         {balls, readBalls.Judge(WholeProblem("Kugeln", readBalls.Or(1), 1, static_cast<std::int64_t>(kMaxGaltonBalls)))}});
+    const bool usable =
+        ShowNotes({{rows, readRows.Judge(WholeProblem("Reihen", readRows.Or(1), 1, kMaxGaltonRows))},
+                   {p, readP.Judge(TrueProbabilityProblem(readP.Or(0)))},
+                   {balls, readBalls.Judge(WholeProblem("Kugeln", readBalls.Or(1), 1,
+                                                        static_cast<std::int64_t>(kMaxGaltonBalls)))}});
     SetUsable(usable);
     if (!usable) {
         ShowLine(muResult, QStringLiteral("μ"), std::nullopt);

@@ -13,7 +13,7 @@
 namespace stochalon {
 
 GaltonBoardView::GaltonBoardView(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(420, 360);
+    setMinimumSize(420, 300);
     setAccessibleName(QStringLiteral("Galtonbrett"));
 }
 
@@ -38,7 +38,9 @@ void GaltonBoardView::paintEvent(QPaintEvent*) {
     const double centre = width() / 2.0;
     const double radius = std::clamp(std::min(columnWidth, rowHeight) * 0.22, 1.5, 6.0);
     // Row r, place x (− r/2 … r/2 from the middle) to the widget's pixels.
-    const auto at = [&](double row, double x) { return QPointF(centre + x * columnWidth, (row + 1) * rowHeight); };
+    const auto at = [&](double row, double x) {
+        return QPointF(centre + x * columnWidth, (row + 1) * rowHeight);
+    };
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(90, 90, 90));
@@ -63,7 +65,8 @@ void GaltonBoardView::paintEvent(QPaintEvent*) {
     const double landed = static_cast<double>(board_->Landed());
     double top = 1;
     for (std::size_t j = 0; j < bins.size(); ++j)
-        top = std::max({top, static_cast<double>(bins[j]), landed * static_cast<double>(expected[j].probability)});
+        top = std::max(
+            {top, static_cast<double>(bins[j]), landed * static_cast<double>(expected[j].probability)});
     painter.setBrush(QColor(150, 170, 200));
     painter.setPen(QPen(QColor(110, 130, 160), 1));
     for (std::size_t j = 0; j < bins.size(); ++j) {
@@ -74,7 +77,8 @@ void GaltonBoardView::paintEvent(QPaintEvent*) {
     QPainterPath curve;
     for (std::size_t j = 0; j < expected.size(); ++j) {
         const QPointF point(centre + (static_cast<double>(j) - rows / 2.0) * columnWidth,
-                            binsTop + binsHeight * (1 - landed * static_cast<double>(expected[j].probability) / top));
+                            binsTop + binsHeight *
+                                          (1 - landed * static_cast<double>(expected[j].probability) / top));
         if (j == 0)
             curve.moveTo(point);
         else

@@ -31,9 +31,10 @@ LargeNumbersPage::LargeNumbersPage(QWidget* parent)
 void LargeNumbersPage::Recompute() {
     auto readP = ReadProbability(p);
     auto readLength = ReadWholeNumber(length);
-    const bool usable = ShowNotes(
-        {{p, readP.Judge(TrueProbabilityProblem(readP.Or(0)))},
-         {length, readLength.Judge(WholeProblem("m", readLength.Or(1), 1, static_cast<std::int64_t>(kMaxChainLength)))}});
+    const bool usable =
+        ShowNotes({{p, readP.Judge(TrueProbabilityProblem(readP.Or(0)))},
+                   {length, readLength.Judge(WholeProblem("m", readLength.Or(1), 1,
+                                                          static_cast<std::int64_t>(kMaxChainLength)))}});
     SetUsable(usable);
     const QString bandMeaning = QStringLiteral("95-%-Band nach m Versuchen");
     if (!usable) {
@@ -44,15 +45,18 @@ void LargeNumbersPage::Recompute() {
     length_ = static_cast<std::uint32_t>(*readLength.number);
     const Extended half = 1.96L * std::sqrt(p_.Value() * (1 - p_.Value()) / length_);
     ShowLine(bandResult, bandMeaning,
-             QStringLiteral("[%1; %2]").arg(Number(std::max<Extended>(0, p_ - half)), Number(std::min<Extended>(1, p_ + half))));
+             QStringLiteral("[%1; %2]")
+                 .arg(Number(std::max<Extended>(0, p_ - half)), Number(std::min<Extended>(1, p_ + half))));
 }
 
 void LargeNumbersPage::Simulate(Seed seed) {
     SetRunning(true);
-    const SuccessChain run = SimulateSuccessChain(seed, static_cast<double>(p_.Value()), length_, RunStopCheck());
+    const SuccessChain run =
+        SimulateSuccessChain(seed, static_cast<double>(p_.Value()), length_, RunStopCheck());
     SetRunning(false);
-    const Extended share =
-        run.extent.done > 0 ? static_cast<Extended>(run.successes) / static_cast<Extended>(run.extent.done) : 0;
+    const Extended share = run.extent.done > 0
+                               ? static_cast<Extended>(run.successes) / static_cast<Extended>(run.extent.done)
+                               : 0;
     ShowLine(shareResult, QStringLiteral("relative Häufigkeit"), Number(share));
     ShowLine(extentResult, QStringLiteral("Simuliert"), ExtentText(run.extent, QStringLiteral("Versuche")));
     chart->ShowFrequencyLine(QStringLiteral("Relative Häufigkeit der Treffer nach n Versuchen"),

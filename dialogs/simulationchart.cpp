@@ -31,6 +31,22 @@ QValueAxis* AddAxis(QChart* chart, Qt::Alignment alignment) {
     return axis;
 }
 
+// An axis of whole numbers from `low` to `high`: ticks at about ten round whole numbers
+// (1, 2 or 5 times a power of ten apart), so that k and the trials read as they are.
+void SetWholeNumberAxis(QValueAxis* axis, double low, double high) {
+    axis->setRange(low, high);
+    const double rough = std::max(1.0, (high - low) / 10);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double step = rough <= power       ? power
+                        : rough <= 2 * power ? 2 * power
+                        : rough <= 5 * power ? 5 * power
+                                             : 10 * power;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+}
+
 } // namespace
 
 std::vector<Extended> ExactBinomial(std::uint32_t n, Extended p, BarRange range) {
@@ -96,7 +112,10 @@ void SimulationChart::ShowBars(const QString& title, const std::vector<Frequenci
         for (std::uint32_t k = first; k <= last && k < exact[e].probabilities.size(); ++k) {
             const double p = static_cast<double>(exact[e].probabilities[k]);
             top = std::max(top, p);
-            points->append(k, p);
+            // Over its own bar where each sample has its distribution, else over k.
+            const double x =
+                exact.size() == simulated.size() ? k - 0.4 + width * (static_cast<double>(e) + 0.5) : k;
+            points->append(x, p);
         }
         chart->addSeries(points);
     }
@@ -104,15 +123,15 @@ void SimulationChart::ShowBars(const QString& title, const std::vector<Frequenci
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
-    xAxis->setRange(first - 0.6, last + 0.6);
-    xAxis->setLabelFormat(QStringLiteral("%d"));
+    SetWholeNumberAxis(xAxis, first - 0.6, last + 0.6);
     yAxis->setRange(0, top > 0 ? top * 1.1 : 1);
     chart->setTitle(title);
     setAccessibleDescription(title);
 }
 
 void SimulationChart::ShowFrequencyLine(const QString& title, const QString& shareName,
-                                        const FrequencyTrace& trace, Extended exact, const QString& exactName) {
+                                        const FrequencyTrace& trace, Extended exact,
+                                        const QString& exactName) {
     Clear();
     QChart* chart = this->chart();
     QValueAxis* xAxis = AddAxis(chart, Qt::AlignBottom);
@@ -129,9 +148,9 @@ void SimulationChart::ShowFrequencyLine(const QString& title, const QString& sha
         upper->append(t, std::min(1.0, p + half));
         lower->append(t, std::max(0.0, p - half));
         share->append(t, h);
-        // The first trials swing between 0 and 1; the axis follows the run from the tenth on,
-        // so that the band stays readable.
-        if (i >= 9) {
+        // The first trials swing between 0 and 1; the axis follows the run from its hundredth
+        // part on (the tenth trial at least), so that the band stays readable.
+        if (t >= std::max(10.0, static_cast<double>(trace.trials.back()) / 100)) {
             low = std::min({low, h, p - half});
             high = std::max({high, h, p + half});
         }
@@ -155,8 +174,7 @@ void SimulationChart::ShowFrequencyLine(const QString& title, const QString& sha
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
-    xAxis->setRange(0, end);
-    xAxis->setLabelFormat(QStringLiteral("%d"));
+    SetWholeNumberAxis(xAxis, 0, end);
     const double margin = std::max(0.01, (high - low) * 0.1);
     yAxis->setRange(std::max(0.0, low - margin), std::min(1.0, high + margin));
     chart->setTitle(title);

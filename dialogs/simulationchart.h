@@ -37,7 +37,9 @@ class SimulationChart : public QChartView {
         QString name;
         std::vector<Extended> probabilities;
     };
-    // Bars and points over k = first … last, one bar colour and one point colour per series.
+    // Bars and points over k = first … last, one bar colour and one point colour per series;
+    // with as many distributions as samples, each distribution's points stand over its
+    // sample's bars.
     void ShowBars(const QString& title, const std::vector<Frequencies>& simulated,
                   const std::vector<Exact>& exact, std::uint32_t first, std::uint32_t last);
 

@@ -32,25 +32,27 @@ SimulationExperimentPage::SimulationExperimentPage(QWidget* parent, const QStrin
     const ChartButtons buttons = CreateChartButtons(chart, [chartFile] { return chartFile; });
     saveButton = buttons.save;
     copyButton = buttons.copy;
+    ShowNoRunYet();
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(saveButton);
     buttonRow->addWidget(copyButton);
     buttonRow->addStretch(1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(chart, 1);
-    right->addLayout(buttonRow);
+    chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(chart, 1);
+    chartColumn->addLayout(buttonRow);
 
     auto* content = new QHBoxLayout(this);
     content->setContentsMargins(0, 0, 0, 0);
     content->addLayout(left);
-    content->addLayout(right, 1);
+    content->addLayout(chartColumn, 1);
 }
 
-NotedField SimulationExperimentPage::AddExperimentField(const FieldShape& shape, const char* text, QChar letter) {
+NotedField SimulationExperimentPage::AddExperimentField(const FieldShape& shape, const char* text,
+                                                        QChar letter) {
     const NotedField input = AddField(fields, shape, text);
     auto* label = qobject_cast<QLabel*>(fields->itemAtPosition(fields->rowCount() - 1, 0)->widget());
     QString name = QString::fromUtf8(shape.name);
-    const qsizetype at = name.indexOf(letter);
+    const qsizetype at = name.indexOf(letter, 0, Qt::CaseInsensitive);
     label->setText(at < 0 ? QStringLiteral("&") + letter + QStringLiteral(": ") + name + QStringLiteral(" =")
                           : name.insert(at, QLatin1Char('&')) + QStringLiteral(" ="));
     label->setBuddy(input.field);
@@ -66,9 +68,17 @@ QLabel* SimulationExperimentPage::AddResultLabel() {
     return label;
 }
 
-void SimulationExperimentPage::ShowLine(QLabel* label, const QString& meaning, const std::optional<QString>& value) {
-    ShowResult(label, value ? std::optional<QString>(meaning + QStringLiteral(" = ") + *value) : std::nullopt);
+void SimulationExperimentPage::ShowLine(QLabel* label, const QString& meaning,
+                                        const std::optional<QString>& value) {
+    ShowResult(label,
+               value ? std::optional<QString>(meaning + QStringLiteral(" = ") + *value) : std::nullopt);
     label->setAccessibleName(meaning + QStringLiteral(" = ") + value.value_or(kStaleResult));
+}
+
+void SimulationExperimentPage::ShowNoRunYet() {
+    chart->ShowNothing(QStringLiteral("Noch keine Simulation: „Simulation starten“"));
+    saveButton->setEnabled(false);
+    copyButton->setEnabled(false);
 }
 
 void SimulationExperimentPage::RequestStop() {
@@ -87,10 +97,14 @@ void SimulationExperimentPage::SetUsable(bool usable) {
 void SimulationExperimentPage::SetRunning(bool running) {
     running_ = running;
     stopRequested_ = false;
+    // A run's results are of the inputs it runs with, greyed or not before.
+    MarkStale(simulatedLabels, false);
     for (QLineEdit* field : lockedFields_)
         field->setReadOnly(running);
-    if (!running)
-        MarkStale(simulatedLabels, false);
+    if (!running) {
+        saveButton->setEnabled(true);
+        copyButton->setEnabled(true);
+    }
     emit runningChanged(running);
 }
 

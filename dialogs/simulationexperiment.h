@@ -57,9 +57,11 @@ class SimulationExperimentPage : public ComputingPage {
     // `chartFile` names the chart's file as the save button proposes it.
     SimulationExperimentPage(QWidget* parent, const QString& chartFile);
 
-    // The fields, above the results; the page's own controls may follow in `controls`.
+    // The fields, above the results; the page's own controls may follow in `controls`. The
+    // chart and its buttons stand in `chartColumn`, beside them.
     QGridLayout* fields;
     QVBoxLayout* controls;
+    QVBoxLayout* chartColumn;
 
     // A field with its note, which is locked while a run goes on.
     NotedField AddExperimentField(const FieldShape& shape, const char* text, QChar letter);
@@ -86,6 +88,9 @@ class SimulationExperimentPage : public ComputingPage {
     std::vector<QLabel*> simulatedLabels;
 
   private:
+    // The chart before the first run, and its buttons disabled: there is nothing to save.
+    void ShowNoRunYet();
+
     QVBoxLayout* results_;
     std::vector<QLineEdit*> lockedFields_;
     bool usable_ = false;

@@ -30,8 +30,8 @@ SimulationWindow::SimulationWindow(QWidget* parent) : QDialog(parent) {
     experimentChoice = new QComboBox;
     experimentChoice->setAccessibleName(QStringLiteral("Versuch"));
     experimentPages = new QStackedWidget;
-    experiments = {new BinomialSimulationPage, new LargeNumbersPage, new GaltonBoardPage, new TestSimulationPage,
-                   new UrnSimulationPage};
+    experiments = {new BinomialSimulationPage, new LargeNumbersPage, new GaltonBoardPage,
+                   new TestSimulationPage, new UrnSimulationPage};
     for (SimulationExperimentPage* page : experiments) {
         experimentChoice->addItem(page->Title());
         experimentPages->addWidget(page);
@@ -39,7 +39,8 @@ SimulationWindow::SimulationWindow(QWidget* parent) : QDialog(parent) {
             if (page == Current())
                 startButton->setEnabled(usable && !page->Running());
         });
-        connect(page, &SimulationExperimentPage::runningChanged, this, [this](bool running) { RunningChanged(running); });
+        connect(page, &SimulationExperimentPage::runningChanged, this,
+                [this](bool running) { RunningChanged(running); });
         connect(page, &SimulationExperimentPage::progressed, this,
                 [this](std::uint64_t done, std::uint64_t total) { Progressed(done, total); });
     }
@@ -74,6 +75,7 @@ SimulationWindow::SimulationWindow(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(startButton);
     buttons->addWidget(stopButton);
     buttons->addWidget(progress, 1);
+    buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
@@ -88,7 +90,7 @@ SimulationWindow::SimulationWindow(QWidget* parent) : QDialog(parent) {
     connect(stopButton, &QPushButton::clicked, this, [this] { Current()->RequestStop(); });
     ShowSeedNote();
     startButton->setEnabled(Current()->Usable());
-    resize(1150, 680);
+    resize(1150, 800);
 }
 
 SimulationExperimentPage* SimulationWindow::Current() const {

@@ -52,8 +52,10 @@ TestSimulationPage::TestSimulationPage(QWidget* parent)
 }
 
 void TestSimulationPage::Recompute() {
-    HypothesisTestTexts texts{n.field->text().toStdString(), p0.field->text().toStdString(),
-                              alpha.field->text().toStdString(), {},
+    HypothesisTestTexts texts{n.field->text().toStdString(),
+                              p0.field->text().toStdString(),
+                              alpha.field->text().toStdString(),
+                              {},
                               static_cast<TestSide>(sideChoice->currentIndex())};
     const HypothesisTestReading reading = ReadHypothesisTest(texts);
     auto readP = ReadProbability(p);
@@ -77,26 +79,31 @@ void TestSimulationPage::Recompute() {
     repetitions_ = static_cast<std::uint64_t>(*readRepetitions.number);
     exact_ = ErrorsAt(test_, p_).power;
     const Extended half = 1.96L * std::sqrt(exact_ * (1 - exact_) / static_cast<Extended>(repetitions_));
-    ShowLine(regionResult, QStringLiteral("Ablehnungsbereich"), QString::fromStdString(RejectionConditionText(test_)));
-    ShowLine(exactResult, QStringLiteral("exakt") + (inputs.p0.Value() == p_.Value() ? QStringLiteral(" (α)")
-                                                                                      : QStringLiteral(" (Güte)")),
+    ShowLine(regionResult, QStringLiteral("Ablehnungsbereich"),
+             QString::fromStdString(RejectionConditionText(test_)));
+    ShowLine(exactResult,
+             QStringLiteral("exakt") +
+                 (inputs.p0.Value() == p_.Value() ? QStringLiteral(" (α)") : QStringLiteral(" (Güte)")),
              Number(exact_));
-    ShowLine(bandResult, QStringLiteral("95-%-Band"),
-             QStringLiteral("[%1; %2]").arg(Number(std::max<Extended>(0, exact_ - half)),
-                                            Number(std::min<Extended>(1, exact_ + half))));
+    ShowLine(
+        bandResult, QStringLiteral("95-%-Band"),
+        QStringLiteral("[%1; %2]")
+            .arg(Number(std::max<Extended>(0, exact_ - half)), Number(std::min<Extended>(1, exact_ + half))));
 }
 
 void TestSimulationPage::Simulate(Seed seed) {
     SetRunning(true);
-    const TestRun run = SimulateTest(seed, test_, static_cast<double>(p_.Value()), repetitions_, RunStopCheck());
+    const TestRun run =
+        SimulateTest(seed, test_, static_cast<double>(p_.Value()), repetitions_, RunStopCheck());
     SetRunning(false);
     ShowLine(rejectionsResult, QStringLiteral("Ablehnungen"),
              QStringLiteral("%1 von %2").arg(run.rejections).arg(run.extent.done));
-    const Extended share = run.extent.done > 0
-                               ? static_cast<Extended>(run.rejections) / static_cast<Extended>(run.extent.done)
-                               : 0;
+    const Extended share =
+        run.extent.done > 0 ? static_cast<Extended>(run.rejections) / static_cast<Extended>(run.extent.done)
+                            : 0;
     ShowLine(shareResult, QStringLiteral("relative Häufigkeit"), Number(share));
-    ShowLine(extentResult, QStringLiteral("Simuliert"), ExtentText(run.extent, QStringLiteral("Stichproben")));
+    ShowLine(extentResult, QStringLiteral("Simuliert"),
+             ExtentText(run.extent, QStringLiteral("Stichproben")));
     chart->ShowFrequencyLine(QStringLiteral("Relative Häufigkeit der Ablehnungen nach n Stichproben"),
                              QStringLiteral("relative Häufigkeit der Ablehnungen"), run.trace, exact_,
                              QStringLiteral("exakte Wahrscheinlichkeit"));

@@ -45,11 +45,11 @@ void UrnSimulationPage::Recompute() {
     auto readDrawn = ReadWholeNumber(drawn);
     auto readRepetitions = ReadWholeNumber(repetitions);
     const std::int64_t total = readBalls.Or(kMaxHypergeometricN);
-    const bool usable = ShowNotes(
-        {{balls, readBalls.Judge(WholeProblem("N", total, 1, kMaxHypergeometricN))},
-         {marked, readMarked.Judge(WholeProblem("M", readMarked.Or(0), 0, total, "N"))},
-         {drawn, readDrawn.Judge(WholeProblem("n", readDrawn.Or(1), 1, total, "N"))},
-         {repetitions, readRepetitions.Judge(RepetitionsProblem(readRepetitions.Or(1)))}});
+    const bool usable =
+        ShowNotes({{balls, readBalls.Judge(WholeProblem("N", total, 1, kMaxHypergeometricN))},
+                   {marked, readMarked.Judge(WholeProblem("M", readMarked.Or(0), 0, total, "N"))},
+                   {drawn, readDrawn.Judge(WholeProblem("n", readDrawn.Or(1), 1, total, "N"))},
+                   {repetitions, readRepetitions.Judge(RepetitionsProblem(readRepetitions.Or(1)))}});
     SetUsable(usable);
     if (!usable) {
         ShowLine(muResult, QStringLiteral("μ"), std::nullopt);
@@ -74,10 +74,12 @@ void UrnSimulationPage::Simulate(Seed seed) {
     SetRunning(true);
     const UrnRun run = SimulateUrn(seed, balls_, marked_, drawn_, repetitions_, RunStopCheck());
     SetRunning(false);
-    ShowLine(meanWithResult, QStringLiteral("Mittelwert ") + kWith, Number(SpreadOf(run.withReplacement).mean));
+    ShowLine(meanWithResult, QStringLiteral("Mittelwert ") + kWith,
+             Number(SpreadOf(run.withReplacement).mean));
     ShowLine(meanWithoutResult, QStringLiteral("Mittelwert ") + kWithout,
              Number(SpreadOf(run.withoutReplacement).mean));
-    ShowLine(extentResult, QStringLiteral("Simuliert"), ExtentText(run.extent, QStringLiteral("Wiederholungen")));
+    ShowLine(extentResult, QStringLiteral("Simuliert"),
+             ExtentText(run.extent, QStringLiteral("Wiederholungen")));
     const Extended share = static_cast<Extended>(marked_) / balls_;
     const BarRange range = VisibleBars(drawn_, share);
     std::vector<Extended> hypergeometric(static_cast<std::size_t>(drawn_) + 1, 0);

@@ -109,7 +109,8 @@ int PrintSimulation(const Invocation& call) {
     if (call.args.size() > 1 && call.args[1] == "test")
         return PrintTestSimulation(call);
     if (call.args.size() > 1 && call.args[1] != "binomial")
-        throw WrongUsage("Der Versuch " + Quoted(call.args[1]) + " ist unbekannt; es gibt binomial und test.");
+        throw WrongUsage("Der Versuch " + Quoted(call.args[1]) +
+                         " ist unbekannt; es gibt binomial und test.");
     return PrintBinomialSimulation(call);
 }
 
@@ -117,16 +118,16 @@ int PrintSimulation(const Invocation& call) {
 
 // One row per form, both under the name "simulation": the dispatcher picks the row by the
 // form's word, so that a wrong call is shown the usage of its own form.
-const Subcommand kBinomialSimulationCommand{
-    "simulation", "binomial N P --wiederholungen M [--startwert S]",
-    "M Wiederholungen von X ~ B(N, P) (1 ≤ N ≤ 16000,\n"
-    "0 ≤ P ≤ 1, 1 ≤ M ≤ 10000000): Startwert,\n"
-    "Mittelwert, Standardabweichung, dann je k:\n"
-    "Anzahl, relative Häufigkeit und exakte\n"
-    "Wahrscheinlichkeit; derselbe Startwert S gibt\n"
-    "dieselbe Ausgabe",
-    PrintSimulation};
-const Subcommand kTestSimulationCommand{"simulation", "test N P0 ALPHA SEITE P --wiederholungen M [--startwert S]",
+const Subcommand kBinomialSimulationCommand{"simulation", "binomial N P --wiederholungen M [--startwert S]",
+                                            "M Wiederholungen von X ~ B(N, P) (1 ≤ N ≤ 16000,\n"
+                                            "0 ≤ P ≤ 1, 1 ≤ M ≤ 10000000): Startwert,\n"
+                                            "Mittelwert, Standardabweichung, dann je k:\n"
+                                            "Anzahl, relative Häufigkeit und exakte\n"
+                                            "Wahrscheinlichkeit; derselbe Startwert S gibt\n"
+                                            "dieselbe Ausgabe",
+                                            PrintSimulation};
+const Subcommand kTestSimulationCommand{"simulation",
+                                        "test N P0 ALPHA SEITE P --wiederholungen M [--startwert S]",
                                         "M Stichproben X ~ B(N, P), jede mit dem Test von\n"
                                         "hypothesentest beurteilt: Ablehnungen, ihre\n"
                                         "relative Häufigkeit und die exakte\n"

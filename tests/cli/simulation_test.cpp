@@ -40,15 +40,17 @@ TEST(SimulationCommand, PrintsTheRunOfItsStartwert) {
         {{"simulation", "binomial", "16000", "1/3", "--startwert=1", "--wiederholungen=3"},
          '.',
          "Startwert = 1\nMittelwert = 5303\nStandardabweichung = 30.408332191468\n"
-         "5281:\t1\t0.333333333333333\t0.00456023110017822\n5282:\t1\t0.333333333333333\t0.00462714096580938\n"
+         "5281:\t1\t0.333333333333333\t0.00456023110017822\n5282:\t1\t0.333333333333333\t0."
+         "00462714096580938\n"
          "5346:\t1\t0.333333333333333\t0.00653727013623194\n"},
-        {{"simulation", "test", "100", "0.5", "0.05", "beidseitig", "0.5", "--wiederholungen", "10000", "--startwert",
-          "31"},
+        {{"simulation", "test", "100", "0.5", "0.05", "beidseitig", "0.5", "--wiederholungen", "10000",
+          "--startwert", "31"},
          '.',
          // Under H₀ the exact probability is the actual level, as hypothesentest prints it.
-         "Startwert = 31\nAblehnungen = 315 von 10000\nrelative Häufigkeit = 0.0315\nexakt = 0.0352002002177048\n"},
-        {{"simulation", "test", "100", "0,5", "0,05", "rechts", "0,6", "--wiederholungen", "500", "--startwert",
-          "18446744073709551615"},
+         "Startwert = 31\nAblehnungen = 315 von 10000\nrelative Häufigkeit = 0.0315\nexakt = "
+         "0.0352002002177048\n"},
+        {{"simulation", "test", "100", "0,5", "0,05", "rechts", "0,6", "--wiederholungen", "500",
+          "--startwert", "18446744073709551615"},
          ',',
          "Startwert = 18446744073709551615\nAblehnungen = 323 von 500\nrelative Häufigkeit = 0,646\n"
          "exakt = 0,622532676122172\n"},
@@ -78,8 +80,8 @@ TEST(SimulationCommand, AFreshStartwertRepeatsTheRun) {
 // Each line of a k: the count, the relative frequency and the exact P(X = k), tab separated;
 // the counts add up to the repetitions, and only the k that occurred have a line.
 TEST(SimulationCommand, EachOccurredKHasItsCountShareAndProbability) {
-    const Outcome run = RunInProcess(
-        {"simulation", "binomial", "10", "0.5", "--wiederholungen", "400", "--startwert", "5"});
+    const Outcome run =
+        RunInProcess({"simulation", "binomial", "10", "0.5", "--wiederholungen", "400", "--startwert", "5"});
     const auto lines = Lines(run.out);
     ASSERT_GT(lines.size(), 3u);
     std::uint64_t total = 0;
@@ -106,7 +108,9 @@ TEST(SimulationCommand, BadCallsAreNamedInGerman) {
         {{"simulation", "binomial", "16001", "0.5", "--wiederholungen", "10"},
          kExitBadInput,
          "Das Argument N („16001“) liegt außerhalb des erlaubten Bereichs 1 ≤ N ≤ 16000.\n"},
-        {{"simulation", "binomial", "10", "1.5", "--wiederholungen", "10"}, kExitBadInput, "P darf höchstens 1 sein.\n"},
+        {{"simulation", "binomial", "10", "1.5", "--wiederholungen", "10"},
+         kExitBadInput,
+         "P darf höchstens 1 sein.\n"},
         {{"simulation", "binomial", "10", "0.5", "--wiederholungen", "10000001"},
          kExitBadInput,
          "Das Argument M („10000001“) liegt außerhalb des erlaubten Bereichs 1 ≤ M ≤ 10000000.\n"},
@@ -122,9 +126,11 @@ TEST(SimulationCommand, BadCallsAreNamedInGerman) {
 // A wrong call shows the usage of its own form.
 TEST(SimulationCommand, AWrongCallShowsItsFormsUsage) {
     const Outcome test = RunInProcess({"simulation", "test", "10"});
-    EXPECT_NE(test.err.find("Aufruf: stochalon simulation test N P0 ALPHA SEITE P"), std::string::npos) << test.err;
+    EXPECT_NE(test.err.find("Aufruf: stochalon simulation test N P0 ALPHA SEITE P"), std::string::npos)
+        << test.err;
     const Outcome binomial = RunInProcess({"simulation", "binomial"});
-    EXPECT_NE(binomial.err.find("Aufruf: stochalon simulation binomial N P"), std::string::npos) << binomial.err;
+    EXPECT_NE(binomial.err.find("Aufruf: stochalon simulation binomial N P"), std::string::npos)
+        << binomial.err;
 }
 
 } // namespace

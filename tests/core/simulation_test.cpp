@@ -40,8 +40,10 @@ std::vector<Extended> HypergeometricProbabilities(std::uint32_t N, std::uint32_t
 // Pearson's χ² test of the observed counts against the exact probabilities, with neighbouring
 // k pooled until each cell expects at least 5 draws; fails above the 0,999 quantile. At a
 // fixed seed the verdict is fixed too: a sampler that is right passes every time.
-::testing::AssertionResult FitsDistribution(const Counts& observed, const std::vector<Extended>& probabilities) {
-    const Extended total = static_cast<Extended>(std::accumulate(observed.begin(), observed.end(), std::uint64_t{0}));
+::testing::AssertionResult FitsDistribution(const Counts& observed,
+                                            const std::vector<Extended>& probabilities) {
+    const Extended total =
+        static_cast<Extended>(std::accumulate(observed.begin(), observed.end(), std::uint64_t{0}));
     std::vector<std::pair<Extended, Extended>> cells; // expected, observed
     Extended expected = 0, seen = 0;
     for (std::size_t k = 0; k < observed.size(); ++k) {
@@ -62,8 +64,7 @@ std::vector<Extended> HypergeometricProbabilities(std::uint32_t N, std::uint32_t
     Extended chiSquare = 0;
     for (const auto& [e, o] : cells)
         chiSquare += (o - e) * (o - e) / e;
-    const double threshold =
-        quantile(boost::math::chi_squared(static_cast<double>(cells.size() - 1)), 0.999);
+    const double threshold = quantile(boost::math::chi_squared(static_cast<double>(cells.size() - 1)), 0.999);
     if (chiSquare <= threshold)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "χ² = " << static_cast<double>(chiSquare) << " over "
@@ -77,7 +78,8 @@ std::vector<Extended> HypergeometricProbabilities(std::uint32_t N, std::uint32_t
     const Extended mean = SpreadOf(counts).mean;
     if (std::fabs(mean - mu) <= 5 * standardError)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "mean " << static_cast<double>(mean) << ", μ = " << static_cast<double>(mu);
+    return ::testing::AssertionFailure()
+           << "mean " << static_cast<double>(mean) << ", μ = " << static_cast<double>(mu);
 }
 
 // Both of Boost's methods (inversion below a mean of 11, BTRD above), each with p below and
@@ -86,9 +88,9 @@ TEST(BinomialSampler, DrawsFitTheExactDistribution) {
     const struct {
         std::uint32_t n;
         double p;
-    } cases[] = {{10, 0.5},    {30, 0.02},      {30, 0.98},     {100, 0.3},     {100, 0.85},
-                 {1000, 1e-3}, {1000, 0.999},   {16000, 0.5},   {16000, 0.013}, {16000, 0.9995},
-                 {16000, 1e-5}, {16000, 1 - 1e-5}};
+    } cases[] = {{10, 0.5},      {30, 0.02},      {30, 0.98},    {100, 0.3},
+                 {100, 0.85},    {1000, 1e-3},    {1000, 0.999}, {16000, 0.5},
+                 {16000, 0.013}, {16000, 0.9995}, {16000, 1e-5}, {16000, 1 - 1e-5}};
     for (const auto& c : cases) {
         SCOPED_TRACE("n = " + std::to_string(c.n) + ", p = " + std::to_string(c.p));
         const CountedRun run = SimulateBinomial(kSeed, c.n, c.p, kDraws, {});
@@ -153,8 +155,8 @@ TEST(Simulation, TestRejectsAsOftenAsTheExactPower) {
         double p;
         const char* what;
     } cases[] = {{0.5, "α under H₀"}, {0.6, "power"}, {0.45, "power on the other side"}};
-    const HypothesisTest test = ComputeHypothesisTest(100, ExactProbability(0.5L), ExactProbability(0.05L),
-                                                      TestSide::TwoSided);
+    const HypothesisTest test =
+        ComputeHypothesisTest(100, ExactProbability(0.5L), ExactProbability(0.05L), TestSide::TwoSided);
     for (const auto& c : cases) {
         const TestRun run = SimulateTest(kSeed, test, c.p, kDraws, {});
         const Extended exact = ErrorsAt(test, c.p).power;

@@ -113,8 +113,8 @@ TEST_F(SimulationWindowTest, ASeededTestRunShowsTheCommandsRejections) {
     Type(window->seedField, QStringLiteral("7"));
     QTest::mouseClick(window->startButton, Qt::LeftButton);
 
-    const auto lines = CommandLines({"simulation", "test", "50", "0.5", "0.05", "links", "0.4", "--wiederholungen",
-                                     "2000", "--startwert", "7"});
+    const auto lines = CommandLines({"simulation", "test", "50", "0.5", "0.05", "links", "0.4",
+                                     "--wiederholungen", "2000", "--startwert", "7"});
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(page.rejectionsResult->text(), lines[1]);
     EXPECT_EQ(page.shareResult->text(), lines[2]);
@@ -206,7 +206,8 @@ TEST_F(SimulationWindowTest, TheGaltonBoardFillsItsBinsAsTheRunFromItsStartwert)
 
 TEST_F(SimulationWindowTest, ABadStartwertIsNamedAndCannotStart) {
     Type(window->seedField, QStringLiteral("18446744073709551616"));
-    EXPECT_EQ(window->seedNote->text(), QStringLiteral("Der Startwert darf höchstens 18446744073709551615 sein"));
+    EXPECT_EQ(window->seedNote->text(),
+              QStringLiteral("Der Startwert darf höchstens 18446744073709551615 sein"));
     EXPECT_FALSE(window->startButton->isEnabled());
     Type(window->seedField, QString());
     EXPECT_TRUE(window->startButton->isEnabled());
@@ -231,7 +232,8 @@ TEST_F(SimulationWindowTest, EveryControlIsNamedAndHasItsOwnAccessLetter) {
         for (const QString& text : texts) {
             const QKeySequence key = QKeySequence::mnemonic(text);
             ASSERT_FALSE(key.isEmpty()) << text.toStdString();
-            EXPECT_FALSE(seen.contains(key)) << text.toStdString() << " and " << seen.value(key).toStdString();
+            EXPECT_FALSE(seen.contains(key))
+                << text.toStdString() << " and " << seen.value(key).toStdString();
             seen.insert(key, text);
         }
         for (QWidget* control : page->findChildren<QWidget*>()) {
