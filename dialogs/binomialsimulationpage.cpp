@@ -37,16 +37,13 @@ void BinomialSimulationPage::Recompute() {
                    {repetitions, readRepetitions.Judge(RepetitionsProblem(readRepetitions.Or(1)))}});
     SetUsable(usable);
     if (!usable) {
-        ShowLine(muResult, QStringLiteral("μ"), std::nullopt);
-        ShowLine(sigmaResult, QStringLiteral("σ"), std::nullopt);
+        ShowMoments(muResult, sigmaResult, std::nullopt);
         return;
     }
     n_ = static_cast<std::uint32_t>(*readN.number);
     p_ = *readP.number;
     repetitions_ = static_cast<std::uint64_t>(*readRepetitions.number);
-    const BinomialMoments moments = ComputeBinomialMoments(n_, p_);
-    ShowLine(muResult, QStringLiteral("μ"), Number(moments.mean));
-    ShowLine(sigmaResult, QStringLiteral("σ"), Number(moments.sigma));
+    ShowMoments(muResult, sigmaResult, ComputeBinomialMoments(n_, p_));
 }
 
 void BinomialSimulationPage::Simulate(Seed seed) {

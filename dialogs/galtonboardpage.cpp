@@ -104,16 +104,13 @@ void GaltonBoardPage::Recompute() {
                                                         static_cast<std::int64_t>(kMaxGaltonBalls)))}});
     SetUsable(usable);
     if (!usable) {
-        ShowLine(muResult, QStringLiteral("μ"), std::nullopt);
-        ShowLine(sigmaResult, QStringLiteral("σ"), std::nullopt);
+        ShowMoments(muResult, sigmaResult, std::nullopt);
         return;
     }
     rows_ = static_cast<std::uint32_t>(*readRows.number);
     p_ = *readP.number;
     balls_ = static_cast<std::uint64_t>(*readBalls.number);
-    const BinomialMoments moments = ComputeBinomialMoments(rows_, p_);
-    ShowLine(muResult, QStringLiteral("μ"), Number(moments.mean));
-    ShowLine(sigmaResult, QStringLiteral("σ"), Number(moments.sigma));
+    ShowMoments(muResult, sigmaResult, ComputeBinomialMoments(rows_, p_));
 }
 
 void GaltonBoardPage::Simulate(Seed seed) {

@@ -81,6 +81,12 @@ void SimulationExperimentPage::ShowNoRunYet() {
     copyButton->setEnabled(false);
 }
 
+void SimulationExperimentPage::ShowMoments(QLabel* mu, QLabel* sigma,
+                                           const std::optional<BinomialMoments>& moments) {
+    ShowLine(mu, QStringLiteral("μ"), moments ? std::optional(Number(moments->mean)) : std::nullopt);
+    ShowLine(sigma, QStringLiteral("σ"), moments ? std::optional(Number(moments->sigma)) : std::nullopt);
+}
+
 void SimulationExperimentPage::RequestStop() {
     stopRequested_ = true;
 }

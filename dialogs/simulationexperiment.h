@@ -12,6 +12,7 @@
 // and then (Application::ProcessMessages), as the table's run does: the window repaints,
 // and the stop button is heard.
 
+#include "core/binomialrange.h"
 #include "core/simulation.h"
 #include "dialogs/computingpage.h"
 
@@ -70,6 +71,9 @@ class SimulationExperimentPage : public ComputingPage {
     // Shows a result line, "meaning = value", and gives it as the label's accessible name;
     // without a value the line shows the stale dash.
     static void ShowLine(QLabel* label, const QString& meaning, const std::optional<QString>& value);
+
+    // μ and σ of the binomial distribution the experiment follows, or stale dashes.
+    static void ShowMoments(QLabel* mu, QLabel* sigma, const std::optional<BinomialMoments>& moments);
 
     // Shows the notes and records whether all fields are usable.
     void SetUsable(bool usable);

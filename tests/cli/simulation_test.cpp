@@ -15,14 +15,6 @@
 namespace stochalon {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Output kept from this build for a few Startwerte: the same call prints it byte for byte on
 // every machine, and a change of the generator or the sampler shows here.
 TEST(SimulationCommand, PrintsTheRunOfItsStartwert) {
@@ -69,7 +61,7 @@ TEST(SimulationCommand, AFreshStartwertRepeatsTheRun) {
     const std::vector<std::string> call{"simulation", "binomial", "30", "0.2", "--wiederholungen", "2000"};
     const Outcome fresh = RunInProcess(call);
     ASSERT_EQ(fresh.status, kExitOk);
-    const std::string first = Lines(fresh.out).front();
+    const std::string first = fresh.out.substr(0, fresh.out.find('\n'));
     ASSERT_TRUE(first.starts_with("Startwert = ")) << first;
     std::vector<std::string> again = call;
     again.push_back("--startwert");
@@ -82,16 +74,18 @@ TEST(SimulationCommand, AFreshStartwertRepeatsTheRun) {
 TEST(SimulationCommand, EachOccurredKHasItsCountShareAndProbability) {
     const Outcome run =
         RunInProcess({"simulation", "binomial", "10", "0.5", "--wiederholungen", "400", "--startwert", "5"});
-    const auto lines = Lines(run.out);
-    ASSERT_GT(lines.size(), 3u);
+    std::istringstream lines(run.out);
+    std::string line;
+    for (int header = 0; header < 3; ++header)
+        std::getline(lines, line); // Startwert, Mittelwert, Standardabweichung
     std::uint64_t total = 0;
-    for (std::size_t i = 3; i < lines.size(); ++i) {
-        std::istringstream fields(lines[i]);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
         std::string k, count, share, exact;
         ASSERT_TRUE(std::getline(fields, k, '\t') && std::getline(fields, count, '\t') &&
                     std::getline(fields, share, '\t') && std::getline(fields, exact))
-            << lines[i];
-        EXPECT_TRUE(k.ends_with(':')) << lines[i];
+            << line;
+        EXPECT_TRUE(k.ends_with(':')) << line;
         EXPECT_GT(std::stoull(count), 0u);
         EXPECT_DOUBLE_EQ(std::stod(share), std::stod(count) / 400);
         total += std::stoull(count);
