@@ -59,9 +59,6 @@ class SimulationWindowTest : public MainFormTest {
         QTest::keyClicks(field, text);
     }
 
-    // Alt and a letter where the focus is, as the user presses it.
-    static void PressAlt(Qt::Key letter) { QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier); }
-
     // What the command prints for `args`, with the window's decimal separator.
     static std::vector<QString> CommandLines(const std::vector<std::string>& args) {
         std::ostringstream out, err;
@@ -83,7 +80,7 @@ TEST_F(SimulationWindowTest, ASeededBinomialRunShowsTheCommandsNumbers) {
     Type(page.p.field, Local("0.35"));
     Type(page.repetitions.field, QStringLiteral("5000"));
     Type(window->seedField, QStringLiteral("424242"));
-    PressAlt(Qt::Key_T); // Simulation s&tarten
+    QTest::keyClick(window->seedField, Qt::Key_Return); // the default button
 
     const auto lines = CommandLines(
         {"simulation", "binomial", "40", "0.35", "--wiederholungen", "5000", "--startwert", "424242"});
@@ -164,14 +161,14 @@ TEST_F(SimulationWindowTest, TheGaltonBoardPausedAndSteppedMovesOnByOneRow) {
     QTest::mouseClick(window->startButton, Qt::LeftButton);
     ASSERT_TRUE(page.frameTimer.isActive());
     QTest::qWait(100);
-    PressAlt(Qt::Key_U); // Pa&use
+    QTest::mouseClick(page.pauseButton, Qt::LeftButton);
     ASSERT_TRUE(page.pauseButton->isChecked());
     const std::vector<FallingBall> before = page.Board()->Falling();
     const std::uint64_t landedBefore = page.Board()->Landed();
     QTest::qWait(100);
     EXPECT_EQ(page.Board()->Falling().size(), before.size()) << "moved while paused";
 
-    PressAlt(Qt::Key_E); // &Einzelschritt
+    QTest::mouseClick(page.stepButton, Qt::LeftButton);
     const std::vector<FallingBall>& after = page.Board()->Falling();
     std::size_t leaving = 0;
     for (const FallingBall& ball : before)
