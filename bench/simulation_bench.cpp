@@ -11,7 +11,7 @@ namespace {
 
 // 10⁶ repetitions of X ~ B(16000, p), the Simulation window's largest n; the target is well
 // under a second, whatever p: the sampler's time per draw must not grow with n. Argument:
-// p in thousandths (0,001 draws by inversion, the others by BTRD).
+// p in thousandths, from a mean of 16 to the widest spread at p = 0,5.
 void BM_BinomialSimulationLargestN(benchmark::State& state) {
     const double p = static_cast<double>(state.range(0)) / 1000;
     for (auto _ : state)
