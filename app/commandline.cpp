@@ -19,12 +19,13 @@ namespace {
 
 // The sub-commands in the order the usage lists them.
 constexpr const cli::Subcommand* kSubcommands[] = {
-    &cli::kTableCommand,           &cli::kBinomialCommand,      &cli::kPoissonCommand,
-    &cli::kHypergeometricCommand,  &cli::kNormalCommand,        &cli::kIntervalCommand,
-    &cli::kRejectionRegionCommand, &cli::kMinimumTrialsCommand, &cli::kMaximumTrialsCommand,
-    &cli::kQuantileCommand,        &cli::kSigmaIntervalCommand, &cli::kConfidenceIntervalCommand,
-    &cli::kHypothesisTestCommand,  &cli::kFourfoldTableCommand, &cli::kHypothesisTestCommand,
-    &cli::kDistributionCommand,    &cli::kApproximationCommand, &cli::kRandomVariableCommand,
+    &cli::kTableCommand,           &cli::kBinomialCommand,       &cli::kPoissonCommand,
+    &cli::kHypergeometricCommand,  &cli::kNormalCommand,         &cli::kIntervalCommand,
+    &cli::kRejectionRegionCommand, &cli::kMinimumTrialsCommand,  &cli::kMaximumTrialsCommand,
+    &cli::kQuantileCommand,        &cli::kSigmaIntervalCommand,  &cli::kConfidenceIntervalCommand,
+    &cli::kHypothesisTestCommand,  &cli::kFourfoldTableCommand,  &cli::kDistributionCommand,
+    &cli::kApproximationCommand,   &cli::kRandomVariableCommand, &cli::kBinomialSimulationCommand,
+    &cli::kTestSimulationCommand,
 };
 
 // The number of characters, not bytes, of a UTF-8 text: what a terminal's columns count.
@@ -128,9 +129,19 @@ void ReportWrongUsage(std::ostream& err, const std::string& message, const cli::
     err << "Alle Aufrufe zeigt „stochalon --hilfe“.\n";
 }
 
-const cli::Subcommand* FindSubcommand(std::string_view name) {
-    const auto found = std::ranges::find(kSubcommands, name, &cli::Subcommand::name);
-    return found == std::end(kSubcommands) ? nullptr : *found;
+// A sub-command of several forms has a row for each, its usage starting with the form's word
+// ("simulation test …"): the call's word after the name picks the row, the first one otherwise.
+const cli::Subcommand* FindSubcommand(const std::vector<std::string>& args) {
+    const cli::Subcommand* found = nullptr;
+    for (const cli::Subcommand* command : kSubcommands) {
+        if (command->name != args[0])
+            continue;
+        if (args.size() > 1 && command->arguments.starts_with(args[1] + ' '))
+            return command;
+        if (!found)
+            found = command;
+    }
+    return found;
 }
 
 bool IsHelp(std::string_view argument) {
@@ -141,7 +152,7 @@ bool IsHelp(std::string_view argument) {
 int RunSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                   char decimalSeparator, const CommandLineServices& services) {
     const std::string& name = args.at(0);
-    const cli::Subcommand* command = FindSubcommand(name);
+    const cli::Subcommand* command = FindSubcommand(args);
     try {
         if (IsHelp(name)) {
             cli::ReadCall(args, 1);

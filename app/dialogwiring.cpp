@@ -13,6 +13,7 @@
 #include "dialogs/probabilitycalculator.h"
 #include "dialogs/randomvariablewindow.h"
 #include "dialogs/rangewindow.h"
+#include "dialogs/simulationwindow.h"
 #include "platform/spinedit.h"
 #include "platform/stringgrid.h"
 
@@ -64,6 +65,10 @@ void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& wi
         window.raise();
         window.activateWindow();
     });
+}
+
+void ConnectSimulation(TForm1& form1, SimulationWindow& window) {
+    QObject::connect(form1.SimulationAction, &QAction::triggered, &window, [&window] { ShowBeside(window); });
 }
 
 } // namespace stochalon

@@ -18,6 +18,7 @@ class BinomialRangeWindow;
 class FourfoldWindow;
 class ProbabilityCalculatorWindow;
 class RandomVariableWindow;
+class SimulationWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -37,6 +38,8 @@ void ConnectDialogs(TForm1& form1, TForm2& form2, TForm3& form3, TForm4& form4, 
 void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window);
 // F12 shows the calculator beside the table, not modal, and brings it to the front.
 void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& window);
+// Ctrl+F12 shows the Simulation window beside the table, not modal.
+void ConnectSimulation(TForm1& form1, SimulationWindow& window);
 
 // Umschalt+F12 shows the window "Zufallsgröße" beside the table, not modal.
 void ConnectRandomVariable(TForm1& form1, RandomVariableWindow& window);

@@ -17,6 +17,7 @@
 #include "dialogs/probabilitycalculator.h"
 #include "dialogs/randomvariablewindow.h"
 #include "dialogs/rangewindow.h"
+#include "dialogs/simulationwindow.h"
 #include "platform/application.h"
 #include "platform/qttranslations.h"
 #include "print/tablepdf.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
     ConnectProbabilityCalculator(form1, calculator);
     RandomVariableWindow randomVariable(&form1);
     ConnectRandomVariable(form1, randomVariable);
+    SimulationWindow simulation(&form1);
+    ConnectSimulation(form1, simulation);
     form1.show();
     return application.exec();
 }

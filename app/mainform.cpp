@@ -156,6 +156,8 @@ void TForm1::CreateMenu() {
     ProbabilityCalculatorAction->setShortcut(QKeySequence(Qt::Key_F12));
     RandomVariableAction = Einzelwertberechnung1->addAction(QStringLiteral("&Zufallsgröße"));
     RandomVariableAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    SimulationAction = Einzelwertberechnung1->addAction(QStringLiteral("&Simulation"));
+    SimulationAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F12));
 
     Berechnungbeenden1 = MainMenu1->addAction(QStringLiteral("&Berechnung beenden (Esc)"));
     Berechnungbeenden1->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -84,6 +84,7 @@ class TForm1 : public Form {
     GuideWindow* guideWindow;              // F1: the Kurzanleitung, not modal
     QAction* ProbabilityCalculatorAction;  // F12: every distribution, not modal
     QAction* RandomVariableAction;         // Shift+F12: a random variable given as a table, not modal
+    QAction* SimulationAction;             // Ctrl+F12: random experiments, not modal
     // The table leaves the window: the "&Datei" drop-down's commands above "&Beenden",
     // handled by TableExport.
     QAction* copyCellAction;  // Ctrl+C: the selected cell

@@ -4,25 +4,15 @@
 #include "app/cli/arguments.h"
 #include "app/cli/questionlines.h"
 #include "app/cli/subcommand.h"
+#include "app/cli/testside.h"
 #include "app/cli/workingoption.h"
 
 #include "core/hypothesistest.h"
 #include "core/numbertext.h"
-#include "core/quotedtext.h"
 #include "core/testworking.h"
 
 namespace stochalon::cli {
 namespace {
-
-TestSide SideArgument(const std::string& text) {
-    if (text == "links")
-        return TestSide::Left;
-    if (text == "rechts")
-        return TestSide::Right;
-    if (text == "beidseitig")
-        return TestSide::TwoSided;
-    throw BadInput{"Das Argument SEITE (" + Quoted(text) + ") muss links, rechts oder beidseitig sein."};
-}
 
 int PrintHypothesisTest(const Invocation& call) {
     // P1 is optional: four or five arguments after the name.

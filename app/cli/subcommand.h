@@ -51,5 +51,7 @@ extern const Subcommand kFourfoldTableCommand;
 extern const Subcommand kDistributionCommand;
 extern const Subcommand kApproximationCommand;
 extern const Subcommand kRandomVariableCommand;
+extern const Subcommand kBinomialSimulationCommand;
+extern const Subcommand kTestSimulationCommand;
 
 } // namespace stochalon::cli

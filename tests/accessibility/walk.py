@@ -263,6 +263,7 @@ class Walk:
                                   ("Umschalt+F11", "Vierfeldertafel und Baumdiagramm", "shift+F11"),
                                   ("F12", "Wahrscheinlichkeitsrechner", "F12"),
                                   ("Umschalt+F12", "Zufallsgröße", "shift+F12"),
+                                  ("Strg+F12", "Simulation", "ctrl+F12"),
                                   ("F1 Kurzanleitung", "Kurzanleitung", "F1")):
             self.keys(MAIN, key)
             self.pages(label, title)

@@ -109,6 +109,8 @@ TEST_F(MainFormTest, TheMenuHasItsCommandsKeysAndStates) {
          form->Einzelwertberechnung1, true},
         {form->FourfoldAction, "&Vierfeldertafel und Baumdiagramm", QKeySequence(Qt::SHIFT | Qt::Key_F11),
          form->Einzelwertberechnung1, true},
+        {form->SimulationAction, "&Simulation", QKeySequence(Qt::CTRL | Qt::Key_F12),
+         form->Einzelwertberechnung1, true},
         {form->Berechnungbeenden1, "&Berechnung beenden (Esc)", QKeySequence(Qt::Key_Escape), nullptr, false},
         {form->Optionen1, "&Optionen", QKeySequence(), nullptr, true},
     };
