@@ -65,6 +65,8 @@ NotedField SimulationExperimentPage::AddExperimentField(const FieldShape& shape,
 QLabel* SimulationExperimentPage::AddResultLabel() {
     auto* label = new QLabel;
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Named before the first run too, while it is still empty; each result renames it.
+    label->setAccessibleName(QStringLiteral("Ergebnis"));
     results_->addWidget(label);
     return label;
 }

@@ -55,7 +55,7 @@ SimulationWindow::SimulationWindow(QWidget* parent) : QDialog(parent) {
     auto* seedLabel = new QLabel(QStringLiteral("Start&wert:"));
     seedLabel->setBuddy(seedField);
     seedNote = new QLabel;
-    startButton = new QPushButton(QStringLiteral("Simulation s&tarten"));
+    startButton = new QPushButton(QStringLiteral("S&imulation starten"));
     stopButton = new QPushButton(QStringLiteral("Simulation a&bbrechen"));
     stopButton->setEnabled(false);
     startButton->setDefault(true);
