@@ -4,6 +4,7 @@
 #include "dialogs/galtonboardview.h"
 
 #include "core/binomialrange.h"
+#include "dialogs/chartlook.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -43,12 +44,13 @@ void GaltonBoardView::paintEvent(QPaintEvent*) {
     };
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(90, 90, 90));
+    // The pins in the palette's text colour, so that they show on a dark desktop too.
+    painter.setBrush(palette().color(QPalette::WindowText));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c <= r; ++c)
             painter.drawEllipse(at(r, c - r / 2.0), radius * 0.7, radius * 0.7);
 
-    painter.setBrush(QColor(200, 60, 40));
+    painter.setBrush(chartcolour::kOrange);
     for (const FallingBall& ball : board_->Falling()) {
         const double row = ball.row + phase_;
         const double right = (ball.path >> ball.row) & 1u ? 0.5 : -0.5;
@@ -67,8 +69,8 @@ void GaltonBoardView::paintEvent(QPaintEvent*) {
     for (std::size_t j = 0; j < bins.size(); ++j)
         top = std::max(
             {top, static_cast<double>(bins[j]), landed * static_cast<double>(expected[j].probability)});
-    painter.setBrush(QColor(150, 170, 200));
-    painter.setPen(QPen(QColor(110, 130, 160), 1));
+    painter.setBrush(chartcolour::kSkyBlue);
+    painter.setPen(QPen(chartcolour::kBlue, 1));
     for (std::size_t j = 0; j < bins.size(); ++j) {
         const double h = binsHeight * static_cast<double>(bins[j]) / top;
         const double x = centre + (static_cast<double>(j) - rows / 2.0 - 0.45) * columnWidth;
@@ -85,7 +87,7 @@ void GaltonBoardView::paintEvent(QPaintEvent*) {
             curve.lineTo(point);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(180, 30, 30), 2));
+    painter.setPen(QPen(chartcolour::kVermillion, 2));
     painter.drawPath(curve);
 }
 

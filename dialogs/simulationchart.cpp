@@ -19,8 +19,10 @@
 namespace stochalon {
 namespace {
 
-const QColor kBarColours[] = {QColor(150, 170, 200), QColor(230, 180, 120)};
-const QColor kPointColours[] = {QColor(180, 30, 30), QColor(30, 110, 30)};
+// The chart's Okabe–Ito colours (dialogs/chartlook); a second sample's bars are hatched as
+// well, so that the two read apart in greyscale print.
+const QColor kBarColours[] = {chartcolour::kSkyBlue, chartcolour::kOrange};
+const QColor kPointColours[] = {chartcolour::kVermillion, chartcolour::kBluishGreen};
 
 // Bars narrower than a pixel show nothing; beyond this many k the bars become an outline.
 constexpr std::uint32_t kMostBars = 400;
@@ -123,7 +125,7 @@ void SimulationChart::ShowBars(const QString& title, const std::vector<Frequenci
         upper->replace(outline);
         auto* area = new QAreaSeries(upper);
         area->setName(simulated[s].name);
-        area->setColor(kBarColours[s % 2]);
+        area->setBrush(s % 2 == 0 ? QBrush(kBarColours[0]) : HatchedBrush(kBarColours[1], Qt::FDiagPattern));
         area->setBorderColor(kBarColours[s % 2].darker(130));
         chart->addSeries(area);
     }
@@ -182,11 +184,11 @@ void SimulationChart::ShowFrequencyLine(const QString& title, const QString& sha
     }
     auto* band = new QAreaSeries(upper, lower);
     band->setName(QStringLiteral("95-%-Band"));
-    band->setColor(QColor(200, 215, 240));
-    band->setBorderColor(QColor(150, 170, 200));
+    band->setColor(chartcolour::kSkyBlue.lighter(150));
+    band->setBorderColor(chartcolour::kSkyBlue);
     chart->addSeries(band);
     share->setName(shareName);
-    share->setPen(QPen(QColor(180, 30, 30), 1.5));
+    share->setPen(QPen(chartcolour::kVermillion, 1.5));
     chart->addSeries(share);
     const double end = trace.trials.empty() ? 1 : static_cast<double>(trace.trials.back());
     auto* line = new QLineSeries(chart);
