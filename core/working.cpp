@@ -24,6 +24,17 @@ std::string Rounded(Extended x, int decimals) {
 
 } // namespace
 
+WorkingSteps LinesWorking(const std::vector<std::string>& lines) {
+    WorkingSteps working;
+    for (const std::string& line : lines) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find('\n', start)) != std::string::npos; start = end + 1)
+            working.Line(line.substr(start, end - start));
+        working.Line(line.substr(start));
+    }
+    return working;
+}
+
 std::string WorkingNumber(Extended x, const WorkingStyle& style) {
     if (style.full)
         return GeneralText(x, style.separator);

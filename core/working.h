@@ -55,6 +55,10 @@ struct WorkingSteps {
     }
 };
 
+// A working of lines a computation has already written: each line a step, and a text that
+// breaks its formula onto a second line ("\n", as the narrow windows do) two steps.
+WorkingSteps LinesWorking(const std::vector<std::string>& lines);
+
 // How a working writes its numbers: rounded to `decimals` places with the user's decimal
 // separator, or, `full`, with all the digits the windows show elsewhere (15 significant).
 inline constexpr int kDefaultWorkingDecimals = 4;

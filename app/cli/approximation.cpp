@@ -6,6 +6,7 @@
 // shows them.
 
 #include "app/cli/questionlines.h"
+#include "app/cli/workingoption.h"
 
 #include "core/normalapproximation.h"
 
@@ -13,7 +14,7 @@ namespace stochalon::cli {
 namespace {
 
 int PrintApproximation(const Invocation& call) {
-    const CallArguments args = ReadCall(call.args, 5);
+    const CallArguments args = ReadCall(call.args, 5, 5, {kWorkingOption});
     const DistributionReading reading =
         ReadDistribution(kBinomialType, std::span(args.positional).subspan(1, 2));
     RequireNoProblem({reading.problems[0], reading.problems[1]});
@@ -30,16 +31,24 @@ int PrintApproximation(const Invocation& call) {
     RequireNoProblem({problems.a, problems.b});
     const NormalApproximation approximation =
         ApproximateNormally(*reading.distribution, question, true, call.decimalSeparator);
-    return PrintLines(call, ApproximationLines(approximation, question, call.decimalSeparator));
+    PrintLines(call, ApproximationLines(approximation, question, call.decimalSeparator));
+    // The working is the window's: each formula on its own line, four digits, and each
+    // approximation's deviation from the exact value.
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) {
+        return LinesWorking(
+            ApproximationLines(approximation, question, call.decimalSeparator, ApproximationStyle::Window));
+    });
+    return kExitOk;
 }
 
 } // namespace
 
-const Subcommand kApproximationCommand{"naeherung", "N P A B",
+const Subcommand kApproximationCommand{"naeherung", "N P A B [--rechenweg]",
                                        "P(A ≤ X ≤ B) der Binomialverteilung exakt und\n"
                                        "genähert: Normalverteilung mit und ohne\n"
                                        "Stetigkeitskorrektur, Poissonverteilung mit\n"
-                                       "λ = n·p, Laplace-Bedingung σ > 3",
+                                       "λ = n·p, Laplace-Bedingung σ > 3\n"
+                                       "(--rechenweg: auch der Rechenweg)",
                                        PrintApproximation};
 
 } // namespace stochalon::cli

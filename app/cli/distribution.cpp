@@ -5,6 +5,7 @@
 // "Wahrscheinlichkeitsrechner" computes them.
 
 #include "app/cli/questionlines.h"
+#include "app/cli/workingoption.h"
 
 #include "core/normalparameters.h"
 #include "core/numbertext.h"
@@ -98,8 +99,7 @@ int PrintSoughtNormal(const Invocation& call, const CallArguments& args, NormalS
     RequireNoProblem({SoughtProblem(sought, given, *known.number)});
     const NormalSolution solution = SolveSought(sought, given, *known.number, call.decimalSeparator);
     call.out << solution.statement << '\n';
-    if (args.Has("--rechenweg"))
-        call.out << "Rechenweg:\n" << solution.working << '\n';
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) { return LinesWorking({solution.working}); });
     return kExitOk;
 }
 
@@ -112,7 +112,7 @@ int PrintDistribution(const Invocation& call) {
                                          {"--ausserhalb", 2},
                                          {"--quantil", 1},
                                          {"--wahrscheinlichkeit", 1},
-                                         {"--rechenweg", 0}});
+                                         kWorkingOption});
     if (args.size() < 2)
         throw MissingArguments{args.size() - 1, 2};
     const DistributionType* type = FindDistributionType(args[1]);
@@ -144,10 +144,7 @@ int PrintDistribution(const Invocation& call) {
         call.out << line << '\n';
     call.out << "E(X) = " << GeneralText(distribution.Mean(), separator) << '\n'
              << "σ = " << GeneralText(distribution.Sigma(), separator) << '\n';
-    if (args.Has("--rechenweg")) {
-        call.out << "Rechenweg:\n";
-        PrintLines(call, answer.working);
-    }
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) { return LinesWorking(answer.working); });
     return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "app/cli/questionlines.h"
+#include "app/cli/workingoption.h"
 
 #include "core/exacttext.h"
 #include "core/fourfoldtable.h"
@@ -107,7 +108,8 @@ Given ReadGiven(const std::string& argument) {
 }
 
 int PrintFourfoldTable(const Invocation& call) {
-    const CallArguments args = ReadCall(call.args, 2, call.args.size(), {{"--nachkommastellen", 1}});
+    const CallArguments args =
+        ReadCall(call.args, 2, call.args.size(), {{"--nachkommastellen", 1}, kWorkingOption});
     const auto placesText = args.Option("--nachkommastellen");
     const int places =
         placesText ? CountArgument("D", *placesText, 0, kMaxPlaces, "Nachkommastellen") : kDefaultPlaces;
@@ -126,18 +128,26 @@ int PrintFourfoldTable(const Invocation& call) {
         lines.push_back(QuantityName(q, names) + " = " +
                         (value ? ValueText(*value, places, call.decimalSeparator) : "nicht definiert"));
     }
-    lines.push_back(ComputeWorking(solution, names, places, call.decimalSeparator).independent
-                        ? "A und B sind stochastisch unabhängig."
-                        : "A und B sind nicht stochastisch unabhängig.");
-    return PrintLines(call, lines);
+    const Working working = ComputeWorking(solution, names, places, call.decimalSeparator);
+    lines.push_back(working.independent ? "A und B sind stochastisch unabhängig."
+                                        : "A und B sind nicht stochastisch unabhängig.");
+    PrintLines(call, lines);
+    // The window's working: Bayes' formula with the numbers, then the verdict with its equation.
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) {
+        WorkingSteps steps = LinesWorking(working.bayes);
+        steps.Line(working.independence);
+        return steps;
+    });
+    return kExitOk;
 }
 
 } // namespace
 
-const Subcommand kFourfoldTableCommand{"vierfeldertafel", "ANGABE… [--nachkommastellen D]",
+const Subcommand kFourfoldTableCommand{"vierfeldertafel", "ANGABE… [--nachkommastellen D] [--rechenweg]",
                                        "die Vierfeldertafel zweier Ereignisse A und B aus\n"
                                        "Angaben wie \"P(A)=0,01\" \"P(B|A)=0,95\" \"P(B|nicht A)=0,1\",\n"
-                                       "exakt; D Nachkommastellen (Vorgabe 4, höchstens 15)",
+                                       "exakt; D Nachkommastellen (Vorgabe 4, höchstens 15)\n"
+                                       "(--rechenweg: auch der Rechenweg)",
                                        PrintFourfoldTable};
 
 } // namespace stochalon::cli

@@ -6,6 +6,7 @@
 // pairs WERT:HÄUFIGKEIT, as the window "Zufallsgröße" computes them: exact in fractions.
 
 #include "app/cli/questionlines.h"
+#include "app/cli/workingoption.h"
 
 #include "core/numbertext.h"
 #include "core/quotedtext.h"
@@ -36,7 +37,8 @@ std::string RealLine(const char* name, Extended value, char separator) {
 }
 
 int PrintRandomVariable(const Invocation& call) {
-    const CallArguments args = ReadCall(call.args, 2, call.args.size(), {{"--haeufigkeiten", false}});
+    const CallArguments args =
+        ReadCall(call.args, 2, call.args.size(), {{"--haeufigkeiten", false}, kWorkingOption});
     const Weights weights = args.Option("--haeufigkeiten") ? Weights::Counts : Weights::Probabilities;
     std::vector<ValueRow> rows;
     for (std::size_t i = 1; i < args.size(); ++i)
@@ -46,25 +48,37 @@ int PrintRandomVariable(const Invocation& call) {
     if (!table.problems.empty())
         throw BadInput{DisplayMessage(table.problems.front())};
     const RandomVariableSummary s = Summarize(table, weights, separator);
-    if (weights == Weights::Probabilities)
-        return PrintLines(call,
-                          {ExactLine("E(X)", s.mean, separator), ExactLine("Var(X)", s.variance, separator),
-                           RealLine("σ", s.sigma, separator)});
-    PrintLines(call, {ExactLine("Mittelwert", s.mean, separator), ExactLine("Varianz", s.variance, separator),
-                      RealLine("Standardabweichung", s.sigma, separator)});
-    if (!s.sampleSigma)
-        throw BadInput{DisplayMessage(kSingleObservation)};
-    return PrintLines(call, {RealLine("Stichprobenstandardabweichung", *s.sampleSigma, separator)});
+    if (weights == Weights::Probabilities) {
+        PrintLines(call, {ExactLine("E(X)", s.mean, separator), ExactLine("Var(X)", s.variance, separator),
+                          RealLine("σ", s.sigma, separator)});
+    } else {
+        PrintLines(call,
+                   {ExactLine("Mittelwert", s.mean, separator), ExactLine("Varianz", s.variance, separator),
+                    RealLine("Standardabweichung", s.sigma, separator)});
+        if (!s.sampleSigma)
+            throw BadInput{DisplayMessage(kSingleObservation)};
+        PrintLines(call, {RealLine("Stichprobenstandardabweichung", *s.sampleSigma, separator)});
+    }
+    // The window's working: the sums of the mean and of the variance, term by term.
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) {
+        std::vector<std::string> sums;
+        for (const SumLine& line : s.working)
+            sums.push_back(SumLineText(line, separator));
+        return LinesWorking(sums);
+    });
+    return kExitOk;
 }
 
 } // namespace
 
-const Subcommand kRandomVariableCommand{"zufallsgroesse", "WERT:WAHRSCHEINLICHKEIT… [--haeufigkeiten]",
+const Subcommand kRandomVariableCommand{"zufallsgroesse",
+                                        "WERT:WAHRSCHEINLICHKEIT… [--haeufigkeiten] [--rechenweg]",
                                         "E(X), Var(X) und σ einer Zufallsgröße aus Paaren\n"
                                         "wie \"1:1/6\" \"2:0,5\", exakt; mit --haeufigkeiten\n"
                                         "sind es Paare WERT:HÄUFIGKEIT beobachteter Daten:\n"
                                         "Mittelwert, Varianz, Standardabweichung (÷ n) und\n"
-                                        "Stichprobenstandardabweichung (÷ (n − 1))",
+                                        "Stichprobenstandardabweichung (÷ (n − 1))\n"
+                                        "(--rechenweg: auch der Rechenweg)",
                                         PrintRandomVariable};
 
 } // namespace stochalon::cli

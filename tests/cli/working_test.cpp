@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-// "--rechenweg" on the binomial questions' commands: the results exactly as without the
-// option, a blank line, then the working the window shows, as plain text.
+// "--rechenweg" on the commands of the windows' questions: the results exactly as without
+// the option, a blank line, then the working the window shows, as plain text.
 
 #include "app/commandline.h"
 #include "tests/cli/run_in_process.h"
@@ -75,6 +75,78 @@ TEST(WorkingOption, WritesTheTrialTableInAlignedColumns) {
                        "  15   0.9351                        > 0.9\n"
                        "  16   0.9459                        > 0.9\n"
                        "1 − F(12; 1/6; 0) ≈ 0.8878 < 0.9 ≤ 1 − F(13; 1/6; 0) ≈ 0.9065 ⇒ n = 13\n");
+}
+
+struct WholeWorking {
+    std::vector<std::string> args;
+    const char* working; // every line after the blank line
+};
+
+// The output with the option is the output without it, a blank line and the whole working.
+void ExpectWorkingAfterTheResults(const std::vector<WholeWorking>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const Outcome plain = RunInProcess(c.args, ',');
+        std::vector<std::string> asked = c.args;
+        asked.push_back("--rechenweg");
+        const Outcome working = RunInProcess(asked, ',');
+        ASSERT_EQ(plain.status, kExitOk) << plain.err;
+        ASSERT_EQ(working.status, kExitOk) << working.err;
+        EXPECT_EQ(working.err, "");
+        EXPECT_EQ(working.out, plain.out + "\n" + c.working);
+    }
+}
+
+TEST(WorkingOption, ApproximationStandardisesWithAndWithoutContinuityCorrection) {
+    ExpectWorkingAfterTheResults({
+        {{"naeherung", "100", "0,5", "40", "60"},
+         "exakt: P(40 ≤ X ≤ 60) = 0,9648\n"
+         "Normalverteilung mit Stetigkeitskorrektur:\n"
+         "Φ((60 + 0,5 − 50)/5) − Φ((40 − 0,5 − 50)/5) = 0,9643 (Abweichung −0,0005286)\n"
+         "Normalverteilung ohne Stetigkeitskorrektur:\n"
+         "Φ((60 − 50)/5) − Φ((40 − 50)/5) = 0,9545 (Abweichung −0,0103)\n"
+         "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0,8633 (Abweichung −0,1015)\n"
+         "σ = 5 > 3: die Näherung ist brauchbar\n"},
+        // σ = 3 exactly: the condition σ > 3 fails.
+        {{"naeherung", "100", "0,1", "0", "5"},
+         "exakt: P(0 ≤ X ≤ 5) = 0,05758\n"
+         "Normalverteilung mit Stetigkeitskorrektur:\n"
+         "Φ((5 + 0,5 − 10)/3) − Φ((0 − 0,5 − 10)/3) = 0,06657 (Abweichung +0,008998)\n"
+         "Normalverteilung ohne Stetigkeitskorrektur:\n"
+         "Φ((5 − 10)/3) − Φ((0 − 10)/3) = 0,04736 (Abweichung −0,01022)\n"
+         "Poissonverteilung mit λ = n·p = 10: P(0 ≤ Y ≤ 5) = 0,06709 (Abweichung +0,009509)\n"
+         "σ = 3 ≤ 3: die Näherung ist nicht brauchbar\n"},
+    });
+}
+
+TEST(WorkingOption, FourfoldTableFillsInBayesFormulaAndChecksIndependence) {
+    ExpectWorkingAfterTheResults({
+        {{"vierfeldertafel", "P(A)=0,01", "P(B|A)=0,95", "P(B|nicht A)=0,1"},
+         "P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))\n"
+         "= 0,01 · 0,95 / (0,01 · 0,95 + 0,99 · 0,1)\n"
+         "= 0,0095 / 0,1085\n"
+         "= 19/217 ≈ 0,0876\n"
+         "A und B sind nicht stochastisch unabhängig: P(A ∩ B) = 0,0095 ≠ P(A) · P(B) = 0,01 · 0,1085 = "
+         "0,001085\n"},
+        {{"vierfeldertafel", "P(A)=1/2", "P(B)=1/2", "P(A und B)=1/4"},
+         "P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))\n"
+         "= 0,5 · 0,5 / (0,5 · 0,5 + 0,5 · 0,5)\n"
+         "= 0,25 / 0,5\n"
+         "= 0,5\n"
+         "A und B sind stochastisch unabhängig: P(A ∩ B) = P(A) · P(B) = 0,5 · 0,5 = 0,25\n"},
+    });
+}
+
+TEST(WorkingOption, RandomVariableWritesOutTheSumsOfMeanAndVariance) {
+    ExpectWorkingAfterTheResults({
+        {{"zufallsgroesse", "-1:5/6", "4:1/6"},
+         "E(X) = (−1) · 5/6 + 4 · 1/6 = −1/6 ≈ −0,166666666666667\n"
+         "Var(X) = (−1 − (−1/6))² · 5/6 + (4 − (−1/6))² · 1/6 = 125/36 ≈ 3,47222222222222\n"},
+        // Data: each sum divided by the number of observations.
+        {{"zufallsgroesse", "1:3", "2:5", "3:2", "--haeufigkeiten"},
+         "x̄ = (1 · 3 + 2 · 5 + 3 · 2) / 10 = 19/10 = 1,9\n"
+         "Varianz = ((1 − 1,9)² · 3 + (2 − 1,9)² · 5 + (3 − 1,9)² · 2) / 10 = 49/100 = 0,49\n"},
+    });
 }
 
 } // namespace

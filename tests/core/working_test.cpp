@@ -253,6 +253,15 @@ TEST(Working, FillsInTheSigmaAndConfidenceIntervals) {
     EXPECT_TRUE(other.starts_with("γ = 80 % ⇒ c ≈ 1,2816 (Quantil")) << other;
 }
 
+TEST(Working, TakesLinesAlreadyWrittenAsStepsAndSplitsAFormulaBelowItsName) {
+    // A window's text that puts its formula on a line of its own gives two steps, so that
+    // HTML, which joins the lines of one paragraph, keeps the formula on its own line.
+    EXPECT_EQ(
+        Lines(LinesWorking({"exakt: P(X ≤ 5) = 0,0576", "mit Korrektur:\nΦ((5 + 0,5 − 10)/3) = 0,0666"})),
+        (std::vector<std::string>{"exakt: P(X ≤ 5) = 0,0576",
+                                  "mit Korrektur:", "Φ((5 + 0,5 − 10)/3) = 0,0666"}));
+}
+
 TEST(WorkingText, AlignsTheTableInPlainTextAndKeepsItATableInHtml) {
     WorkingSteps working;
     working.Heading("Linksseitig:");
