@@ -72,8 +72,9 @@ void SimulationChart::Clear() {
     chart()->setLocale(ChartLocale(Application::Instance().DecimalSeparator()));
 }
 
-void SimulationChart::ListBars(const std::vector<Frequencies>& simulated, const std::vector<Exact>& exact,
-                               std::uint32_t first, std::uint32_t last) {
+void SimulationChart::ListBars(const std::vector<Frequencies>& simulated,
+                               const std::vector<std::vector<double>>& shares,
+                               const std::vector<Exact>& exact, std::uint32_t first, std::uint32_t last) {
     PlottedValues values{{QStringLiteral("k")}, {}};
     for (const Frequencies& sample : simulated)
         values.columns << sample.name;
@@ -81,12 +82,8 @@ void SimulationChart::ListBars(const std::vector<Frequencies>& simulated, const 
         values.columns << distribution.name;
     for (std::uint32_t k = first; k <= last; ++k) {
         QStringList row{QString::number(k)};
-        for (const Frequencies& sample : simulated) {
-            const Counts& counts = *sample.counts;
-            const double total =
-                static_cast<double>(std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}));
-            row << ValueText(k < counts.size() && total > 0 ? static_cast<double>(counts[k]) / total : 0);
-        }
+        for (const std::vector<double>& sampleShares : shares)
+            row << ValueText(sampleShares[k - first]);
         for (const Exact& distribution : exact)
             row << ValueText(k < distribution.probabilities.size()
                                  ? static_cast<double>(distribution.probabilities[k])
@@ -106,13 +103,19 @@ void SimulationChart::ShowBars(const QString& title, const std::vector<Frequenci
     // Side by side when there are two samples, so that each bar is seen whole.
     const double width = 0.8 / static_cast<double>(std::max<std::size_t>(1, simulated.size()));
     double top = 0;
+    // Each sample's relative frequency of k = first … last, for its bars and its listed values.
+    std::vector<std::vector<double>> shares;
     for (std::size_t s = 0; s < simulated.size(); ++s) {
         const Counts& counts = *simulated[s].counts;
         const double total =
             static_cast<double>(std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}));
+        std::vector<double>& sampleShares = shares.emplace_back();
         QList<QPointF> outline;
-        for (std::uint32_t k = first; k <= last && k < counts.size(); ++k) {
-            const double share = total > 0 ? static_cast<double>(counts[k]) / total : 0;
+        for (std::uint32_t k = first; k <= last; ++k) {
+            const double share = k < counts.size() && total > 0 ? static_cast<double>(counts[k]) / total : 0;
+            sampleShares.push_back(share);
+            if (k >= counts.size())
+                continue;
             top = std::max(top, share);
             const double left = k - 0.4 + width * static_cast<double>(s);
             if (bars)
@@ -151,7 +154,7 @@ void SimulationChart::ShowBars(const QString& title, const std::vector<Frequenci
     }
     SetWholeNumberAxis(xAxis, first - 0.6, last + 0.6);
     yAxis->setRange(0, top > 0 ? top * 1.1 : 1);
-    ListBars(simulated, exact, first, last);
+    ListBars(simulated, shares, exact, first, last);
     chart->setTitle(title);
     setAccessibleDescription(title);
 }

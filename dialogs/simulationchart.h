@@ -54,9 +54,10 @@ class SimulationChart : public PlottedChart {
 
   private:
     void Clear();
-    // Lists the bars' shares and the exact probabilities for "Werte als Tabelle".
-    void ListBars(const std::vector<Frequencies>& simulated, const std::vector<Exact>& exact,
-                  std::uint32_t first, std::uint32_t last);
+    // Lists the samples' `shares` of k = first … last and the exact probabilities for "Werte
+    // als Tabelle".
+    void ListBars(const std::vector<Frequencies>& simulated, const std::vector<std::vector<double>>& shares,
+                  const std::vector<Exact>& exact, std::uint32_t first, std::uint32_t last);
 };
 
 } // namespace stochalon

@@ -73,9 +73,8 @@ QLabel* SimulationExperimentPage::AddResultLabel() {
 
 void SimulationExperimentPage::ShowLine(QLabel* label, const QString& meaning,
                                         const std::optional<QString>& value) {
-    ShowResult(label,
-               value ? std::optional<QString>(meaning + QStringLiteral(" = ") + *value) : std::nullopt);
-    label->setAccessibleName(meaning + QStringLiteral(" = ") + value.value_or(kStaleResult));
+    ShowNamedResult(label, meaning,
+                    value ? std::optional<QString>(meaning + QStringLiteral(" = ") + *value) : std::nullopt);
 }
 
 void SimulationExperimentPage::ShowNoRunYet() {
