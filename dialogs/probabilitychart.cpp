@@ -109,8 +109,8 @@ PlottedValues ListedValues(const Distribution& d, View view, const std::vector<P
 } // namespace
 
 ProbabilityChart::ProbabilityChart(QWidget* parent) : PlottedChart(parent) {
-    auto* chart = new QChart;
-    setChart(chart);
+    // The view's own chart: a chart set in its place would leave the first one unowned.
+    QChart* chart = this->chart();
     SetUpChartView(this);
     all = AddFilledArea(chart, QStringLiteral("Verteilung"), chartcolour::kSkyBlue, chartcolour::kBlue);
     // The region asked for is hatched as well, so that it stands out in greyscale print.

@@ -43,8 +43,8 @@ QLineSeries* Marker(QChart* chart, const QString& name, Qt::PenStyle style) {
 } // namespace
 
 RandomVariableChart::RandomVariableChart(QWidget* parent) : PlottedChart(parent) {
-    auto* chart = new QChart;
-    setChart(chart);
+    // The view's own chart: a chart set in its place would leave the first one unowned.
+    QChart* chart = this->chart();
     SetUpChartView(this);
     bars = AddFilledArea(chart, QStringLiteral("P(X = x)"), chartcolour::kSkyBlue, chartcolour::kBlue);
     meanLine = Marker(chart, QStringLiteral("E(X)"), Qt::SolidLine);

@@ -59,7 +59,6 @@ std::vector<Extended> ExactBinomial(std::uint32_t n, Extended p, BarRange range)
 }
 
 SimulationChart::SimulationChart(QWidget* parent) : PlottedChart(parent) {
-    setChart(new QChart);
     SetUpChartView(this);
 }
 
