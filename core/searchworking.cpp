@@ -8,6 +8,7 @@
 #include "core/binomialtails.h"
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 #include <functional>
 #include <vector>
@@ -148,6 +149,38 @@ WorkingSteps RegionSearch(bool right, std::uint32_t n, const ExactProbability& p
     return working;
 }
 
+// For at least one hit, or no hit at all, the tail is a power of 1 − p, and the bound on n
+// follows from a logarithm as a student solves it: "1 − (5/6)ⁿ ≥ 0,9 ⇔ (5/6)ⁿ ≤ 0,1 ⇔
+// n ≥ ln(0,1)/ln(5/6) ≈ 12,6293". Dividing by ln(1 − p) < 0 turns the sign, which the working
+// says. The n itself is the search's, which the trial table confirms.
+WorkingSteps LogarithmSolution(bool atLeast, const ExactProbability& p, const ExactProbability& beta,
+                               const TrialsAnswer& answer, const WorkingStyle& style) {
+    const Rational miss = Rational(1) - p.Exact();
+    const Rational bound = atLeast ? Rational(1) - beta.Exact() : beta.Exact();
+    const std::string missText = TermNumber(ExactProbability(miss), style.separator);
+    const std::string boundText = ExactText(bound, style.separator);
+    const std::string power = "(" + missText + ")ⁿ";
+    Extended ratio = std::log(ExactProbability(bound).Value()) / std::log1p(-p.Value());
+    if (ratio == 0) // ln 1 / ln(1 − p) is −0, which is written as 0
+        ratio = 0;
+    const std::string logs = "ln(" + boundText + ")/ln(" + missText + ") " + EqualsNumber(ratio, style);
+    WorkingSteps working;
+    if (atLeast) {
+        working.Line("P(X ≥ 1) = 1 − P(X = 0) = 1 − " + power + " ≥ " +
+                     ExactText(beta.Exact(), style.separator));
+        working.Line("⇔ " + power + " ≤ " + boundText);
+        working.Line("⇔ n ≥ " + logs + " (geteilt durch ln(" + missText +
+                     ") < 0: das Ungleichheitszeichen kehrt sich um)");
+        working.Line("⇒ kleinstes n = " + std::to_string(answer.n));
+    } else {
+        working.Line("P(X ≤ 0) = P(X = 0) = " + power + " ≥ " + boundText);
+        working.Line("⇔ n ≤ " + logs + " (geteilt durch ln(" + missText +
+                     ") < 0: das Ungleichheitszeichen kehrt sich um)");
+        working.Line("⇒ größtes n = " + std::to_string(answer.n));
+    }
+    return working;
+}
+
 } // namespace
 
 WorkingSteps LeftRegionSearch(std::uint32_t n, const ExactProbability& p, const NamedLevel& level,
@@ -221,6 +254,9 @@ WorkingSteps TrialsSearch(TrialsQuestion question, const ExactProbability& p, st
     // The smallest n: the one below fails; the largest: the one above.
     const TrialRows shown = Around(answer.n, true, atLeast ? (answer.n > 0 ? -1 : 0) : 1,
                                    std::int64_t{answer.n} + kTrialRowsEachSide);
+    // The logarithm needs 0 < p < 1; beyond it the trial table alone shows the answer.
+    if ((atLeast ? k == 1 : k == 0) && p.Value() > 0 && p.Value() < 1)
+        working.Append(LogarithmSolution(atLeast, p, beta, answer, style));
     working.Append(Written(trial, shown, style));
     return working;
 }

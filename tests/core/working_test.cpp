@@ -175,6 +175,33 @@ TEST(Working, WritesTheDecisionRuleAndTheErrorsOfEachSide) {
               "Entscheidungsregel: Der Ablehnungsbereich ist leer; H₀ wird bei keinem Ergebnis abgelehnt.");
 }
 
+// For one hit at least, or none at all, the bound on n is solved by a logarithm before the
+// trial confirms it; from two hits on there is no such line.
+TEST(Working, SolvesTheBoundOnNByALogarithmWhereTheTailIsAPower) {
+    const auto lines = [](TrialsQuestion question, const char* p, std::uint32_t k, const char* beta) {
+        const std::vector<std::string> all = Lines(TrialsSearch(
+            question, Typed(p), k, Typed(beta), FindTrials(question, Typed(p), k, Typed(beta)), kStyle));
+        return std::vector<std::string>(all.begin(), all.end() - 1); // without the trial's comparison
+    };
+    EXPECT_EQ(
+        lines(TrialsQuestion::AtLeast, "1/6", 1, "0,9"),
+        (std::vector<std::string>{
+            "P(X ≥ 1) = 1 − P(X = 0) = 1 − (5/6)ⁿ ≥ 0,9", "⇔ (5/6)ⁿ ≤ 0,1",
+            "⇔ n ≥ ln(0,1)/ln(5/6) ≈ 12,6293 (geteilt durch ln(5/6) < 0: das Ungleichheitszeichen kehrt "
+            "sich um)",
+            "⇒ kleinstes n = 13"}));
+    EXPECT_EQ(lines(TrialsQuestion::AtMost, "0,3", 0, "0,5"),
+              (std::vector<std::string>{
+                  "P(X ≤ 0) = P(X = 0) = (0,7)ⁿ ≥ 0,5",
+                  "⇔ n ≤ ln(0,5)/ln(0,7) ≈ 1,9434 (geteilt durch ln(0,7) < 0: das Ungleichheitszeichen kehrt "
+                  "sich um)",
+                  "⇒ größtes n = 1"}));
+    EXPECT_TRUE(lines(TrialsQuestion::AtLeast, "1/6", 2, "0,9").empty());
+    EXPECT_TRUE(lines(TrialsQuestion::AtMost, "0,3", 1, "0,5").empty());
+    // p = 1: no logarithm of 0.
+    EXPECT_TRUE(lines(TrialsQuestion::AtLeast, "1", 1, "0,9").empty());
+}
+
 // Where a tail equals its level exactly, the working writes "=" and the row stays chosen,
 // as the search decided it exactly.
 TEST(Working, WritesEqualWhereATailIsItsLevelExactly) {
