@@ -7,6 +7,7 @@
 #include "dialogs/plottedchart.h"
 #include "dialogs/valuetable.h"
 #include "dialogs/workingpanel.h"
+#include "platform/accessiblenames.h"
 #include "platform/application.h"
 #include "platform/guard.h"
 #include "platform/staleresult.h"
@@ -105,13 +106,8 @@ void ComputingPage::SetContent(QLayout* content, const QString& title) {
 
 void ComputingPage::ShowNamedResult(QLabel* label, const QString& meaning,
                                     const std::optional<QString>& text) {
+    SetResultMeaningInText(label, meaning);
     ShowResult(label, text);
-    if (!text)
-        label->setAccessibleName(meaning + QStringLiteral(" = ") + kStaleResult);
-    else if (text->isEmpty())
-        label->setAccessibleName(meaning);
-    else
-        label->setAccessibleName(QString(*text).replace(QLatin1Char('\n'), QStringLiteral("; ")));
 }
 
 char ComputingPage::DecimalSeparator() {

@@ -98,8 +98,8 @@ class ComputingPage : public QWidget {
 
     // Sets a result label's text, or "–" while it is stale (platform/staleresult), and its
     // accessible name so that a screen reader says what the value is: the text itself where
-    // it names its meaning ("P(X ≤ 41) = 0,0443"), its lines joined; `meaning` and "–"
-    // ("E(X) = –") while it is stale, `meaning` alone while it is empty.
+    // it names its meaning ("P(X ≤ 41) = 0,0443"), its lines joined; `meaning` and "kein
+    // Ergebnis" ("E(X) = kein Ergebnis") while it is stale, `meaning` alone while it is empty.
     static void ShowNamedResult(QLabel* label, const QString& meaning, const std::optional<QString>& text);
 
     // The user's decimal separator, in which the page writes its numbers.

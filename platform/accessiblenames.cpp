@@ -12,6 +12,8 @@ namespace stochalon {
 namespace {
 
 constexpr char kMeaning[] = "resultMeaning";
+constexpr char kMeaningInText[] = "resultMeaningInText";
+const QString kNoResult = QStringLiteral("kein Ergebnis");
 
 } // namespace
 
@@ -28,14 +30,27 @@ void NameField(QWidget* control, const QLabel* name, const QLabel* range) {
 void SetResultMeaning(QLabel* result, const QString& meaning) {
     // A meaning of two lines reads as one.
     result->setProperty(kMeaning, meaning.simplified());
+    result->setProperty(kMeaningInText, false);
+    NameResult(result);
+}
+
+void SetResultMeaningInText(QLabel* result, const QString& meaning) {
+    result->setProperty(kMeaning, meaning.simplified());
+    result->setProperty(kMeaningInText, true);
     NameResult(result);
 }
 
 void NameResult(QLabel* result) {
     const QString meaning = result->property(kMeaning).toString();
     // The dash of a stale result means nothing when read out.
-    const QString value = result->text() == kStaleResult ? QStringLiteral("kein Ergebnis") : result->text();
-    result->setAccessibleName(meaning.isEmpty() || value.isEmpty() ? meaning + value : meaning + ' ' + value);
+    const bool stale = result->text() == kStaleResult;
+    const QString value = stale ? kNoResult : QString(result->text()).replace('\n', QStringLiteral("; "));
+    QString name;
+    if (result->property(kMeaningInText).toBool())
+        name = value.isEmpty() ? meaning : stale ? meaning + QStringLiteral(" = ") + value : value;
+    else
+        name = meaning.isEmpty() || value.isEmpty() ? meaning + value : meaning + ' ' + value;
+    result->setAccessibleName(name);
 }
 
 } // namespace stochalon

@@ -22,8 +22,12 @@ void NameField(QWidget* control, const QLabel* name, const QLabel* range = nullp
 
 // What `result` is, as the label beside it says ("P(X ≤ b) =", "Ablehnungsbereich:").
 void SetResultMeaning(QLabel* result, const QString& meaning);
+// What `result` is where its text says it itself ("P(X ≤ 41) = 0,0443"): the meaning ("E(X)")
+// is read only while the result has no value.
+void SetResultMeaningInText(QLabel* result, const QString& meaning);
 
-// Names `result` after its meaning and its text as it is now.
+// Names `result` after its meaning and its text as it is now, its lines read as one; a stale
+// result as "… kein Ergebnis".
 void NameResult(QLabel* result);
 
 } // namespace stochalon

@@ -173,8 +173,8 @@ TEST_F(ProbabilityCalculatorTest, AnUnusableFieldShowsItsNoteAndDashes) {
     EXPECT_EQ(p.note->text(), QStringLiteral("p muss kleiner als 1 sein"));
     for (QLabel* result : {page->answerResult, page->meanResult, page->sigmaResult})
         EXPECT_EQ(result->text(), QStringLiteral("–"));
-    EXPECT_EQ(page->answerResult->accessibleName(), QStringLiteral("P(X ≤ b) = –"));
-    EXPECT_EQ(page->meanResult->accessibleName(), QStringLiteral("E(X) = –"));
+    EXPECT_EQ(page->answerResult->accessibleName(), QStringLiteral("P(X ≤ b) = kein Ergebnis"));
+    EXPECT_EQ(page->meanResult->accessibleName(), QStringLiteral("E(X) = kein Ergebnis"));
     EXPECT_FALSE(page->saveButton->isEnabled());
     Type(p, Local("0.5"));
     EXPECT_EQ(page->answerResult->text(), Local("P(X ≤ 41) = 0.0443130400570338"));
@@ -203,7 +203,7 @@ TEST_F(ProbabilityCalculatorTest, TheSoughtParameterOfTheNormalDistributionIsSol
     EXPECT_TRUE(page->saveButton->isEnabled());
     // μ outside [a; b] allows no σ: the answer is stale and the chart says why.
     Type(mu, QStringLiteral("120"));
-    EXPECT_EQ(page->answerResult->accessibleName(), QStringLiteral("σ = –"));
+    EXPECT_EQ(page->answerResult->accessibleName(), QStringLiteral("σ = kein Ergebnis"));
     EXPECT_EQ(page->chart->accessibleDescription(),
               QStringLiteral("Kein Diagramm: μ muss zwischen a und b liegen (a < μ < b)"));
     EXPECT_EQ(page->chart->chart()->title(),

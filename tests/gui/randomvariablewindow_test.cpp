@@ -80,7 +80,7 @@ TEST_F(RandomVariableWindowTest, OpensBesideTheTableWithAFairDieAndEscClosesIt) 
 TEST_F(RandomVariableWindowTest, ResultsFollowTheTypingAndGoStaleOnAFault) {
     TypeIntoCell(5, 1, "1/", false);
     EXPECT_EQ(page->meanResult->text(), "–");
-    EXPECT_EQ(page->meanResult->accessibleName(), "E(X) = –");
+    EXPECT_EQ(page->meanResult->accessibleName(), "E(X) = kein Ergebnis");
     EXPECT_EQ(page->checksLabel->text(), "P(X = x) in Zeile 6 ist keine Zahl.");
     EXPECT_FALSE(page->saveButton->isEnabled());
     QTest::keyClicks(QApplication::focusWidget(), "3");
