@@ -26,19 +26,39 @@ constexpr const char* kPollName = "stochalon_test_modal_poll";
     return ::testing::AssertionSuccess();
 }
 
-void OnNextModal(std::function<void(QWidget*)> action) {
+namespace {
+
+// Runs `action` on the next modal window that `wanted` accepts, once it shows.
+void OnNextModalWhere(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> action) {
     QWidget* const before = QApplication::activeModalWidget();
     auto* poll = new QTimer(qApp);
     poll->setObjectName(QLatin1String(kPollName));
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, before, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == before || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, before, wanted = std::move(wanted), action = std::move(action)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (!modal || modal == before || !modal->isVisible() || !wanted(modal))
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         action(modal);
+                     });
     poll->start(5);
+}
+
+bool IsProgress(QWidget* modal) {
+    return qobject_cast<QProgressDialog*>(modal) != nullptr;
+}
+
+} // namespace
+
+void OnNextModal(std::function<void(QWidget*)> action) {
+    OnNextModalWhere([](QWidget* modal) { return !IsProgress(modal); }, std::move(action));
+}
+
+void OnNextProgress(std::function<void(QProgressDialog*)> action) {
+    OnNextModalWhere(IsProgress, [action = std::move(action)](QWidget* modal) {
+        action(qobject_cast<QProgressDialog*>(modal));
+    });
 }
 
 void CancelModalActions() {

@@ -8,6 +8,7 @@
 // inside the modal's own event loop and presses its real buttons.
 
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -22,8 +23,12 @@ namespace stochalon::test {
 // until `focus` has the keyboard focus, the last step of the dialog's opening.
 ::testing::AssertionResult OpenUntilFocused(QWidget& window, QWidget* focus);
 
-// Runs `action` on the next modal window once it shows.
+// Runs `action` on the next modal window once it shows. A progress window that shows on the
+// way, as over a long print, closes by itself and is passed over: on a slow or busy machine it
+// may show before the window the test answers.
 void OnNextModal(std::function<void(QWidget* modal)> action);
+// Runs `action` on the next progress window once it shows.
+void OnNextProgress(std::function<void(QProgressDialog* progress)> action);
 
 // Drops the arranged steps that no modal window has taken up.
 void CancelModalActions();

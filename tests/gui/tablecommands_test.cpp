@@ -330,9 +330,7 @@ TEST_F(TableCommandsTest, ALongExportShowsItsPagesAndStopsAtAbbrechen) {
         bool blocksTheWindow = false;
     };
     const auto stopAtTheProgress = [](Seen& seen) {
-        OnNextModal([&seen](QWidget* modal) {
-            auto* progress = qobject_cast<QProgressDialog*>(modal);
-            ASSERT_NE(progress, nullptr) << modal->metaObject()->className();
+        OnNextProgress([&seen](QProgressDialog* progress) {
             seen.caption = progress->windowTitle();
             seen.label = progress->labelText();
             seen.blocksTheWindow = progress->windowModality() == Qt::ApplicationModal;
