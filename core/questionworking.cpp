@@ -57,7 +57,8 @@ std::string SignedEquals(Extended x, const WorkingStyle& style) {
     return (WrittenExactly(x, style) ? "= " : "≈ ") + WithMinusSign(WorkingNumber(x, style));
 }
 
-// A written number read back exactly.
+// A written number read back exactly; −1, which no sum of probabilities is, where it is
+// none.
 Rational ReadBack(const std::string& text) {
     std::optional<std::string> problem;
     return ReadExactText(text, "x", problem).value_or(Rational(-1));
@@ -387,7 +388,8 @@ WorkingSteps ApproximationWorking(const NormalApproximation& approximation, cons
         working.Line("Poissonverteilung mit λ = n · p " + EqualsNumber(approximation.mean, style) + ": " +
                      EventText(question, style.separator, "Y") + " " +
                      ResultEquals(*approximation.poisson, style));
-    working.Line("Laplace-Bedingung: " + LaplaceVerdict(approximation, style.separator));
+    working.Heading("Laplace-Bedingung");
+    working.Line(LaplaceVerdict(approximation, style.separator));
     return working;
 }
 

@@ -115,7 +115,7 @@ TEST(WorkingOption, ApproximationStandardisesWithAndWithoutContinuityCorrection)
          "z₂ = (60 − 50)/5 = 2\n"
          "P(40 ≤ X ≤ 60) ≈ Φ(z₂) − Φ(z₁) = Φ(2) − Φ(−2) ≈ 0,9772 − 0,0228 ≈ 0,9545\n"
          "Poissonverteilung mit λ = n · p = 50: P(40 ≤ Y ≤ 60) ≈ 0,8633\n"
-         "Laplace-Bedingung: σ = 5 > 3: die Näherung ist brauchbar\n"},
+         "\nLaplace-Bedingung\nσ = 5 > 3: die Näherung ist brauchbar\n"},
         // σ = 3 exactly: the condition σ > 3 fails; no term for below 0.
         {{"naeherung", "100", "0,1", "0", "5"},
          "P(0 ≤ X ≤ 5) = P(X ≤ 5) = F(100; 0,1; 5) ≈ 0,0576\n"
@@ -132,7 +132,7 @@ TEST(WorkingOption, ApproximationStandardisesWithAndWithoutContinuityCorrection)
          "z₂ = (5 − 10)/3 ≈ −1,6667\n"
          "P(0 ≤ X ≤ 5) ≈ Φ(z₂) − Φ(z₁) = Φ(−1,6667) − Φ(−3,3333) ≈ 0,0478 − 0,0004 = 0,0474\n"
          "Poissonverteilung mit λ = n · p = 10: P(0 ≤ Y ≤ 5) ≈ 0,0671\n"
-         "Laplace-Bedingung: σ = 3 ≤ 3: die Näherung ist nicht brauchbar\n"},
+         "\nLaplace-Bedingung\nσ = 3 ≤ 3: die Näherung ist nicht brauchbar\n"},
     });
 }
 

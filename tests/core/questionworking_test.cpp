@@ -166,7 +166,7 @@ TEST(QuestionWorking, StandardisesTheApproximationWithAndWithoutContinuityCorrec
         "P(X < 40 oder X > 60) ≈ Φ(z₁) + (1 − Φ(z₂)) = Φ(−2,2) + (1 − Φ(2,2)) ≈ 0,0139 + (1 − 0,9861) = "
         "0,0278\n"
         "Poissonverteilung mit λ = n · p = 50: P(Y < 40 oder Y > 60) ≈ 0,1367\n"
-        "Laplace-Bedingung: σ = 5 > 3: die Näherung ist brauchbar\n");
+        "\nLaplace-Bedingung\nσ = 5 > 3: die Näherung ist brauchbar\n");
     // Without n and p: μ and σ as they are, no Poisson approximation.
     const std::string poisson = Approximated(kPoissonType, {"50"}, {QuestionKind::Between, 40, 60, {}});
     EXPECT_NE(poisson.find("μ = E(X) = 50\nσ = √Var(X) ≈ 7,0711\n"), std::string::npos) << poisson;
