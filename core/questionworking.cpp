@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -143,7 +142,7 @@ Cuts CutsOf(const std::vector<Piece>& event, Upper upper, Lower lower) {
 // The cuts without the term below the support, which is 0: P(X ≥ 0) = 1 needs no term,
 // P(0 ≤ X ≤ 60) is P(X ≤ 60), P(X < 0 oder X > 60) is 1 − P(X ≤ 60). Nothing where no term
 // is left.
-std::optional<Cuts> WithoutNothing(const Distribution& d, Cuts cuts) {
+std::optional<Cuts> WithoutZeroTerm(const Distribution& d, Cuts cuts) {
     const std::size_t lowerAt = cuts.shape == Shape::Difference ? 1 : 0;
     const Cut& lower = cuts.at[lowerAt];
     if (cuts.shape == Shape::Single || !(lower.x <= d.Lowest() && d.AtMost(lower.x) == 0))
@@ -189,10 +188,13 @@ std::vector<Term> StandardisedTerms(const Cuts& cuts, const Standardising& s, bo
     return terms;
 }
 
+// A given or computed value with all its digits, as the window's fields and results write
+// it: an end, μ, σ.
 std::string Text(Extended x, const WorkingStyle& style) {
     return WithMinusSign(GeneralText(x, style.separator));
 }
 
+// A typed probability as the terms write it: "1/6", "0,5".
 std::string ProbabilityTerm(const Rational& p, const WorkingStyle& style) {
     return TermNumber(ExactProbability(p), style.separator);
 }
@@ -212,7 +214,7 @@ WorkingSteps EventWorking(const Distribution& d, const TermNotation& notation, c
             const Extended below = d.Discrete() ? lo - 1 : lo;
             return Cut{below, Text(below, style)};
         });
-    const std::optional<Cuts> cuts = WithoutNothing(d, all);
+    const std::optional<Cuts> cuts = WithoutZeroTerm(d, all);
     if (question.kind == QuestionKind::Exactly || !cuts) {
         working.Line(event + " " + ResultEquals(probability, style));
         return working;
@@ -326,9 +328,24 @@ WorkingSteps SoughtWorking(NormalSought sought, const NormalGiven& given, const 
     const Extended value = mean ? solution.mu : solution.sigma;
     if (given.condition == NormalCondition::Between) {
         question.kind = QuestionKind::Between;
-        working.Line(EventText(question, style.separator) + " = Φ(" + standardised(given.b) + ") − Φ(" +
-                     standardised(given.x) + ") = " + q);
-        working.Line(name + " " + EqualsNumber(value, style));
+        const std::string event = EventText(question, style.separator);
+        const Extended half = given.b - solution.mu;
+        if (half != solution.mu - given.x) {
+            // No closed form: the window's search solved it.
+            working.Line(event + " = Φ(" + standardised(given.b) + ") − Φ(" + standardised(given.x) +
+                         ") = " + q);
+            working.Line(name + " " + EqualsNumber(value, style));
+            return working;
+        }
+        // Symmetric about μ: Φ(−z) = 1 − Φ(z) leaves one Φ to solve.
+        const std::string ratio = Text(half, style) + "/σ";
+        const Extended z = half / solution.sigma;
+        working.Line(event + " = Φ(" + ratio + ") − Φ(−" + ratio + ") = 2 · Φ(" + ratio + ") − 1 = " + q);
+        working.Line("Φ(" + ratio + ") = (1 + " + q +
+                     ")/2 = " + ProbabilityTerm((Rational(1) + given.q) / 2, style));
+        working.Line(ratio + " " + EqualsNumber(z, style));
+        working.Line("σ = " + Text(half, style) + "/" + WorkingNumber(z, style) + " " +
+                     EqualsNumber(value, style));
         return working;
     }
     const std::string phi = "Φ(" + standardised(given.x) + ")";

@@ -131,7 +131,13 @@ TEST(QuestionWorking, SolvesForTheSoughtMeanOrSigma) {
         {NormalSought::Sigma,
          {NormalCondition::Between, 90, 110, Exact("0.5")},
          100,
-         "P(90 ≤ X ≤ 110) = Φ((110 − 100)/σ) − Φ((90 − 100)/σ) = 0,5\nσ ≈ 14,826\n"},
+         "P(90 ≤ X ≤ 110) = Φ(10/σ) − Φ(−10/σ) = 2 · Φ(10/σ) − 1 = 0,5\nΦ(10/σ) = (1 + 0,5)/2 = 0,75\n"
+         "10/σ ≈ 0,6745\nσ = 10/0,6745 ≈ 14,826\n"},
+        // Not symmetric about μ: the solution alone.
+        {NormalSought::Sigma,
+         {NormalCondition::Between, 90, 120, Exact("0.5")},
+         100,
+         "P(90 ≤ X ≤ 120) = Φ((120 − 100)/σ) − Φ((90 − 100)/σ) = 0,5\nσ ≈ 21,6565\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WorkingPlainText(SoughtWorking(

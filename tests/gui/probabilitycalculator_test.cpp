@@ -201,7 +201,8 @@ TEST_F(ProbabilityCalculatorTest, TheSoughtParameterOfTheNormalDistributionIsSol
     EXPECT_EQ(sigma.note->text(), QStringLiteral("gesucht"));
     EXPECT_EQ(page->answerResult->text(), Local("σ = 14.826022185056"));
     EXPECT_EQ(page->sigmaResult->text(), Local("σ = 14.826022185056"));
-    EXPECT_EQ(Working(), Local("P(90 ≤ X ≤ 110) = Φ((110 − 100)/σ) − Φ((90 − 100)/σ) = 0.5\nσ ≈ 14.826"));
+    EXPECT_EQ(Working(), Local("P(90 ≤ X ≤ 110) = Φ(10/σ) − Φ(−10/σ) = 2 · Φ(10/σ) − 1 = 0.5\n"
+                               "Φ(10/σ) = (1 + 0.5)/2 = 0.75\n10/σ ≈ 0.6745\nσ = 10/0.6745 ≈ 14.826"));
     // The chart shows the solved distribution over about μ ± 5σ.
     EXPECT_NEAR(page->chart->all->upperSeries()->points().back().x(), 100 + 5 * 14.826, 0.01);
     EXPECT_TRUE(page->saveButton->isEnabled());
