@@ -60,7 +60,9 @@ void ConnectFourfoldTable(TForm1& form1, FourfoldWindow& window) {
 }
 
 void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& window) {
-    QObject::connect(form1.ProbabilityCalculatorAction, &QAction::triggered, &window, [&window] {
+    QObject::connect(form1.ProbabilityCalculatorAction, &QAction::triggered, &window, [&form1, &window] {
+        // The working rounds as the table does, to the decimals of Optionen.
+        window.workingSettings->SetDecimals(form1.table.Decimals);
         window.show();
         window.raise();
         window.activateWindow();

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 #include "bench/typing.h"
+#include "core/questionworking.h"
 #include "dialogs/probabilitycalculator.h"
 #include "dialogs/probabilitychart.h"
 
@@ -49,6 +50,31 @@ void BM_ProbabilityCalculatorTypingLargest(benchmark::State& state) {
     TypeAlternately(state, &window, page.chart, fields[0].field, QString::fromUtf8(largest.other));
 }
 BENCHMARK(BM_ProbabilityCalculatorTypingLargest)
+    ->ArgName("verteilung")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The working the window writes at every keystroke at the largest parameters: the event's
+// terms and the normal approximation, both standardised.
+void BM_ProbabilityWorkingLargest(benchmark::State& state) {
+    const Largest& largest = kLargest[state.range(0)];
+    const DistributionType& type = *kDistributionTypes[largest.distribution];
+    const std::vector<std::string> texts(largest.parameters.begin(), largest.parameters.end());
+    const std::unique_ptr<Distribution> distribution = ReadDistribution(type, texts).distribution;
+    const Question question{QuestionKind::Between, std::stold(largest.a), std::stold(largest.b), {}};
+    const QuestionAnswer answer = AnswerQuestion(*distribution, question, ',');
+    const NormalApproximation approximation =
+        ApproximateNormally(*distribution, question, &type == &kBinomialType, ',');
+    const TermNotation notation = NotationOf(type, texts);
+    for (auto _ : state) {
+        WorkingSteps working = QuestionWorking(*distribution, notation, answer, question, {});
+        working.Append(ApproximationWorking(approximation, notation, question, {}));
+        benchmark::DoNotOptimize(working);
+    }
+}
+BENCHMARK(BM_ProbabilityWorkingLargest)
     ->ArgName("verteilung")
     ->Arg(0)
     ->Arg(1)

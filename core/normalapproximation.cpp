@@ -91,9 +91,9 @@ std::vector<std::string> ApproximationLines(const NormalApproximation& approxima
     const auto value = [separator, window](Extended x) {
         return window ? ShortText(x, separator) : GeneralText(x, separator);
     };
-    // The window writes each formula below its name, so that the narrow column breaks no
-    // formula, and says beside each approximation how far it is from the exact value.
-    const std::string gap = window ? "\n" : " ";
+    // The window leaves the formulas to its working (core/questionworking) and says beside
+    // each approximation how far it is from the exact value.
+    const auto formula = [window](const std::string& text) { return window ? std::string() : text + " = "; };
     const auto approximated = [&](Extended x) {
         if (!window)
             return value(x);
@@ -104,9 +104,9 @@ std::vector<std::string> ApproximationLines(const NormalApproximation& approxima
     };
     std::vector<std::string> lines{
         "exakt: " + EventText(question, separator) + " = " + value(approximation.exact),
-        "Normalverteilung mit Stetigkeitskorrektur:" + gap + approximation.correctedFormula + " = " +
+        "Normalverteilung mit Stetigkeitskorrektur: " + formula(approximation.correctedFormula) +
             approximated(approximation.corrected),
-        "Normalverteilung ohne Stetigkeitskorrektur:" + gap + approximation.uncorrectedFormula + " = " +
+        "Normalverteilung ohne Stetigkeitskorrektur: " + formula(approximation.uncorrectedFormula) +
             approximated(approximation.uncorrected)};
     if (approximation.poisson)
         lines.push_back("Poissonverteilung mit λ = n·p = " + GeneralText(approximation.mean, separator) +

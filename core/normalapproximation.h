@@ -38,9 +38,9 @@ std::string LaplaceVerdict(const NormalApproximation& approximation, char separa
 
 // The command "naeherung" writes every value with all its digits, each after the line's
 // last " = ", and the condition as "Laplace-Bedingung: σ = 5 > 3 (erfüllt)"; the window
-// writes four digits, each normal approximation's formula on a line of its own, each
-// approximation with its deviation from the exact value ("= 0,9643 (Abweichung
-// −0,0005286)"), and the condition as LaplaceVerdict.
+// writes four digits, each approximation without its formula, which its working shows, and
+// with its deviation from the exact value ("Normalverteilung mit Stetigkeitskorrektur:
+// 0,9643 (Abweichung −0,0005286)"), and the condition as LaplaceVerdict.
 enum class ApproximationStyle { Command, Window };
 
 // The exact value, the normal approximations with and without continuity correction, the

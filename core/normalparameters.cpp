@@ -123,31 +123,8 @@ NormalSolution SolveSought(NormalSought sought, const NormalGiven& given, Extend
     NormalSolution solution;
     solution.mu = mean ? SolveNormalMean(given, known) : known;
     solution.sigma = mean ? known : SolveNormalSigma(given, known);
-    const std::string name = mean ? "μ" : "σ";
-    const Extended value = mean ? solution.mu : solution.sigma;
-    solution.statement = name + " = " + GeneralText(value, separator);
-    // The standardised end with the unknown written as its letter: "(130 − μ)/15".
-    const auto s = [separator](Extended x) { return ShortText(x, separator); };
-    const auto standardised = [&](Extended end) {
-        std::string text = "(";
-        text += s(end);
-        text += " − ";
-        text += mean ? name : s(known);
-        text += ")/";
-        text += mean ? s(known) : name;
-        return text;
-    };
-    const std::string q = GeneralText(given.q.ToExtended(), separator);
-    std::string condition;
-    if (given.condition == NormalCondition::Between) {
-        condition = "Φ(" + standardised(given.b) + ") − Φ(" + standardised(given.x) + ") = " + q;
-    } else {
-        const std::string phi = "Φ(" + standardised(given.x) + ")";
-        const Extended z = (given.x - solution.mu) / solution.sigma;
-        condition = (given.condition == NormalCondition::AtLeast ? "1 − " + phi : phi) + " = " + q + " ⇒ " +
-                    standardised(given.x) + " = " + s(z);
-    }
-    solution.working = condition + " ⇒ " + name + " = " + s(value);
+    solution.statement =
+        (mean ? "μ = " : "σ = ") + GeneralText(mean ? solution.mu : solution.sigma, separator);
     return solution;
 }
 

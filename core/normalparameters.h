@@ -52,13 +52,11 @@ FieldReading<Extended> ReadKnownParameter(NormalSought sought, std::span<const s
 
 std::optional<std::string> SoughtProblem(NormalSought sought, const NormalGiven& given, Extended known);
 
-// The normal distribution with its sought parameter solved, the answer as the window and
-// the command write it first ("μ = 100,600540231899"), and its working with the values to four
-// digits: "Φ((130 − μ)/15) = 0,975 ⇒ (130 − μ)/15 = 1,96 ⇒ μ = 100,6".
+// The normal distribution with its sought parameter solved, and the answer as the window and
+// the command write it first ("μ = 100,600540231899"); its working is core/questionworking's.
 struct NormalSolution {
     Extended mu = 0, sigma = 0;
     std::string statement;
-    std::string working;
 };
 // For a condition SoughtProblem accepted.
 NormalSolution SolveSought(NormalSought sought, const NormalGiven& given, Extended known, char separator);

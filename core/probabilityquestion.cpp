@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <initializer_list>
 
 namespace stochalon {
 namespace {
@@ -29,101 +26,29 @@ Extended FromOn(const Distribution& d, Extended lo) {
     return d.Discrete() ? d.Above(lo - 1) : d.Above(lo);
 }
 
-// "P(X ≤ 39)": the term P(X < lo) of the working.
-std::string BelowTerm(const Distribution& d, Extended lo, char separator) {
-    return "P(X ≤ " + Num(d.Discrete() ? lo - 1 : lo, separator) + ")";
-}
-
-// The decimals a value of the working shows with its four significant digits: 3 for
-// "1,000", 4 for "0,9716", 7 for "1,234e-04".
-int ShownDecimals(Extended x) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3Le", x);
-    return std::max(0, 3 - std::atoi(std::strchr(buffer, 'e') + 1));
-}
-
-// The last value of a working line, rounded to the finest decimals its terms show, so that
-// the line adds up as written ("1 − 0,9716 = 0,0284", not "= 0,02844"). Where the terms show
-// no decimals, or the rounding would hide a value that is not 0, it keeps its four digits.
-std::string ResultText(Extended result, std::initializer_list<Extended> terms, char separator) {
-    constexpr int kMostDecimals = 30;
-    int decimals = -1;
-    for (const Extended term : terms)
-        if (term != 0)
-            decimals = std::max(decimals, ShownDecimals(term));
-    if (decimals < 0 || decimals > kMostDecimals)
-        return ShortText(result, separator);
-    const std::string text = RoundedText(result, decimals, separator);
-    return result != 0 && text == "0" ? ShortText(result, separator) : text;
-}
-
-void AddWorking(QuestionAnswer& answer, const Distribution& d, const Question& question, char separator) {
-    const auto s = [separator](Extended x) { return ShortText(x, separator); };
-    const std::string event = EventText(question, separator);
-    const Extended p = answer.probability;
-    switch (question.kind) {
-    case QuestionKind::Exactly:
-    case QuestionKind::AtMost:
-        answer.working.push_back(event + " = " + s(p));
-        break;
-    case QuestionKind::AtLeast: {
-        const Extended below = Below(d, question.a);
-        answer.working.push_back(event + " = 1 − " + BelowTerm(d, question.a, separator) + " = 1 − " +
-                                 s(below) + " = " + ResultText(p, {below}, separator));
-        break;
-    }
-    case QuestionKind::Between: {
-        const Extended below = Below(d, question.a), upTo = d.AtMost(question.b);
-        answer.working.push_back(event + " = P(X ≤ " + Num(question.b, separator) + ") − " +
-                                 BelowTerm(d, question.a, separator) + " = " + s(upTo) + " − " + s(below) +
-                                 " = " + ResultText(p, {upTo, below}, separator));
-        break;
-    }
-    case QuestionKind::Outside: {
-        const Extended below = Below(d, question.a), upTo = d.AtMost(question.b);
-        answer.working.push_back(event + " = " + BelowTerm(d, question.a, separator) + " + (1 − P(X ≤ " +
-                                 Num(question.b, separator) + ")) = " + s(below) + " + (1 − " + s(upTo) +
-                                 ") = " + ResultText(p, {below, upTo}, separator));
-        break;
-    }
-    case QuestionKind::Quantile:
-        break;
-    }
-}
-
 QuestionAnswer AnswerQuantile(const Distribution& d, const Question& question, char separator) {
     QuestionAnswer answer;
-    const std::string q = Num(question.q.ToExtended(), separator);
     if (d.Discrete()) {
-        // P(X ≤ k) with all digits (details) or four (working): 1 at the top of the support
-        // only; below it one that rounds to 1 is written by its distance to 1, so that the
-        // neighbour of k = n does not read "1" too.
-        const auto atMost = [&d, separator](Extended k, bool briefly) {
-            if (k >= d.Highest())
-                return std::string("1");
-            const std::string brief = ShortText(d.AtMost(k), separator);
-            return briefly && brief != "1" ? brief : ProbabilityText(d.AtMost(k), d.Above(k), separator);
+        // P(X ≤ k) with all digits: 1 at the top of the support only; below it one that
+        // rounds to 1 is written by its distance to 1, so that the neighbour of k = n does not
+        // read "1" too.
+        const auto atMost = [&d, separator](Extended k) {
+            return k >= d.Highest() ? std::string("1") : ProbabilityText(d.AtMost(k), d.Above(k), separator);
         };
         const Extended k = SmallestWithAtMost(d, question.q);
         answer.probability = d.AtMost(k);
+        answer.quantile = k;
         answer.statement = "k = " + Num(k, separator);
-        const std::string at = "P(X ≤ " + Num(k, separator) + ") = ";
-        answer.details.push_back(at + atMost(k, false));
-        answer.working.push_back(at + atMost(k, true) + " ≥ " + q);
+        answer.details.push_back("P(X ≤ " + Num(k, separator) + ") = " + atMost(k));
         // Beyond 2⁶⁴ (a geometric distribution with a tiny p) k − 1 is k: no neighbour to show.
-        if (k > d.Lowest() && k - 1 != k) {
-            const std::string before = "P(X ≤ " + Num(k - 1, separator) + ") = ";
-            answer.details.push_back(before + atMost(k - 1, false));
-            answer.working.insert(answer.working.begin(), before + atMost(k - 1, true) + " < " + q);
-        }
-        answer.working.push_back("Das kleinste k mit P(X ≤ k) ≥ " + q + " ist k = " + Num(k, separator) +
-                                 ".");
+        if (k > d.Lowest() && k - 1 != k)
+            answer.details.push_back("P(X ≤ " + Num(k - 1, separator) + ") = " + atMost(k - 1));
         answer.shaded = {{d.Lowest(), k}};
     } else {
         const Extended x = d.Quantile(question.q);
         answer.probability = question.q.ToExtended();
+        answer.quantile = x;
         answer.statement = "x = " + Num(x, separator);
-        answer.working.push_back("P(X ≤ x) = " + q + " ⇒ x = " + Num(x, separator));
         answer.shaded = {{-kInf, x}};
     }
     return answer;
@@ -222,7 +147,6 @@ QuestionAnswer AnswerQuestion(const Distribution& d, const Question& question, c
     answer.shaded = EventOf(question, d.Discrete());
     answer.probability = EventProbability(d, answer.shaded);
     answer.statement = EventText(question, separator) + " = " + Num(answer.probability, separator);
-    AddWorking(answer, d, question, separator);
     return answer;
 }
 

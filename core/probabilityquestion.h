@@ -3,7 +3,7 @@
 
 // The questions of the window "Wahrscheinlichkeitsrechner" and of the command "verteilung"
 // about any distribution (core/distribution.h): a probability of an event, or backwards the
-// k or x of a given probability; each answer with the lines of its working ("Rechenweg").
+// k or x of a given probability. Their working ("Rechenweg") is core/questionworking's.
 
 #pragma once
 
@@ -54,9 +54,9 @@ QuestionProblems JudgeQuestion(const Question& question, const Distribution& dis
 struct QuestionAnswer {
     std::string statement;            // "P(40 ≤ X ≤ 60) = 0,964799…", "k = 58", "x = 1,6448…"
     std::vector<std::string> details; // of a discrete quantile: P(X ≤ k) and P(X ≤ k − 1)
-    std::vector<std::string> working; // the Rechenweg, with the values to four digits
     std::vector<Piece> shaded;        // what the chart shades
     Extended probability = 0;         // the asked one, or P(X ≤ answer) of a quantile
+    Extended quantile = 0;            // the k or x of a quantile
 };
 // For a question JudgeQuestion accepted.
 QuestionAnswer AnswerQuestion(const Distribution& distribution, const Question& question, char separator);
@@ -64,7 +64,7 @@ QuestionAnswer AnswerQuestion(const Distribution& distribution, const Question& 
 // The event written out: "P(40 ≤ X ≤ 60)", with the letter `variable` for X.
 std::string EventText(const Question& question, char separator, const char* variable = "X");
 
-// A value of the working: four significant digits.
+// A value to four significant digits.
 std::string ShortText(Extended x, char separator);
 // x rounded to `decimals` decimals, without trailing zeros: "0,0284", "4,58", "5".
 std::string RoundedText(Extended x, int decimals, char separator);

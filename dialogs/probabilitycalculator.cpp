@@ -8,6 +8,7 @@
 #include "core/normalparameters.h"
 #include "core/numbertext.h"
 #include "core/probabilityquestion.h"
+#include "core/questionworking.h"
 #include "dialogs/probabilitychart.h"
 #include "dialogs/windowzoom.h"
 #include "platform/guard.h"
@@ -97,10 +98,10 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     left->addLayout(choices);
 
     // Access letters: V, F, the parameters' own letters where they are free (else d, e, g),
-    // a, b, q, R, h, s, k.
+    // a, b, q, h, the chart's s, o, t and the working's z, c.
     parameterPages = new QStackedWidget;
     const QChar spare[] = {u'd', u'e', u'g'};
-    const QString taken = QStringLiteral("vfabqrhsk");
+    const QString taken = QStringLiteral("vfabqhsotzc");
     for (const DistributionType* type : kDistributionTypes) {
         auto* holder = new QWidget;
         auto* grid = new QGridLayout(holder);
@@ -148,23 +149,16 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     detailsResult = new QLabel;
     meanResult = new QLabel;
     sigmaResult = new QLabel;
-    workingBox = new QCheckBox(QStringLiteral("&Rechenweg"));
-    workingBox->setChecked(true);
-    workingResult = new QLabel;
     approximationBox = new QCheckBox(QStringLiteral("Nä&herung durch die Normalverteilung"));
     approximationResult = new QLabel;
-    // The approximations' formulas are long: they wrap rather than widen the page and
-    // squeeze the chart.
-    workingResult->setWordWrap(true);
+    // The approximations' lines are long: they wrap rather than widen the page and squeeze
+    // the chart.
     approximationResult->setWordWrap(true);
-    for (QLabel* label :
-         {answerResult, detailsResult, meanResult, sigmaResult, workingResult, approximationResult}) {
+    for (QLabel* label : {answerResult, detailsResult, meanResult, sigmaResult, approximationResult}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        left->addWidget(label);
-        if (label == sigmaResult)
-            left->addWidget(workingBox);
-        if (label == workingResult)
+        if (label == approximationResult)
             left->addWidget(approximationBox);
+        left->addWidget(label);
     }
     left->addStretch(1);
 
@@ -181,11 +175,12 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
     right->addWidget(chart, 1);
     right->addLayout(buttonRow);
 
-    auto* content = new QHBoxLayout(this);
-    // Two fifths for the inputs and results, whose working and approximation lines wrap
-    // in them, three for the chart.
+    auto* content = new QHBoxLayout;
+    // Two fifths for the inputs and results, whose approximation lines wrap in them, three
+    // for the chart.
     content->addLayout(left, 2);
     content->addLayout(right, 3);
+    SetContent(content, QStringLiteral("Wahrscheinlichkeitsrechner"));
     setFocusProxy(distributionChoice);
 
     connect(distributionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] {
@@ -194,8 +189,7 @@ ProbabilityCalculatorPage::ProbabilityCalculatorPage(QWidget* parent) : Computin
                 Recompute();
             }));
     connect(questionChoice, &QComboBox::currentIndexChanged, this, Guarded([this] { Recompute(); }));
-    for (QCheckBox* box : {workingBox, approximationBox})
-        connect(box, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
+    connect(approximationBox, &QCheckBox::toggled, this, Guarded([this] { Recompute(); }));
     Recompute();
 }
 
@@ -215,9 +209,9 @@ void ProbabilityCalculatorPage::OfferSoughtQuestions(bool normal) {
 }
 
 void ProbabilityCalculatorPage::Clear(const QString& note) {
-    for (QLabel* label :
-         {answerResult, detailsResult, meanResult, sigmaResult, workingResult, approximationResult})
+    for (QLabel* label : {answerResult, detailsResult, meanResult, sigmaResult, approximationResult})
         Show(label, std::nullopt);
+    workingPanel->ShowStale();
     saveButton->setEnabled(false);
     copyButton->setEnabled(false);
     chart->ShowUnusable(note);
@@ -241,7 +235,7 @@ QString ProbabilityCalculatorPage::MeaningOf(const QLabel* label) const {
         return QStringLiteral("E(X)");
     if (label == sigmaResult)
         return QStringLiteral("σ");
-    return label == workingResult ? QStringLiteral("Rechenweg") : QStringLiteral("Näherung");
+    return QStringLiteral("Näherung");
 }
 
 void ProbabilityCalculatorPage::Show(QLabel* label, const std::optional<QString>& text) const {
@@ -296,7 +290,7 @@ void ProbabilityCalculatorPage::AnswerAsked(QuestionKind kind) {
     std::vector<std::string> texts;
     for (const NotedField& field : parameters[index])
         texts.push_back(field.field->text().toStdString());
-    const DistributionReading reading = ReadDistribution(type, texts);
+    DistributionReading reading = ReadDistribution(type, texts);
     bool usable = true;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         parameters[index][i].field->setEnabled(true);
@@ -314,30 +308,37 @@ void ProbabilityCalculatorPage::AnswerAsked(QuestionKind kind) {
               (problems.question ? QStringLiteral(": ") + Text(*problems.question) : QString()));
         return;
     }
-    const Distribution& distribution = *reading.distribution;
+    // The working's builder keeps what it writes from: the distribution the reading made.
+    const std::shared_ptr<const Distribution> distribution = std::move(reading.distribution);
     const char separator = DecimalSeparator();
-    const QuestionAnswer answer = AnswerQuestion(distribution, typed.question, separator);
+    const QuestionAnswer answer = AnswerQuestion(*distribution, typed.question, separator);
     ShownAnswer shown;
     shown.statement = Text(answer.statement);
-    QStringList details, working;
+    QStringList details;
     for (const std::string& line : answer.details)
         details << Text(line);
-    for (const std::string& line : answer.working)
-        working << Text(line);
     shown.details = details.join(QLatin1Char('\n'));
-    shown.working = working.join(QLatin1Char('\n'));
     shown.shaded = answer.shaded;
     shown.normalCurve = type.discrete && approximationBox->isChecked() && kind != QuestionKind::Quantile;
+    const TermNotation notation = NotationOf(type, texts);
+    std::optional<NormalApproximation> approximation;
     if (shown.normalCurve) {
-        const NormalApproximation approximation =
-            ApproximateNormally(distribution, typed.question, &type == &kBinomialType, separator);
+        approximation =
+            ApproximateNormally(*distribution, typed.question, &type == &kBinomialType, separator);
         QStringList lines;
         for (const std::string& line :
-             ApproximationLines(approximation, typed.question, separator, ApproximationStyle::Window))
+             ApproximationLines(*approximation, typed.question, separator, ApproximationStyle::Window))
             lines << Text(line);
         shown.approximation = lines.join(QLatin1Char('\n'));
     }
-    ShowAnswer(distribution, shown);
+    shown.working = [distribution, notation, answer, question = typed.question,
+                     approximation](const WorkingStyle& style) {
+        WorkingSteps working = QuestionWorking(*distribution, notation, answer, question, style);
+        if (approximation)
+            working.Append(ApproximationWorking(*approximation, notation, question, style));
+        return working;
+    };
+    ShowAnswer(*distribution, shown);
 }
 
 // μ or σ of the normal distribution from a given probability: the sought parameter's field
@@ -371,7 +372,9 @@ void ProbabilityCalculatorPage::AnswerSought(int sought) {
     const NormalSolution solution = SolveSought(asked.sought, given, *known.number, DecimalSeparator());
     ShownAnswer shown;
     shown.statement = Text(solution.statement);
-    shown.working = Text(solution.working);
+    shown.working = [sought = asked.sought, given, solution](const WorkingStyle& style) {
+        return SoughtWorking(sought, given, solution, style);
+    };
     shown.shaded = EventOf(typed.question, false);
     ShowAnswer(*MakeNormal(solution.mu, solution.sigma), shown);
 }
@@ -382,8 +385,8 @@ void ProbabilityCalculatorPage::ShowAnswer(const Distribution& distribution, con
     Show(detailsResult, shown.details);
     Show(meanResult, QStringLiteral("E(X) = ") + Text(GeneralText(distribution.Mean(), separator)));
     Show(sigmaResult, QStringLiteral("σ = ") + Text(GeneralText(distribution.Sigma(), separator)));
-    Show(workingResult, workingBox->isChecked() ? shown.working : QString());
     Show(approximationResult, shown.approximation);
+    workingPanel->Show(shown.working);
     chart->Show(distribution, shown.shaded, shown.normalCurve, separator);
     saveButton->setEnabled(true);
     copyButton->setEnabled(true);
@@ -393,6 +396,8 @@ ProbabilityCalculatorWindow::ProbabilityCalculatorWindow(QWidget* parent) : QDia
     setWindowTitle(QStringLiteral("Wahrscheinlichkeitsrechner"));
     setModal(false);
     page = new ProbabilityCalculatorPage(this);
+    workingSettings = new WorkingSettings(this);
+    page->workingPanel->Join(*workingSettings);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
     resize(1200, 680);

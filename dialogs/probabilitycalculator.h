@@ -4,11 +4,13 @@
 #pragma once
 
 // The window "Wahrscheinlichkeitsrechner" (F12): a distribution and its parameters, a
-// question about it, the answer with E(X), σ and the working, the chart, and for the
-// discrete distributions the normal approximation. Results follow the typing.
+// question about it, the answer with E(X) and σ, the chart, and for the discrete
+// distributions the normal approximation; below them the working (core/questionworking).
+// Results follow the typing.
 
 #include "core/probabilityquestion.h"
 #include "dialogs/computingpage.h"
+#include "dialogs/workingpanel.h"
 
 #include <QDialog>
 
@@ -40,8 +42,6 @@ class ProbabilityCalculatorPage : public ComputingPage {
     QLabel* detailsResult;
     QLabel* meanResult;
     QLabel* sigmaResult;
-    QCheckBox* workingBox;
-    QLabel* workingResult;
     QCheckBox* approximationBox;
     QLabel* approximationResult;
     ProbabilityChart* chart;
@@ -53,7 +53,8 @@ class ProbabilityCalculatorPage : public ComputingPage {
   private:
     // What the page shows of an answer beside the distribution's E(X) and σ.
     struct ShownAnswer {
-        QString statement, details, working, approximation;
+        QString statement, details, approximation;
+        WorkingPanel::Build working;
         std::vector<Piece> shaded;
         bool normalCurve = false;
     };
@@ -80,6 +81,8 @@ class ProbabilityCalculatorWindow : public QDialog {
   public:
     explicit ProbabilityCalculatorWindow(QWidget* parent = nullptr);
     ProbabilityCalculatorPage* page;
+    // The working's decimals, which the window takes from Optionen when it is opened.
+    WorkingSettings* workingSettings;
 };
 
 } // namespace stochalon

@@ -9,6 +9,7 @@
 #include "app/cli/workingoption.h"
 
 #include "core/normalapproximation.h"
+#include "core/questionworking.h"
 
 namespace stochalon::cli {
 namespace {
@@ -32,11 +33,14 @@ int PrintApproximation(const Invocation& call) {
     const NormalApproximation approximation =
         ApproximateNormally(*reading.distribution, question, true, call.decimalSeparator);
     PrintLines(call, ApproximationLines(approximation, question, call.decimalSeparator));
-    // The working is the window's: each formula on its own line, four digits, and each
-    // approximation's deviation from the exact value.
-    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) {
-        return LinesWorking(
-            ApproximationLines(approximation, question, call.decimalSeparator, ApproximationStyle::Window));
+    // The working is the window's: the exact value, then the approximations standardised.
+    const TermNotation notation = NotationOf(kBinomialType, std::span(args.positional).subspan(1, 2));
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle& style) {
+        WorkingSteps working = QuestionWorking(
+            *reading.distribution, notation, AnswerQuestion(*reading.distribution, question, style.separator),
+            question, style);
+        working.Append(ApproximationWorking(approximation, notation, question, style));
+        return working;
     });
     return kExitOk;
 }

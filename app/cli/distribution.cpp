@@ -10,6 +10,7 @@
 #include "core/normalparameters.h"
 #include "core/numbertext.h"
 #include "core/probabilityquestion.h"
+#include "core/questionworking.h"
 
 #include <optional>
 #include <span>
@@ -99,7 +100,8 @@ int PrintSoughtNormal(const Invocation& call, const CallArguments& args, NormalS
     RequireNoProblem({SoughtProblem(sought, given, *known.number)});
     const NormalSolution solution = SolveSought(sought, given, *known.number, call.decimalSeparator);
     call.out << solution.statement << '\n';
-    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) { return LinesWorking({solution.working}); });
+    PrintWorkingIfAsked(
+        call, args, [&](const WorkingStyle& style) { return SoughtWorking(sought, given, solution, style); });
     return kExitOk;
 }
 
@@ -144,7 +146,10 @@ int PrintDistribution(const Invocation& call) {
         call.out << line << '\n';
     call.out << "E(X) = " << GeneralText(distribution.Mean(), separator) << '\n'
              << "σ = " << GeneralText(distribution.Sigma(), separator) << '\n';
-    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) { return LinesWorking(answer.working); });
+    const TermNotation notation = NotationOf(*type, std::span(args.positional).subspan(2, count));
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle& style) {
+        return QuestionWorking(distribution, notation, answer, question, style);
+    });
     return kExitOk;
 }
 

@@ -76,10 +76,11 @@ TEST(DistributionCommand, AnswersEveryQuestionOfEveryDistributionFirst) {
          "σ = 14.826022185056\n"},
         {{"verteilung", "binomial", "100", "0.5", "--ab", "60", "--rechenweg"},
          "P(X ≥ 60) = 0.0284439668204904\nE(X) = 50\nσ = 5\n\nP(X ≥ 60) = 1 − P(X ≤ 59) = 1 − "
-         "0.9716 = 0.0284\n"},
+         "F(100; 0.5; 59) ≈ 1 − 0.9716 = 0.0284\n"},
         {{"verteilung", "normal", "gesucht", "15", "--bis", "130", "--wahrscheinlichkeit", "0.975",
           "--rechenweg"},
-         "μ = 100.600540231899\n\nΦ((130 − μ)/15) = 0.975 ⇒ (130 − μ)/15 = 1.96 ⇒ μ = 100.6\n"},
+         "μ = 100.600540231899\n\nP(X ≤ 130) = Φ((130 − μ)/15) = 0.975\n(130 − μ)/15 ≈ 1.96\n"
+         "μ = 130 − 1.96 · 15 ≈ 100.6005\n"},
         // Options stand anywhere, the two values of --ausserhalb may be negative.
         {{"verteilung", "--ausserhalb", "-1", "1", "normal", "0", "1"},
          "P(X < -1 oder X > 1) = 0.317310507862914\n"},

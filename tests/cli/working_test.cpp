@@ -105,22 +105,39 @@ void ExpectWorkingAfterTheResults(const std::vector<WholeWorking>& cases) {
 TEST(WorkingOption, ApproximationStandardisesWithAndWithoutContinuityCorrection) {
     ExpectWorkingAfterTheResults({
         {{"naeherung", "100", "0,5", "40", "60"},
-         "exakt: P(40 ≤ X ≤ 60) = 0,9648\n"
-         "Normalverteilung mit Stetigkeitskorrektur:\n"
-         "Φ((60 + 0,5 − 50)/5) − Φ((40 − 0,5 − 50)/5) = 0,9643 (Abweichung −0,0005286)\n"
-         "Normalverteilung ohne Stetigkeitskorrektur:\n"
-         "Φ((60 − 50)/5) − Φ((40 − 50)/5) = 0,9545 (Abweichung −0,0103)\n"
-         "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0,8633 (Abweichung −0,1015)\n"
-         "σ = 5 > 3: die Näherung ist brauchbar\n"},
-        // σ = 3 exactly: the condition σ > 3 fails.
+         "P(40 ≤ X ≤ 60) = P(X ≤ 60) − P(X ≤ 39) = F(100; 0,5; 60) − F(100; 0,5; 39) ≈ 0,9824 − 0,0176 = "
+         "0,9648\n"
+         "\n"
+         "Näherung durch die Normalverteilung\n"
+         "μ = n · p = 100 · 0,5 = 50\n"
+         "σ = √(n · p · (1 − p)) = √(100 · 0,5 · 0,5) = 5\n"
+         "mit Stetigkeitskorrektur:\n"
+         "z₁ = (40 − 0,5 − 50)/5 = −2,1\n"
+         "z₂ = (60 + 0,5 − 50)/5 = 2,1\n"
+         "P(40 ≤ X ≤ 60) ≈ Φ(z₂) − Φ(z₁) = Φ(2,1) − Φ(−2,1) ≈ 0,9821 − 0,0179 ≈ 0,9643\n"
+         "ohne Stetigkeitskorrektur:\n"
+         "z₁ = (40 − 50)/5 = −2\n"
+         "z₂ = (60 − 50)/5 = 2\n"
+         "P(40 ≤ X ≤ 60) ≈ Φ(z₂) − Φ(z₁) = Φ(2) − Φ(−2) ≈ 0,9772 − 0,0228 ≈ 0,9545\n"
+         "Poissonverteilung mit λ = n · p = 50: P(40 ≤ Y ≤ 60) ≈ 0,8633\n"
+         "\nLaplace-Bedingung\nσ = 5 > 3: die Näherung ist brauchbar\n"},
+        // σ = 3 exactly: the condition σ > 3 fails; no term for below 0.
         {{"naeherung", "100", "0,1", "0", "5"},
-         "exakt: P(0 ≤ X ≤ 5) = 0,05758\n"
-         "Normalverteilung mit Stetigkeitskorrektur:\n"
-         "Φ((5 + 0,5 − 10)/3) − Φ((0 − 0,5 − 10)/3) = 0,06657 (Abweichung +0,008998)\n"
-         "Normalverteilung ohne Stetigkeitskorrektur:\n"
-         "Φ((5 − 10)/3) − Φ((0 − 10)/3) = 0,04736 (Abweichung −0,01022)\n"
-         "Poissonverteilung mit λ = n·p = 10: P(0 ≤ Y ≤ 5) = 0,06709 (Abweichung +0,009509)\n"
-         "σ = 3 ≤ 3: die Näherung ist nicht brauchbar\n"},
+         "P(0 ≤ X ≤ 5) = P(X ≤ 5) = F(100; 0,1; 5) ≈ 0,0576\n"
+         "\n"
+         "Näherung durch die Normalverteilung\n"
+         "μ = n · p = 100 · 0,1 = 10\n"
+         "σ = √(n · p · (1 − p)) = √(100 · 0,1 · 0,9) = 3\n"
+         "mit Stetigkeitskorrektur:\n"
+         "z₁ = (0 − 0,5 − 10)/3 = −3,5\n"
+         "z₂ = (5 + 0,5 − 10)/3 = −1,5\n"
+         "P(0 ≤ X ≤ 5) ≈ Φ(z₂) − Φ(z₁) = Φ(−1,5) − Φ(−3,5) ≈ 0,0668 − 0,0002 = 0,0666\n"
+         "ohne Stetigkeitskorrektur:\n"
+         "z₁ = (0 − 10)/3 ≈ −3,3333\n"
+         "z₂ = (5 − 10)/3 ≈ −1,6667\n"
+         "P(0 ≤ X ≤ 5) ≈ Φ(z₂) − Φ(z₁) = Φ(−1,6667) − Φ(−3,3333) ≈ 0,0478 − 0,0004 = 0,0474\n"
+         "Poissonverteilung mit λ = n · p = 10: P(0 ≤ Y ≤ 5) ≈ 0,0671\n"
+         "\nLaplace-Bedingung\nσ = 3 ≤ 3: die Näherung ist nicht brauchbar\n"},
     });
 }
 

@@ -277,21 +277,8 @@ TEST(DistributionTest, NormalMeanAndSigmaFromAProbability) {
     EXPECT_TRUE(NormalSigmaProblem({NormalCondition::Between, 8, 13, Exact("0.9")}, 14));
 }
 
-TEST(DistributionTest, WorkingWritesTheStepsWithTheUsersSeparator) {
+TEST(DistributionTest, ADiscreteQuantileNamesItsNeighbours) {
     const auto binomial = Make("binomial", {"100", "0.5"});
-    const auto working = [&](QuestionKind kind, Extended a, Extended b) {
-        return AnswerQuestion(*binomial, {kind, a, b, Rational()}, ',').working.at(0);
-    };
-    // The last value has the decimals of the terms before it, so that the line adds up as
-    // written; where that would round it to 0, it keeps its own four digits.
-    EXPECT_EQ(working(QuestionKind::AtLeast, 60, 0), "P(X ≥ 60) = 1 − P(X ≤ 59) = 1 − 0,9716 = 0,0284");
-    EXPECT_EQ(working(QuestionKind::Between, 40, 60),
-              "P(40 ≤ X ≤ 60) = P(X ≤ 60) − P(X ≤ 39) = 0,9824 − 0,0176 = 0,9648");
-    EXPECT_EQ(working(QuestionKind::Between, 45, 47),
-              "P(45 ≤ X ≤ 47) = P(X ≤ 47) − P(X ≤ 44) = 0,3086 − 0,1356 = 0,173");
-    EXPECT_EQ(working(QuestionKind::Outside, 40, 60),
-              "P(X < 40 oder X > 60) = P(X ≤ 39) + (1 − P(X ≤ 60)) = 0,0176 + (1 − 0,9824) = 0,0352");
-    EXPECT_EQ(working(QuestionKind::AtLeast, 100, 0), "P(X ≥ 100) = 1 − P(X ≤ 99) = 1 − 1 = 7,889e-31");
     const QuestionAnswer quantile =
         AnswerQuestion(*binomial, {QuestionKind::Quantile, 0, 0, Exact("0.95")}, ',');
     EXPECT_EQ(quantile.statement, "k = 58");
@@ -349,10 +336,8 @@ TEST(DistributionTest, TheWindowsApproximationLinesGiveEachDeviation) {
     EXPECT_EQ(lines("binomial", {"100", "0.5"}),
               (std::vector<std::string>{
                   "exakt: P(40 ≤ X ≤ 60) = 0,9648",
-                  "Normalverteilung mit Stetigkeitskorrektur:\nΦ((60 + 0,5 − 50)/5) − Φ((40 − 0,5 − 50)/5) = "
-                  "0,9643 (Abweichung −0,0005286)",
-                  "Normalverteilung ohne Stetigkeitskorrektur:\nΦ((60 − 50)/5) − Φ((40 − 50)/5) = 0,9545 "
-                  "(Abweichung −0,0103)",
+                  "Normalverteilung mit Stetigkeitskorrektur: 0,9643 (Abweichung −0,0005286)",
+                  "Normalverteilung ohne Stetigkeitskorrektur: 0,9545 (Abweichung −0,0103)",
                   "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0,8633 (Abweichung −0,1015)",
                   "σ = 5 > 3: die Näherung ist brauchbar"}));
     // Only the binomial distribution has a Poisson approximation with λ = n·p.

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QValueAxis>
 
 #include <sstream>
@@ -54,6 +55,9 @@ class ProbabilityCalculatorTest : public MainFormTest {
         QTest::keyClick(input.field, Qt::Key_Delete);
         QTest::keyClicks(input.field, text);
     }
+
+    // The working as the panel shows it, without the last line's end.
+    QString Working() const { return page->workingPanel->view->toPlainText().trimmed(); }
 
     std::unique_ptr<ProbabilityCalculatorWindow> window;
     ProbabilityCalculatorPage* page = nullptr;
@@ -197,7 +201,8 @@ TEST_F(ProbabilityCalculatorTest, TheSoughtParameterOfTheNormalDistributionIsSol
     EXPECT_EQ(sigma.note->text(), QStringLiteral("gesucht"));
     EXPECT_EQ(page->answerResult->text(), Local("σ = 14.826022185056"));
     EXPECT_EQ(page->sigmaResult->text(), Local("σ = 14.826022185056"));
-    EXPECT_EQ(page->workingResult->text(), Local("Φ((110 − 100)/σ) − Φ((90 − 100)/σ) = 0.5 ⇒ σ = 14.83"));
+    EXPECT_EQ(Working(), Local("P(90 ≤ X ≤ 110) = Φ(10/σ) − Φ(−10/σ) = 2 · Φ(10/σ) − 1 = 0.5\n"
+                               "Φ(10/σ) = (1 + 0.5)/2 = 0.75\n10/σ ≈ 0.6745\nσ = 10/0.6745 ≈ 14.826"));
     // The chart shows the solved distribution over about μ ± 5σ.
     EXPECT_NEAR(page->chart->all->upperSeries()->points().back().x(), 100 + 5 * 14.826, 0.01);
     EXPECT_TRUE(page->saveButton->isEnabled());
@@ -227,15 +232,16 @@ TEST_F(ProbabilityCalculatorTest, TheNormalApproximationGivesEachDeviationAndThe
     page->approximationBox->setFocus();
     QTest::keyClick(page->approximationBox, Qt::Key_Space);
     ASSERT_TRUE(page->approximationBox->isChecked());
-    EXPECT_EQ(
-        page->approximationResult->text(),
-        Local("exakt: P(40 ≤ X ≤ 60) = 0.9648\n"
-              "Normalverteilung mit Stetigkeitskorrektur:\nΦ((60 + 0.5 − 50)/5) − Φ((40 − 0.5 − 50)/5) = "
-              "0.9643 (Abweichung −0.0005286)\n"
-              "Normalverteilung ohne Stetigkeitskorrektur:\nΦ((60 − 50)/5) − Φ((40 − 50)/5) = 0.9545 "
-              "(Abweichung −0.0103)\n"
-              "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0.8633 (Abweichung −0.1015)\n"
-              "σ = 5 > 3: die Näherung ist brauchbar"));
+    EXPECT_EQ(page->approximationResult->text(),
+              Local("exakt: P(40 ≤ X ≤ 60) = 0.9648\n"
+                    "Normalverteilung mit Stetigkeitskorrektur: 0.9643 (Abweichung −0.0005286)\n"
+                    "Normalverteilung ohne Stetigkeitskorrektur: 0.9545 (Abweichung −0.0103)\n"
+                    "Poissonverteilung mit λ = n·p = 50: P(40 ≤ Y ≤ 60) = 0.8633 (Abweichung −0.1015)\n"
+                    "σ = 5 > 3: die Näherung ist brauchbar"));
+    // The formulas stand in the working, after the exact value's.
+    EXPECT_TRUE(Working().startsWith(Local("P(40 ≤ X ≤ 60) = P(X ≤ 60) − P(X ≤ 39)")));
+    EXPECT_TRUE(Working().contains(Local("z₂ = (60 + 0.5 − 50)/5 = 2.1\n")));
+    EXPECT_TRUE(Working().contains(Local("P(40 ≤ X ≤ 60) ≈ Φ(z₂) − Φ(z₁) = Φ(2) − Φ(−2) ≈ 0.9772 − 0.0228")));
     EXPECT_TRUE(page->chart->normalLine->isVisible());
     // The Poisson distribution is approximated by the normal one only.
     Choose(page->distributionChoice, 2);
@@ -244,6 +250,46 @@ TEST_F(ProbabilityCalculatorTest, TheNormalApproximationGivesEachDeviationAndThe
     EXPECT_FALSE(page->approximationResult->text().contains(QStringLiteral("Poissonverteilung")));
     EXPECT_TRUE(
         page->approximationResult->text().endsWith(Local("σ = 7.07 > 3: die Näherung ist brauchbar")));
+    // Without the approximation the working is the exact value's alone.
+    page->approximationBox->setFocus();
+    QTest::keyClick(page->approximationBox, Qt::Key_Space);
+    EXPECT_TRUE(Working().startsWith(Local("P(40 ≤ X ≤ 60) = P(X ≤ 60) − P(X ≤ 39) ≈ 0.")));
+    EXPECT_FALSE(Working().contains(QStringLiteral("Näherung")));
+}
+
+TEST_F(ProbabilityCalculatorTest, TheWorkingFollowsTheTypingAndGoesStaleWithTheResults) {
+    Choose(page->distributionChoice, 4);
+    Choose(page->questionChoice, 1);
+    Type(page->parameters[4][0], QStringLiteral("100"));
+    Type(page->parameters[4][1], QStringLiteral("15"));
+    Type(page->b, QStringLiteral("130"));
+    EXPECT_EQ(Working(), Local("z = (130 − 100)/15 = 2\nP(X ≤ 130) = Φ(2) ≈ 0.9772"));
+    Type(page->parameters[4][1], QStringLiteral("10"));
+    EXPECT_EQ(Working(), Local("z = (130 − 100)/10 = 3\nP(X ≤ 130) = Φ(3) ≈ 0.9987"));
+    // Never the working of inputs that changed: while σ cannot be used, "–".
+    Type(page->parameters[4][1], QStringLiteral("0"));
+    EXPECT_EQ(Working(), QStringLiteral("–"));
+    EXPECT_FALSE(page->workingPanel->copyButton->isEnabled());
+    Type(page->parameters[4][1], QStringLiteral("15"));
+    Choose(page->questionChoice, 5);
+    Type(page->q, Local("0.95"));
+    EXPECT_EQ(Working(), Local("Φ(z) = 0.95 ⇒ z ≈ 1.6449\nx = μ + z · σ = 100 + 1.6449 · 15 ≈ 124.6728"));
+    QTest::mouseClick(page->workingPanel->fullBox, Qt::LeftButton);
+    EXPECT_EQ(Working(), Local("Φ(z) = 0.95 ⇒ z ≈ 1.64485362695147\n"
+                               "x = μ + z · σ = 100 + 1.64485362695147 · 15 ≈ 124.672804404272"));
+}
+
+TEST_F(ProbabilityCalculatorTest, TheWorkingRoundsToTheDecimalsOfOptionen) {
+    window->close();
+    form->table.Decimals = 6;
+    QTest::keyClick(form->SpinEdit1, Qt::Key_F12);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Choose(page->distributionChoice, 0);
+    Choose(page->questionChoice, 1);
+    Type(page->parameters[0][0], QStringLiteral("100"));
+    Type(page->parameters[0][1], Local("0.5"));
+    Type(page->b, QStringLiteral("41"));
+    EXPECT_EQ(Working(), Local("P(X ≤ 41) = F(100; 0.5; 41) ≈ 0.044313"));
 }
 
 TEST_F(ProbabilityCalculatorTest, AVeryWideSupportIsDrawnWithFewPointsAndTicks) {
