@@ -4,7 +4,7 @@
 #include "dialogs/fourfoldwindow.h"
 
 #include "core/exacttext.h"
-#include "dialogs/chartlook.h"
+#include "core/fourfoldworking.h"
 #include "dialogs/windowzoom.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
@@ -19,9 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -44,8 +41,9 @@ constexpr std::array<char, 4> kConditionalKeys{'R', 'T', 'U', 'V'};
 constexpr const char* kDefaultTotal = "1000";
 constexpr const char* kDefaultPopulation = "10000";
 constexpr int kDefaultPlaces = 4;
-constexpr int kWorkingLines = 4;
 constexpr int kFrequencyLines = 3;
+// What the verdict tells a screen reader while it is stale.
+const QString kIndependence = QStringLiteral("Stochastische Unabhängigkeit");
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -131,7 +129,7 @@ TreeContent TreeOf(const TreeValues& values, const std::string& first, const std
 } // namespace
 
 FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QGridLayout;
 
     // The events and how the numbers are given.
     auto* setup = new QHBoxLayout;
@@ -159,7 +157,12 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
     places->setValue(kDefaultPlaces);
     places->setAccessibleName(QStringLiteral("Nachkommastellen"));
     placesLabel->setBuddy(places);
-    connect(places, &QSpinBox::valueChanged, this, Guarded([this] { Recompute(); }));
+    workingSettings_ = new WorkingSettings(this);
+    workingSettings_->SetDecimals(kDefaultPlaces);
+    connect(places, &QSpinBox::valueChanged, this, Guarded([this] {
+                workingSettings_->SetDecimals(places->value());
+                Recompute();
+            }));
     setup->addWidget(placesLabel);
     setup->addWidget(places);
     setup->addStretch();
@@ -201,18 +204,14 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
     summary = new QLabel;
     summary->setWordWrap(true);
     resultTable->addWidget(summary, 8, 0, 1, 4);
+    verdict = NewResultLabel();
+    verdict->setWordWrap(true);
+    resultTable->addWidget(verdict, 9, 0, 1, 4);
 
-    auto* working = new QGroupBox(QStringLiteral("Rechnung"));
-    auto* workingLayout = new QVBoxLayout(working);
-    for (int i = 0; i < kWorkingLines; ++i) {
-        bayes.push_back(NewResultLabel());
-        workingLayout->addWidget(bayes.back());
-    }
-    independence = NewResultLabel();
-    independence->setWordWrap(true);
-    workingLayout->addWidget(independence);
+    auto* frequencyBox = new QGroupBox(QStringLiteral("Natürliche Häufigkeiten"));
+    auto* frequencyLayout = new QVBoxLayout(frequencyBox);
     auto* populationRow = new QHBoxLayout;
-    auto* populationLabel = new QLabel(QStringLiteral("Natürliche Häufigkeiten für &Personen:"));
+    auto* populationLabel = new QLabel(QStringLiteral("Anzahl der &Personen:"));
     population = NotedField{new QLineEdit(QString::fromUtf8(kDefaultPopulation)), new QLabel, "Personen", ""};
     population.field->setMaxLength(static_cast<int>(kMaxExactTextLength));
     population.field->setAccessibleName(QStringLiteral("Personen"));
@@ -222,16 +221,16 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
     populationRow->addWidget(population.field);
     populationRow->addWidget(population.note);
     populationRow->addStretch();
-    workingLayout->addLayout(populationRow);
+    frequencyLayout->addLayout(populationRow);
     for (int i = 0; i < kFrequencyLines; ++i) {
         naturalFrequencies.push_back(NewResultLabel());
         naturalFrequencies.back()->setWordWrap(true);
-        workingLayout->addWidget(naturalFrequencies.back());
+        frequencyLayout->addWidget(naturalFrequencies.back());
     }
-    workingLayout->addStretch();
+    frequencyLayout->addStretch();
 
     layout->addWidget(completed, 1, 1);
-    layout->addWidget(working, 2, 0);
+    layout->addWidget(frequencyBox, 2, 0);
 
     // The trees and the buttons.
     auto* trees = new QVBoxLayout;
@@ -245,8 +244,7 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
     copyTableButton = new QPushButton(QStringLiteral("Tafel &kopieren"));
     saveTreesButton = new QPushButton(QStringLiteral("Bäume &speichern …"));
     copyTreesButton = new QPushButton(QStringLiteral("Bäume k&opieren"));
-    printButton = new QPushButton(QStringLiteral("&Drucken …"));
-    for (QPushButton* button : {copyTableButton, saveTreesButton, copyTreesButton, printButton}) {
+    for (QPushButton* button : {copyTableButton, saveTreesButton, copyTreesButton}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -263,12 +261,10 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
                 if (const auto failure = SaveTrees({forwardTree, reversedTree}, chosen))
                     ErrorBox(*failure);
             }));
-    connect(printButton, &QPushButton::clicked, this, Guarded([this] {
-                QPrinter printer;
-                QPrintDialog dialog(&printer, this);
-                if (dialog.exec() == QDialog::Accepted)
-                    Print(printer);
-            }));
+    // The working's panel prints the page: the table, the trees and the natural frequencies
+    // as the window shows them, the working below as text.
+    SetContent(layout, QStringLiteral("Vierfeldertafel"));
+    workingPanel->Join(*workingSettings_);
     Recompute();
 }
 
@@ -403,18 +399,14 @@ void FourfoldPage::ShowSolution(const FourfoldSolution& solution, const EventNam
     forwardTree->Show(TreeOf(ForwardTree(solution), names.a, names.b, decimals, separator));
     reversedTree->Show(TreeOf(ReversedTree(solution), names.b, names.a, decimals, separator));
     if (!solution.complete) {
-        ShowResultLines(bayes, std::nullopt);
-        ShowResult(independence, std::nullopt);
+        ShowNamedResult(verdict, kIndependence, std::nullopt);
         ShowResultLines(naturalFrequencies, std::nullopt);
+        workingPanel->ShowStale();
         return;
     }
-    const Working working = ComputeWorking(solution, names, decimals, separator);
-    std::vector<QString> lines;
-    for (const std::string& line : working.bayes)
-        lines.push_back(FromStd(line));
-    ShowResultLines(bayes, lines);
-    ShowResult(independence, FromStd(working.independence));
-    independence->setAccessibleName(FromStd(working.independence));
+    ShowNamedResult(verdict, kIndependence, FromStd(IndependenceVerdict(solution, names)));
+    workingPanel->Show(
+        [solution, names](const WorkingStyle& style) { return FourfoldWorking(solution, names, style); });
 
     std::optional<std::string> problem;
     auto persons = ReadExactText(population.field->text().toStdString(), "Personen", problem);
@@ -427,7 +419,7 @@ void FourfoldPage::ShowSolution(const FourfoldSolution& solution, const EventNam
         ShowResultLines(naturalFrequencies, std::nullopt);
         return;
     }
-    lines.clear();
+    std::vector<QString> lines;
     for (const std::string& line : NaturalFrequencyLines(solution, names, *persons, decimals, separator))
         lines.push_back(FromStd(line));
     ShowResultLines(naturalFrequencies, lines);
@@ -442,9 +434,9 @@ void FourfoldPage::ShowStale() {
     }
     forwardTree->Show(TreeOf({}, names_.a, names_.b, 0, '.'));
     reversedTree->Show(TreeOf({}, names_.b, names_.a, 0, '.'));
-    ShowResultLines(bayes, std::nullopt);
-    ShowResult(independence, std::nullopt);
+    ShowNamedResult(verdict, kIndependence, std::nullopt);
     ShowResultLines(naturalFrequencies, std::nullopt);
+    workingPanel->ShowStale();
 }
 
 namespace {
@@ -501,51 +493,6 @@ void FourfoldPage::CopyTable() const {
     data->setText(TableText());
     data->setHtml(TableHtml());
     QApplication::clipboard()->setMimeData(data);
-}
-
-void FourfoldPage::Print(QPrinter& printer) {
-    // The page is drawn as text and lines, not as a picture of the window, so that it prints
-    // sharp and its text can be found in a PDF.
-    constexpr qreal kWidth = 2 * TreeDiagram::kSize.width() + 20, kLine = 18, kColumn = 190;
-    QPainter painter(&printer);
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-    const qreal scale = area.width() / kWidth;
-    painter.scale(scale, scale);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    qreal y = kLine;
-    const auto line = [&painter, &y](const QString& text, qreal x = 0) {
-        painter.drawText(QPointF(x, y), text);
-    };
-    QFont bold = font;
-    bold.setBold(true);
-    painter.setFont(bold);
-    line(QStringLiteral("Vollständige Vierfeldertafel"));
-    painter.setFont(font);
-    y += kLine * 1.5;
-    const QString total = total_ ? FromStd(ExactText(*total_, DecimalSeparator())) : QStringLiteral("1");
-    for (const auto& row : TableRows(names_, resultTexts_, total)) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            line(row[i], i == 0 ? 0 : 100 + static_cast<qreal>(i - 1) * kColumn);
-        y += kLine;
-    }
-    y += kLine / 2;
-    for (std::size_t i = 8; i < kQuantityCount; ++i) {
-        line(FromStd(QuantityName(kAllQuantities[i], names_)) + QStringLiteral(" = ") + resultTexts_[i]);
-        y += kLine;
-    }
-    y += kLine / 2;
-    for (const std::vector<QLabel*>& labels : {bayes, std::vector<QLabel*>{independence}, naturalFrequencies})
-        for (const QLabel* label : labels) {
-            line(label->text());
-            y += kLine;
-        }
-    painter.translate(0, y);
-    for (const TreeDiagram* tree : {forwardTree, reversedTree}) {
-        tree->Paint(painter, PaperPalette().color(QPalette::Text));
-        painter.translate(TreeDiagram::kSize.width() + 20, 0);
-    }
 }
 
 FourfoldWindow::FourfoldWindow(QWidget* parent) : QDialog(parent) {
