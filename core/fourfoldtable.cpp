@@ -3,8 +3,6 @@
 
 #include "core/fourfoldtable.h"
 
-#include "core/fourfoldworking.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -376,37 +374,6 @@ bool Independent(const FourfoldSolution& s) {
 std::string IndependenceVerdict(const FourfoldSolution& s, const EventNames& names) {
     return names.a + " und " + names.b + (Independent(s) ? " sind" : " sind nicht") +
            " stochastisch unabhängig.";
-}
-
-namespace {
-
-// A count: whole where it comes out whole, otherwise with one decimal.
-std::string CountText(const Rational& count, char separator) {
-    return count.DecimalText(count.IsWhole() ? 0 : 1, separator);
-}
-
-} // namespace
-
-std::vector<std::string> NaturalFrequencyLines(const FourfoldSolution& s, const EventNames& names,
-                                               const Rational& population, int places, char separator) {
-    if (!s.complete || s.contradiction)
-        return {};
-    const auto count = [&](Quantity q) { return CountText(population * *s[q], separator); };
-    const std::string na = ComplementName(names.a), nb = ComplementName(names.b);
-    std::vector<std::string> lines{"Von " + CountText(population, separator) + " Personen sind " +
-                                       count(Quantity::A) + " " + names.a + "; von diesen sind " +
-                                       count(Quantity::AAndB) + " " + names.b + " und " +
-                                       count(Quantity::AAndNotB) + " " + nb + ".",
-                                   "Von den " + count(Quantity::NotA) + " Personen, die " + na +
-                                       " sind, sind " + count(Quantity::NotAAndB) + " " + names.b + " und " +
-                                       count(Quantity::NotAAndNotB) + " " + nb + "."};
-    if (s[Quantity::AGivenB])
-        lines.push_back("Insgesamt sind " + count(Quantity::B) + " Personen " + names.b + ", davon " +
-                        count(Quantity::AAndB) + " " + names.a + ": " +
-                        QuantityName(Quantity::AGivenB, names) + " = " + count(Quantity::AAndB) + "/" +
-                        count(Quantity::B) + " = " +
-                        ExactAndWrittenText(*s[Quantity::AGivenB], {places, separator, false}) + ".");
-    return lines;
 }
 
 } // namespace stochalon

@@ -116,9 +116,4 @@ bool Independent(const FourfoldSolution& solution);
 // "A und B sind stochastisch unabhängig." or "A und B sind nicht stochastisch unabhängig."
 std::string IndependenceVerdict(const FourfoldSolution& solution, const EventNames& names);
 
-// The natural frequencies of a complete solution for `population` persons: "Von 10000 Personen
-// sind 100 krank; …", counts whole where they come out whole, otherwise with one decimal.
-std::vector<std::string> NaturalFrequencyLines(const FourfoldSolution& solution, const EventNames& names,
-                                               const Rational& population, int places, char decimalSeparator);
-
 } // namespace stochalon

@@ -57,6 +57,11 @@ void AddIndependence(WorkingSteps& working, const FourfoldSolution& s, const Eve
     working.Line(IndependenceVerdict(s, names));
 }
 
+// A count: whole where it comes out whole, otherwise with one decimal.
+std::string CountText(const Rational& count, char separator) {
+    return count.DecimalText(count.IsWhole() ? 0 : 1, separator);
+}
+
 } // namespace
 
 std::string ExactAndWrittenText(const Rational& value, const WorkingStyle& style) {
@@ -66,13 +71,47 @@ std::string ExactAndWrittenText(const Rational& value, const WorkingStyle& style
     return written == exact ? exact : exact + " ≈ " + written;
 }
 
+std::vector<std::string> NaturalFrequencyLines(const FourfoldSolution& s, const EventNames& names,
+                                               const Rational& population, const WorkingStyle& style) {
+    if (!s.complete || s.contradiction)
+        return {};
+    const char separator = style.separator;
+    const auto count = [&](Quantity q) { return CountText(population * *s[q], separator); };
+    const std::string na = ComplementName(names.a), nb = ComplementName(names.b);
+    std::vector<std::string> lines{"Von " + CountText(population, separator) + " Personen sind " +
+                                       count(Quantity::A) + " " + names.a + "; von diesen sind " +
+                                       count(Quantity::AAndB) + " " + names.b + " und " +
+                                       count(Quantity::AAndNotB) + " " + nb + ".",
+                                   "Von den " + count(Quantity::NotA) + " Personen, die " + na +
+                                       " sind, sind " + count(Quantity::NotAAndB) + " " + names.b + " und " +
+                                       count(Quantity::NotAAndNotB) + " " + nb + "."};
+    if (s[Quantity::AGivenB]) {
+        const std::string quotient = count(Quantity::AAndB) + "/" + count(Quantity::B);
+        std::string value = ExactAndWrittenText(*s[Quantity::AGivenB], style);
+        // Counts that are already in lowest terms are the fraction itself: it is written once.
+        if (value == quotient || value.starts_with(quotient + " "))
+            value.erase(0, quotient.size());
+        else
+            value = " = " + value;
+        lines.push_back("Insgesamt sind " + count(Quantity::B) + " Personen " + names.b + ", davon " +
+                        count(Quantity::AAndB) + " " + names.a + ": " +
+                        QuantityName(Quantity::AGivenB, names) + " = " + quotient + value + ".");
+    }
+    return lines;
+}
+
 WorkingSteps FourfoldWorking(const FourfoldSolution& solution, const EventNames& names,
-                             const WorkingStyle& style) {
+                             const std::optional<Rational>& population, const WorkingStyle& style) {
     WorkingSteps working;
     if (!solution.complete || solution.contradiction)
         return working;
     AddBayes(working, solution, names, style);
     AddIndependence(working, solution, names, style);
+    if (population) {
+        working.Heading("Natürliche Häufigkeiten:");
+        for (std::string& line : NaturalFrequencyLines(solution, names, *population, style))
+            working.Line(std::move(line));
+    }
     return working;
 }
 

@@ -21,9 +21,12 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace stochalon {
 namespace {
@@ -39,9 +42,9 @@ constexpr std::array<char, 9> kCellKeys{'1', '2', '3', '4', '5', '6', '7', '8', 
 constexpr std::array<char, 4> kConditionalKeys{'R', 'T', 'U', 'V'};
 
 constexpr const char* kDefaultTotal = "1000";
-constexpr const char* kDefaultPopulation = "10000";
 constexpr int kDefaultPlaces = 4;
-constexpr int kFrequencyLines = 3;
+// What the window adds to the working's least height when it opens.
+constexpr int kWorkingRoom = 200;
 // What the verdict tells a screen reader while it is stale.
 const QString kIndependence = QStringLiteral("Stochastische Unabhängigkeit");
 
@@ -208,37 +211,18 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
     verdict->setWordWrap(true);
     resultTable->addWidget(verdict, 9, 0, 1, 4);
 
-    auto* frequencyBox = new QGroupBox(QStringLiteral("Natürliche Häufigkeiten"));
-    auto* frequencyLayout = new QVBoxLayout(frequencyBox);
-    auto* populationRow = new QHBoxLayout;
-    auto* populationLabel = new QLabel(QStringLiteral("Anzahl der &Personen:"));
-    population = NotedField{new QLineEdit(QString::fromUtf8(kDefaultPopulation)), new QLabel, "Personen", ""};
-    population.field->setMaxLength(static_cast<int>(kMaxExactTextLength));
-    population.field->setAccessibleName(QStringLiteral("Personen"));
-    populationLabel->setBuddy(population.field);
-    connect(population.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
-    populationRow->addWidget(populationLabel);
-    populationRow->addWidget(population.field);
-    populationRow->addWidget(population.note);
-    populationRow->addStretch();
-    frequencyLayout->addLayout(populationRow);
-    for (int i = 0; i < kFrequencyLines; ++i) {
-        naturalFrequencies.push_back(NewResultLabel());
-        naturalFrequencies.back()->setWordWrap(true);
-        frequencyLayout->addWidget(naturalFrequencies.back());
-    }
-    frequencyLayout->addStretch();
-
     layout->addWidget(completed, 1, 1);
-    layout->addWidget(frequencyBox, 2, 0);
 
-    // The trees and the buttons.
-    auto* trees = new QVBoxLayout;
+    // The trees side by side and the buttons.
+    auto* trees = new QHBoxLayout;
     forwardTree = new TreeDiagram(QStringLiteral("Baumdiagramm"));
     reversedTree = new TreeDiagram(QStringLiteral("Umgekehrtes Baumdiagramm"));
     trees->addWidget(forwardTree);
     trees->addWidget(reversedTree);
-    layout->addLayout(trees, 2, 1);
+    layout->addLayout(trees, 2, 0, 1, 2);
+    // The completed table keeps a tree's width, so that its values do not move the fields
+    // as they come and go.
+    layout->setColumnMinimumWidth(1, TreeDiagram::kSize.width());
 
     auto* buttons = new QHBoxLayout;
     copyTableButton = new QPushButton(QStringLiteral("Tafel &kopieren"));
@@ -261,10 +245,24 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
                 if (const auto failure = SaveTrees({forwardTree, reversedTree}, chosen))
                     ErrorBox(*failure);
             }));
-    // The working's panel prints the page: the table, the trees and the natural frequencies
-    // as the window shows them, the working below as text.
+    // The working's panel prints the page: the table and the trees as the window shows them,
+    // the working below as text.
     SetContent(layout, QStringLiteral("Vierfeldertafel"));
     workingPanel->Join(*workingSettings_);
+    // The natural frequencies are part of the working: the persons they count are set beside it.
+    auto* populationControl = new QWidget;
+    auto* populationRow = new QHBoxLayout(populationControl);
+    populationRow->setContentsMargins(0, 0, 0, 0);
+    auto* populationLabel = new QLabel(QStringLiteral("Natürliche Häufigkeiten für &Personen:"));
+    population = NotedField{new QLineEdit(QString::number(kDefaultPopulation)), new QLabel, "Personen", ""};
+    population.field->setMaxLength(static_cast<int>(kMaxExactTextLength));
+    population.field->setAccessibleName(QStringLiteral("Personen"));
+    populationLabel->setBuddy(population.field);
+    connect(population.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+    populationRow->addWidget(populationLabel);
+    populationRow->addWidget(population.field);
+    populationRow->addWidget(population.note);
+    workingPanel->AddControl(populationControl);
     Recompute();
 }
 
@@ -400,13 +398,16 @@ void FourfoldPage::ShowSolution(const FourfoldSolution& solution, const EventNam
     reversedTree->Show(TreeOf(ReversedTree(solution), names.b, names.a, decimals, separator));
     if (!solution.complete) {
         ShowNamedResult(verdict, kIndependence, std::nullopt);
-        ShowResultLines(naturalFrequencies, std::nullopt);
         workingPanel->ShowStale();
         return;
     }
     ShowNamedResult(verdict, kIndependence, FromStd(IndependenceVerdict(solution, names)));
-    workingPanel->Show(
-        [solution, names](const WorkingStyle& style) { return FourfoldWorking(solution, names, style); });
+    workingPanel->Show([solution, names, persons = ReadPopulation()](const WorkingStyle& style) {
+        return FourfoldWorking(solution, names, persons, style);
+    });
+}
+
+std::optional<Rational> FourfoldPage::ReadPopulation() {
 
     std::optional<std::string> problem;
     auto persons = ReadExactText(population.field->text().toStdString(), "Personen", problem);
@@ -415,14 +416,7 @@ void FourfoldPage::ShowSolution(const FourfoldSolution& solution, const EventNam
         persons.reset();
     }
     ShowNote(population, problem);
-    if (!persons) {
-        ShowResultLines(naturalFrequencies, std::nullopt);
-        return;
-    }
-    std::vector<QString> lines;
-    for (const std::string& line : NaturalFrequencyLines(solution, names, *persons, decimals, separator))
-        lines.push_back(FromStd(line));
-    ShowResultLines(naturalFrequencies, lines);
+    return persons;
 }
 
 void FourfoldPage::ShowStale() {
@@ -435,7 +429,6 @@ void FourfoldPage::ShowStale() {
     forwardTree->Show(TreeOf({}, names_.a, names_.b, 0, '.'));
     reversedTree->Show(TreeOf({}, names_.b, names_.a, 0, '.'));
     ShowNamedResult(verdict, kIndependence, std::nullopt);
-    ShowResultLines(naturalFrequencies, std::nullopt);
     workingPanel->ShowStale();
 }
 
@@ -501,6 +494,10 @@ FourfoldWindow::FourfoldWindow(QWidget* parent) : QDialog(parent) {
     page = new FourfoldPage;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
+    // Room for the working to be read without scrolling, where the screen has it.
+    const QSize least = sizeHint();
+    const int screenHeight = screen()->availableGeometry().height() * 9 / 10;
+    resize(least.width(), std::max(least.height(), std::min(least.height() + kWorkingRoom, screenHeight)));
     FollowProgramZoom(this);
 }
 

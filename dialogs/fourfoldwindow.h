@@ -6,8 +6,8 @@
 // The window "Vierfeldertafel und Baumdiagramm": two events, any givens among the four-field
 // table and the conditional probabilities, typed as probabilities or absolute frequencies,
 // and everything they determine (core/fourfoldtable): the completed table, the tree and the
-// reversed tree, whether A and B are independent and the natural frequencies; below them
-// the working (Bayes' formula filled in, the independence check with its equation,
+// reversed tree, and whether A and B are independent; below them the working (Bayes'
+// formula filled in, the independence check with its equation and the natural frequencies,
 // core/fourfoldworking) in the working panel, which also prints the page. It is not modal,
 // so that it stays open beside the other windows; Esc closes it.
 
@@ -21,7 +21,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -54,13 +53,12 @@ class FourfoldPage : public ComputingPage {
     std::array<NotedField, 9> cells;
     // P(B|A), P(B|Ā), P(A|B), P(A|B̄).
     std::array<NotedField, 4> conditionals;
-    NotedField population;
+    NotedField population; // the persons of the natural frequencies, beside the working
 
     // The values by Quantity.
     std::array<QLabel*, kQuantityCount> results;
     QLabel* summary; // what is missing, or the contradiction
     QLabel* verdict; // "A und B sind stochastisch unabhängig."
-    std::vector<QLabel*> naturalFrequencies;
     TreeDiagram* forwardTree;
     TreeDiagram* reversedTree;
     QPushButton* copyTableButton;
@@ -73,6 +71,8 @@ class FourfoldPage : public ComputingPage {
     void ShowSolution(const FourfoldSolution& solution, const EventNames& names,
                       const std::optional<Rational>& total);
     void ShowStale();
+    // The persons the natural frequencies count, or none while the field is not usable.
+    std::optional<Rational> ReadPopulation();
 
     std::array<QLabel*, 9> cellLabels_;
     std::array<QLabel*, 4> conditionalLabels_;

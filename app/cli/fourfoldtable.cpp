@@ -131,10 +131,10 @@ int PrintFourfoldTable(const Invocation& call) {
     }
     lines.push_back(IndependenceVerdict(solution, names));
     PrintLines(call, lines);
-    // The window's working, rounded to the decimals of the values.
+    // The window's working at its first count of persons, rounded to the decimals of the values.
     PrintWorkingIfAsked(call, args, [&](WorkingStyle style) {
         style.decimals = places;
-        return FourfoldWorking(solution, names, style);
+        return FourfoldWorking(solution, names, Rational(kDefaultPopulation), style);
     });
     return kExitOk;
 }

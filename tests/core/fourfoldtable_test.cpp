@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 // The four-field table: completing it from any givens, naming what is missing and what
-// contradicts, and the natural frequencies.
+// contradicts, and the trees.
 
 #include "core/fourfoldtable.h"
 
@@ -149,23 +149,6 @@ TEST(FourfoldTable, NamesTheContradictionAtTheGivenThatMakesIt) {
         EXPECT_EQ(s.contradiction->message, c.message);
         EXPECT_FALSE(s[Quantity::A]) << c.message;
     }
-}
-
-TEST(FourfoldTable, NaturalFrequenciesAreWholeWhereTheyComeOutWhole) {
-    const EventNames medical{"krank", "positiv"};
-    const FourfoldSolution s = SolveFourfold({{Quantity::A, Rational(1, 100)},
-                                              {Quantity::BGivenA, Rational(95, 100)},
-                                              {Quantity::BGivenNotA, Rational(1, 10)}},
-                                             medical, ',');
-    EXPECT_EQ(
-        NaturalFrequencyLines(s, medical, Rational(10000), 4, ','),
-        (std::vector<std::string>{
-            "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv.",
-            "Von den 9900 Personen, die nicht krank sind, sind 990 positiv und 8910 nicht positiv.",
-            "Insgesamt sind 1085 Personen positiv, davon 95 krank: P(krank|positiv) = 95/1085 = 19/217 ≈ "
-            "0,0876."}));
-    EXPECT_EQ(NaturalFrequencyLines(s, medical, Rational(1000), 4, ',').front(),
-              "Von 1000 Personen sind 10 krank; von diesen sind 9,5 positiv und 0,5 nicht positiv.");
 }
 
 TEST(FourfoldTable, ComplementsAreBarredOrSaidInWords) {

@@ -2,13 +2,15 @@
 // Copyright (C) 2026 The Stochalon authors
 
 // The working of the four-field table: Bayes' formula with the exact numbers filled in and
-// the answer rounded as the style says, and the independence check compared exactly.
+// the answer rounded as the style says, the independence check compared exactly, and the
+// natural frequencies.
 
 #include "core/fourfoldworking.h"
 #include "core/workingtext.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct WorkingCase {
     const char* what;
     std::vector<Given> givens;
     EventNames names;
+    std::optional<Rational> population;
     WorkingStyle style;
     const char* working;
 };
@@ -31,6 +34,7 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
         {"decimals, rounded",
          medical,
          {"krank", "positiv"},
+         Rational(kDefaultPopulation),
          {},
          "Satz von Bayes:\n"
          "P(krank|positiv) = P(krank) · P(positiv|krank) / (P(krank) · P(positiv|krank) + P(nicht krank) · "
@@ -42,10 +46,17 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
          "Stochastische Unabhängigkeit:\n"
          "P(krank) · P(positiv) = 0,01 · 0,1085 = 0,001085 ≈ 0,0011\n"
          "P(krank ∩ positiv) = 0,0095 ≠ P(krank) · P(positiv)\n"
-         "krank und positiv sind nicht stochastisch unabhängig.\n"},
+         "krank und positiv sind nicht stochastisch unabhängig.\n"
+         "\n"
+         "Natürliche Häufigkeiten:\n"
+         "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv.\n"
+         "Von den 9900 Personen, die nicht krank sind, sind 990 positiv und 8910 nicht positiv.\n"
+         "Insgesamt sind 1085 Personen positiv, davon 95 krank: P(krank|positiv) = 95/1085 = 19/217 ≈ "
+         "0,0876.\n"},
         {"decimals, every digit",
          medical,
          {},
+         std::nullopt,
          {4, '.', true},
          "Satz von Bayes:\n"
          "P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))\n"
@@ -63,6 +74,7 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
           {Quantity::BGivenA, Rational(1, 2)},
           {Quantity::BGivenNotA, Rational(1, 4)}},
          {},
+         std::nullopt,
          {2, ',', false},
          "Satz von Bayes:\n"
          "P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))\n"
@@ -77,6 +89,7 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
         {"fractions, independent",
          {{Quantity::A, Rational(1, 2)}, {Quantity::B, Rational(1, 3)}, {Quantity::AAndB, Rational(1, 6)}},
          {"gerade", "groß"},
+         std::nullopt,
          {},
          "Satz von Bayes:\n"
          "P(gerade|groß) = P(gerade) · P(groß|gerade) / (P(gerade) · P(groß|gerade) + P(nicht gerade) · "
@@ -95,6 +108,7 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
           {Quantity::B, Rational(1, 5)},
           {Quantity::AAndB, Rational(1001, 10000)}},
          {},
+         std::nullopt,
          {2, ',', false},
          "Satz von Bayes:\n"
          "P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))\n"
@@ -110,6 +124,7 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
         {"A impossible",
          {{Quantity::A, Rational(0)}, {Quantity::AAndB, Rational(0)}, {Quantity::B, Rational(1, 2)}},
          {},
+         std::nullopt,
          {},
          "Bedingte Wahrscheinlichkeit:\n"
          "P(A|B) = P(A ∩ B) / P(B)\n"
@@ -123,6 +138,7 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
         {"B impossible",
          {{Quantity::B, Rational(0)}, {Quantity::AAndB, Rational(0)}, {Quantity::A, Rational(1, 2)}},
          {},
+         std::nullopt,
          {},
          "Bedingte Wahrscheinlichkeit:\n"
          "P(A|B) ist nicht definiert, denn P(B) = 0.\n"
@@ -136,8 +152,32 @@ TEST(FourfoldWorking, FillsInBayesFormulaAndChecksIndependenceExactly) {
         SCOPED_TRACE(c.what);
         const FourfoldSolution solution = SolveFourfold(c.givens, c.names, c.style.separator);
         ASSERT_TRUE(solution.complete);
-        EXPECT_EQ(WorkingPlainText(FourfoldWorking(solution, c.names, c.style)), c.working);
+        EXPECT_EQ(WorkingPlainText(FourfoldWorking(solution, c.names, c.population, c.style)), c.working);
     }
+}
+
+TEST(FourfoldWorking, NaturalFrequenciesAreWholeWhereTheyComeOutWhole) {
+    const EventNames medical{"krank", "positiv"};
+    const FourfoldSolution s = SolveFourfold({{Quantity::A, Rational(1, 100)},
+                                              {Quantity::BGivenA, Rational(95, 100)},
+                                              {Quantity::BGivenNotA, Rational(1, 10)}},
+                                             medical, ',');
+    EXPECT_EQ(
+        NaturalFrequencyLines(s, medical, Rational(10000), {}),
+        (std::vector<std::string>{
+            "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv.",
+            "Von den 9900 Personen, die nicht krank sind, sind 990 positiv und 8910 nicht positiv.",
+            "Insgesamt sind 1085 Personen positiv, davon 95 krank: P(krank|positiv) = 95/1085 = 19/217 ≈ "
+            "0,0876."}));
+    // Counts in lowest terms are not written twice as the fraction.
+    const FourfoldSolution test = SolveFourfold({{Quantity::A, Rational(1, 100)},
+                                                 {Quantity::BGivenA, Rational(98, 100)},
+                                                 {Quantity::BGivenNotA, Rational(5, 100)}},
+                                                medical, ',');
+    EXPECT_EQ(NaturalFrequencyLines(test, medical, Rational(10000), {}).back(),
+              "Insgesamt sind 593 Personen positiv, davon 98 krank: P(krank|positiv) = 98/593 ≈ 0,1653.");
+    EXPECT_EQ(NaturalFrequencyLines(s, medical, Rational(1000), {}).front(),
+              "Von 1000 Personen sind 10 krank; von diesen sind 9,5 positiv und 0,5 nicht positiv.");
 }
 
 TEST(FourfoldWorking, IsEmptyUntilTheTableIsComplete) {
@@ -145,7 +185,7 @@ TEST(FourfoldWorking, IsEmptyUntilTheTableIsComplete) {
     const FourfoldSolution open =
         SolveFourfold({{Quantity::A, Rational(1, 100)}, {Quantity::BGivenA, Rational(95, 100)}}, names, ',');
     ASSERT_FALSE(open.complete);
-    EXPECT_TRUE(FourfoldWorking(open, names, {}).steps.empty());
+    EXPECT_TRUE(FourfoldWorking(open, names, Rational(kDefaultPopulation), {}).steps.empty());
 }
 
 } // namespace

@@ -85,8 +85,8 @@ TEST_F(FourfoldWindowTest, CompletesTheMedicalTestExactlyWithTreesAndWorking) {
         << Shown(page).toStdString();
     EXPECT_TRUE(Shown(page).contains("= 19/217 ≈ " + Local("0.0876")));
     EXPECT_EQ(page.verdict->text(), "krank und positiv sind nicht stochastisch unabhängig.");
-    EXPECT_EQ(page.naturalFrequencies[0]->text(),
-              "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv.");
+    EXPECT_TRUE(Shown(page).contains(
+        "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv."));
     EXPECT_TRUE(page.forwardTree->accessibleDescription().contains("nicht positiv nach krank: " +
                                                                    Local("0.05 (1/20)")));
     EXPECT_TRUE(page.reversedTree->accessibleDescription().contains("Pfad positiv ∩ krank: " +
@@ -129,6 +129,16 @@ TEST_F(FourfoldWindowTest, TheWorkingFollowsTheGivensAndGoesStaleWithThem) {
     Type(page.cells[5].field, "0.5");
     expectStale("a contradiction");
     Type(page.cells[5].field, "");
+
+    // The persons of the natural frequencies are set beside the working; without a usable
+    // count the working goes on without them.
+    Type(page.population.field, "1000");
+    EXPECT_TRUE(Shown(page).contains(Local("Von 1000 Personen sind 10 krank; von diesen sind 9.5 positiv")))
+        << Shown(page).toStdString();
+    Type(page.population.field, "0");
+    EXPECT_EQ(page.population.note->text(), "Personen muss größer als 0 sein");
+    EXPECT_FALSE(Shown(page).contains("Personen sind"));
+    EXPECT_TRUE(Shown(page).contains("Satz von Bayes:"));
 
     // An independent table says so in the verdict and in its equation.
     Type(page.conditionals[1].field, "0.95");
