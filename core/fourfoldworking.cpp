@@ -14,47 +14,51 @@ std::string QuotientOperand(const std::string& text) {
     return text.find('/') == std::string::npos ? text : "(" + text + ")";
 }
 
-void AddBayes(WorkingSteps& working, const FourfoldSolution& s, const EventNames& names,
-              const WorkingStyle& style) {
-    const auto name = [&names](Quantity q) { return QuantityName(q, names); };
-    const auto exact = [&s, &style](Quantity q) { return ExactText(*s[q], style.separator); };
-    const std::string aGivenB = name(Quantity::AGivenB);
-    if (!s[Quantity::AGivenB]) {
+// The names and exact values of one solution, as the working writes them.
+struct Terms {
+    const FourfoldSolution& s;
+    const EventNames& names;
+    const WorkingStyle& style;
+
+    std::string Name(Quantity q) const { return QuantityName(q, names); }
+    std::string Exact(Quantity q) const { return ExactText(*s[q], style.separator); }
+};
+
+void AddBayes(WorkingSteps& working, const Terms& t) {
+    const std::string aGivenB = t.Name(Quantity::AGivenB);
+    if (!t.s[Quantity::AGivenB]) {
         working.Heading("Bedingte Wahrscheinlichkeit:");
-        working.Line(aGivenB + " ist nicht definiert, denn " + name(Quantity::B) + " = 0.");
+        working.Line(aGivenB + " ist nicht definiert, denn " + t.Name(Quantity::B) + " = 0.");
         return;
     }
     // Bayes' formula needs both branches of the tree; where A or Ā is impossible, the
     // definition of the conditional probability says the same.
-    if (s[Quantity::BGivenA] && s[Quantity::BGivenNotA]) {
+    if (t.s[Quantity::BGivenA] && t.s[Quantity::BGivenNotA]) {
         working.Heading("Satz von Bayes:");
-        const std::string a = name(Quantity::A), ba = name(Quantity::BGivenA);
+        const std::string a = t.Name(Quantity::A), ba = t.Name(Quantity::BGivenA);
         working.Line(aGivenB + " = " + a + " · " + ba + " / (" + a + " · " + ba + " + " +
-                     name(Quantity::NotA) + " · " + name(Quantity::BGivenNotA) + ")");
-        const std::string ea = exact(Quantity::A), eba = exact(Quantity::BGivenA);
-        working.Line("= " + ea + " · " + eba + " / (" + ea + " · " + eba + " + " + exact(Quantity::NotA) +
-                     " · " + exact(Quantity::BGivenNotA) + ")");
+                     t.Name(Quantity::NotA) + " · " + t.Name(Quantity::BGivenNotA) + ")");
+        const std::string ea = t.Exact(Quantity::A), eba = t.Exact(Quantity::BGivenA);
+        working.Line("= " + ea + " · " + eba + " / (" + ea + " · " + eba + " + " + t.Exact(Quantity::NotA) +
+                     " · " + t.Exact(Quantity::BGivenNotA) + ")");
     } else {
         working.Heading("Bedingte Wahrscheinlichkeit:");
-        working.Line(aGivenB + " = " + name(Quantity::AAndB) + " / " + name(Quantity::B));
+        working.Line(aGivenB + " = " + t.Name(Quantity::AAndB) + " / " + t.Name(Quantity::B));
     }
-    working.Line("= " + QuotientOperand(exact(Quantity::AAndB)) + " / " +
-                 QuotientOperand(exact(Quantity::B)));
-    working.Line("= " + ExactAndWrittenText(*s[Quantity::AGivenB], style));
+    working.Line("= " + QuotientOperand(t.Exact(Quantity::AAndB)) + " / " +
+                 QuotientOperand(t.Exact(Quantity::B)));
+    working.Line("= " + ExactAndWrittenText(*t.s[Quantity::AGivenB], t.style));
 }
 
-void AddIndependence(WorkingSteps& working, const FourfoldSolution& s, const EventNames& names,
-                     const WorkingStyle& style) {
-    const auto name = [&names](Quantity q) { return QuantityName(q, names); };
-    const auto exact = [&s, &style](Quantity q) { return ExactText(*s[q], style.separator); };
-    const std::string product = name(Quantity::A) + " · " + name(Quantity::B);
+void AddIndependence(WorkingSteps& working, const Terms& t) {
+    const std::string product = t.Name(Quantity::A) + " · " + t.Name(Quantity::B);
     working.Heading("Stochastische Unabhängigkeit:");
-    working.Line(product + " = " + exact(Quantity::A) + " · " + exact(Quantity::B) + " = " +
-                 ExactAndWrittenText(*s[Quantity::A] * *s[Quantity::B], style));
+    working.Line(product + " = " + t.Exact(Quantity::A) + " · " + t.Exact(Quantity::B) + " = " +
+                 ExactAndWrittenText(*t.s[Quantity::A] * *t.s[Quantity::B], t.style));
     // Compared exactly: two values that round alike are still told apart.
-    working.Line(name(Quantity::AAndB) + " = " + exact(Quantity::AAndB) + (Independent(s) ? " = " : " ≠ ") +
-                 product);
-    working.Line(IndependenceVerdict(s, names));
+    working.Line(t.Name(Quantity::AAndB) + " = " + t.Exact(Quantity::AAndB) +
+                 (Independent(t.s) ? " = " : " ≠ ") + product);
+    working.Line(IndependenceVerdict(t.s, t.names));
 }
 
 // A count: whole where it comes out whole, otherwise with one decimal.
@@ -105,8 +109,9 @@ WorkingSteps FourfoldWorking(const FourfoldSolution& solution, const EventNames&
     WorkingSteps working;
     if (!solution.complete || solution.contradiction)
         return working;
-    AddBayes(working, solution, names, style);
-    AddIndependence(working, solution, names, style);
+    const Terms terms{solution, names, style};
+    AddBayes(working, terms);
+    AddIndependence(working, terms);
     if (population) {
         working.Heading("Natürliche Häufigkeiten:");
         for (std::string& line : NaturalFrequencyLines(solution, names, *population, style))
