@@ -3,8 +3,6 @@
 
 #include "core/fourfoldtable.h"
 
-#include "core/working.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -161,14 +159,6 @@ bool IsFirstLetterOnly(const std::string& name) {
     const auto lead = static_cast<unsigned char>(name[0]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     return name.size() == length;
-}
-
-// "19/217 ≈ 0,0876", or the decimal alone where it is exact with `places` decimals.
-std::string ApproximationText(const Rational& value, int places, char separator) {
-    const std::string rounded = RoundedText(value, places, separator);
-    if (rounded == ExactText(value, separator))
-        return rounded;
-    return value.FractionText() + " ≈ " + rounded;
 }
 
 // "X", "X und Y", "X, Y und Z".
@@ -377,72 +367,13 @@ TreeValues ReversedTree(const FourfoldSolution& solution) {
                 {Quantity::AAndB, Quantity::NotAAndB, Quantity::AAndNotB, Quantity::NotAAndNotB});
 }
 
-Working ComputeWorking(const FourfoldSolution& s, const EventNames& names, int places, char separator) {
-    Working working;
-    if (!s.complete || s.contradiction)
-        return working;
-    const auto name = [&names](Quantity q) { return QuantityName(q, names); };
-    const auto exact = [&s, separator](Quantity q) { return ExactText(*s[q], separator); };
-    const std::string aGivenB = name(Quantity::AGivenB);
-    if (!s[Quantity::AGivenB]) {
-        working.bayes.push_back(aGivenB + " ist nicht definiert, denn " + name(Quantity::B) + " = 0.");
-    } else {
-        if (s[Quantity::BGivenA] && s[Quantity::BGivenNotA]) {
-            const std::string a = name(Quantity::A), ba = name(Quantity::BGivenA);
-            working.bayes.push_back(aGivenB + " = " + a + " · " + ba + " / (" + a + " · " + ba + " + " +
-                                    name(Quantity::NotA) + " · " + name(Quantity::BGivenNotA) + ")");
-            const std::string ea = exact(Quantity::A), eba = exact(Quantity::BGivenA);
-            working.bayes.push_back("= " + ea + " · " + eba + " / (" + ea + " · " + eba + " + " +
-                                    exact(Quantity::NotA) + " · " + exact(Quantity::BGivenNotA) + ")");
-        } else {
-            working.bayes.push_back(aGivenB + " = " + name(Quantity::AAndB) + " / " + name(Quantity::B));
-        }
-        working.bayes.push_back("= " + exact(Quantity::AAndB) + " / " + exact(Quantity::B));
-        working.bayes.push_back("= " + ApproximationText(*s[Quantity::AGivenB], places, separator));
-    }
-    const Rational product = *s[Quantity::A] * *s[Quantity::B];
-    working.independent = product == *s[Quantity::AAndB];
-    const std::string events = names.a + " und " + names.b;
-    const std::string productEquation = name(Quantity::A) + " · " + name(Quantity::B) + " = " +
-                                        exact(Quantity::A) + " · " + exact(Quantity::B) + " = " +
-                                        ExactText(product, separator);
-    working.independence =
-        working.independent
-            ? events + " sind stochastisch unabhängig: " + name(Quantity::AAndB) + " = " + productEquation
-            : events + " sind nicht stochastisch unabhängig: " + name(Quantity::AAndB) + " = " +
-                  exact(Quantity::AAndB) + " ≠ " + productEquation;
-    return working;
+bool Independent(const FourfoldSolution& s) {
+    return *s[Quantity::AAndB] == *s[Quantity::A] * *s[Quantity::B];
 }
 
-namespace {
-
-// A count: whole where it comes out whole, otherwise with one decimal.
-std::string CountText(const Rational& count, char separator) {
-    return count.DecimalText(count.IsWhole() ? 0 : 1, separator);
-}
-
-} // namespace
-
-std::vector<std::string> NaturalFrequencyLines(const FourfoldSolution& s, const EventNames& names,
-                                               const Rational& population, int places, char separator) {
-    if (!s.complete || s.contradiction)
-        return {};
-    const auto count = [&](Quantity q) { return CountText(population * *s[q], separator); };
-    const std::string na = ComplementName(names.a), nb = ComplementName(names.b);
-    std::vector<std::string> lines{"Von " + CountText(population, separator) + " Personen sind " +
-                                       count(Quantity::A) + " " + names.a + "; von diesen sind " +
-                                       count(Quantity::AAndB) + " " + names.b + " und " +
-                                       count(Quantity::AAndNotB) + " " + nb + ".",
-                                   "Von den " + count(Quantity::NotA) + " Personen, die " + na +
-                                       " sind, sind " + count(Quantity::NotAAndB) + " " + names.b + " und " +
-                                       count(Quantity::NotAAndNotB) + " " + nb + "."};
-    if (s[Quantity::AGivenB])
-        lines.push_back("Insgesamt sind " + count(Quantity::B) + " Personen " + names.b + ", davon " +
-                        count(Quantity::AAndB) + " " + names.a + ": " +
-                        QuantityName(Quantity::AGivenB, names) + " = " + count(Quantity::AAndB) + "/" +
-                        count(Quantity::B) + " = " +
-                        ApproximationText(*s[Quantity::AGivenB], places, separator) + ".");
-    return lines;
+std::string IndependenceVerdict(const FourfoldSolution& s, const EventNames& names) {
+    return names.a + " und " + names.b + (Independent(s) ? " sind" : " sind nicht") +
+           " stochastisch unabhängig.";
 }
 
 } // namespace stochalon

@@ -110,18 +110,10 @@ TreeValues ForwardTree(const FourfoldSolution& solution);
 // B and B̄ first, then A and Ā.
 TreeValues ReversedTree(const FourfoldSolution& solution);
 
-// The working, filled in with the numbers of a complete solution.
-struct Working {
-    std::vector<std::string> bayes; // P(A|B) by Bayes' formula, line by line
-    std::string independence;       // the exact verdict with its equation
-    bool independent = false;
-};
-Working ComputeWorking(const FourfoldSolution& solution, const EventNames& names, int places,
-                       char decimalSeparator);
-
-// The natural frequencies of a complete solution for `population` persons: "Von 10000 Personen
-// sind 100 krank; …", counts whole where they come out whole, otherwise with one decimal.
-std::vector<std::string> NaturalFrequencyLines(const FourfoldSolution& solution, const EventNames& names,
-                                               const Rational& population, int places, char decimalSeparator);
+// Whether A and B of a complete solution are stochastically independent: P(A ∩ B) equals
+// P(A) · P(B) exactly.
+bool Independent(const FourfoldSolution& solution);
+// "A und B sind stochastisch unabhängig." or "A und B sind nicht stochastisch unabhängig."
+std::string IndependenceVerdict(const FourfoldSolution& solution, const EventNames& names);
 
 } // namespace stochalon

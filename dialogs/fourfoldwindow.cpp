@@ -4,7 +4,7 @@
 #include "dialogs/fourfoldwindow.h"
 
 #include "core/exacttext.h"
-#include "dialogs/chartlook.h"
+#include "core/fourfoldworking.h"
 #include "dialogs/windowzoom.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
@@ -19,14 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace stochalon {
 namespace {
@@ -42,10 +42,11 @@ constexpr std::array<char, 9> kCellKeys{'1', '2', '3', '4', '5', '6', '7', '8', 
 constexpr std::array<char, 4> kConditionalKeys{'R', 'T', 'U', 'V'};
 
 constexpr const char* kDefaultTotal = "1000";
-constexpr const char* kDefaultPopulation = "10000";
 constexpr int kDefaultPlaces = 4;
-constexpr int kWorkingLines = 4;
-constexpr int kFrequencyLines = 3;
+// What the window adds to the working's least height when it opens.
+constexpr int kWorkingRoom = 200;
+// What the verdict tells a screen reader while it is stale.
+const QString kIndependence = QStringLiteral("Stochastische Unabhängigkeit");
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -131,7 +132,7 @@ TreeContent TreeOf(const TreeValues& values, const std::string& first, const std
 } // namespace
 
 FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QGridLayout;
 
     // The events and how the numbers are given.
     auto* setup = new QHBoxLayout;
@@ -159,7 +160,12 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
     places->setValue(kDefaultPlaces);
     places->setAccessibleName(QStringLiteral("Nachkommastellen"));
     placesLabel->setBuddy(places);
-    connect(places, &QSpinBox::valueChanged, this, Guarded([this] { Recompute(); }));
+    workingSettings_ = new WorkingSettings(this);
+    workingSettings_->SetDecimals(kDefaultPlaces);
+    connect(places, &QSpinBox::valueChanged, this, Guarded([this] {
+                workingSettings_->SetDecimals(places->value());
+                Recompute();
+            }));
     setup->addWidget(placesLabel);
     setup->addWidget(places);
     setup->addStretch();
@@ -201,52 +207,28 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
     summary = new QLabel;
     summary->setWordWrap(true);
     resultTable->addWidget(summary, 8, 0, 1, 4);
-
-    auto* working = new QGroupBox(QStringLiteral("Rechnung"));
-    auto* workingLayout = new QVBoxLayout(working);
-    for (int i = 0; i < kWorkingLines; ++i) {
-        bayes.push_back(NewResultLabel());
-        workingLayout->addWidget(bayes.back());
-    }
-    independence = NewResultLabel();
-    independence->setWordWrap(true);
-    workingLayout->addWidget(independence);
-    auto* populationRow = new QHBoxLayout;
-    auto* populationLabel = new QLabel(QStringLiteral("Natürliche Häufigkeiten für &Personen:"));
-    population = NotedField{new QLineEdit(QString::fromUtf8(kDefaultPopulation)), new QLabel, "Personen", ""};
-    population.field->setMaxLength(static_cast<int>(kMaxExactTextLength));
-    population.field->setAccessibleName(QStringLiteral("Personen"));
-    populationLabel->setBuddy(population.field);
-    connect(population.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
-    populationRow->addWidget(populationLabel);
-    populationRow->addWidget(population.field);
-    populationRow->addWidget(population.note);
-    populationRow->addStretch();
-    workingLayout->addLayout(populationRow);
-    for (int i = 0; i < kFrequencyLines; ++i) {
-        naturalFrequencies.push_back(NewResultLabel());
-        naturalFrequencies.back()->setWordWrap(true);
-        workingLayout->addWidget(naturalFrequencies.back());
-    }
-    workingLayout->addStretch();
+    verdict = NewResultLabel();
+    verdict->setWordWrap(true);
+    resultTable->addWidget(verdict, 9, 0, 1, 4);
 
     layout->addWidget(completed, 1, 1);
-    layout->addWidget(working, 2, 0);
 
-    // The trees and the buttons.
-    auto* trees = new QVBoxLayout;
+    // The trees side by side and the buttons.
+    auto* trees = new QHBoxLayout;
     forwardTree = new TreeDiagram(QStringLiteral("Baumdiagramm"));
     reversedTree = new TreeDiagram(QStringLiteral("Umgekehrtes Baumdiagramm"));
     trees->addWidget(forwardTree);
     trees->addWidget(reversedTree);
-    layout->addLayout(trees, 2, 1);
+    layout->addLayout(trees, 2, 0, 1, 2);
+    // The completed table keeps a tree's width, so that its values do not move the fields
+    // as they come and go.
+    layout->setColumnMinimumWidth(1, TreeDiagram::kSize.width());
 
     auto* buttons = new QHBoxLayout;
     copyTableButton = new QPushButton(QStringLiteral("Tafel &kopieren"));
     saveTreesButton = new QPushButton(QStringLiteral("Bäume &speichern …"));
     copyTreesButton = new QPushButton(QStringLiteral("Bäume k&opieren"));
-    printButton = new QPushButton(QStringLiteral("&Drucken …"));
-    for (QPushButton* button : {copyTableButton, saveTreesButton, copyTreesButton, printButton}) {
+    for (QPushButton* button : {copyTableButton, saveTreesButton, copyTreesButton}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
@@ -263,12 +245,24 @@ FourfoldPage::FourfoldPage(QWidget* parent) : ComputingPage(parent) {
                 if (const auto failure = SaveTrees({forwardTree, reversedTree}, chosen))
                     ErrorBox(*failure);
             }));
-    connect(printButton, &QPushButton::clicked, this, Guarded([this] {
-                QPrinter printer;
-                QPrintDialog dialog(&printer, this);
-                if (dialog.exec() == QDialog::Accepted)
-                    Print(printer);
-            }));
+    // The working's panel prints the page: the table and the trees as the window shows them,
+    // the working below as text.
+    SetContent(layout, QStringLiteral("Vierfeldertafel"));
+    workingPanel->Join(*workingSettings_);
+    // The natural frequencies are part of the working: the persons they count are set beside it.
+    auto* populationControl = new QWidget;
+    auto* populationRow = new QHBoxLayout(populationControl);
+    populationRow->setContentsMargins(0, 0, 0, 0);
+    auto* populationLabel = new QLabel(QStringLiteral("Natürliche Häufigkeiten für &Personen:"));
+    population = NotedField{new QLineEdit(QString::number(kDefaultPopulation)), new QLabel, "Personen", ""};
+    population.field->setMaxLength(static_cast<int>(kMaxExactTextLength));
+    population.field->setAccessibleName(QStringLiteral("Personen"));
+    populationLabel->setBuddy(population.field);
+    connect(population.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
+    populationRow->addWidget(populationLabel);
+    populationRow->addWidget(population.field);
+    populationRow->addWidget(population.note);
+    workingPanel->AddControl(populationControl);
     Recompute();
 }
 
@@ -403,18 +397,17 @@ void FourfoldPage::ShowSolution(const FourfoldSolution& solution, const EventNam
     forwardTree->Show(TreeOf(ForwardTree(solution), names.a, names.b, decimals, separator));
     reversedTree->Show(TreeOf(ReversedTree(solution), names.b, names.a, decimals, separator));
     if (!solution.complete) {
-        ShowResultLines(bayes, std::nullopt);
-        ShowResult(independence, std::nullopt);
-        ShowResultLines(naturalFrequencies, std::nullopt);
+        ShowNamedResult(verdict, kIndependence, std::nullopt);
+        workingPanel->ShowStale();
         return;
     }
-    const Working working = ComputeWorking(solution, names, decimals, separator);
-    std::vector<QString> lines;
-    for (const std::string& line : working.bayes)
-        lines.push_back(FromStd(line));
-    ShowResultLines(bayes, lines);
-    ShowResult(independence, FromStd(working.independence));
-    independence->setAccessibleName(FromStd(working.independence));
+    ShowNamedResult(verdict, kIndependence, FromStd(IndependenceVerdict(solution, names)));
+    workingPanel->Show([solution, names, persons = ReadPopulation()](const WorkingStyle& style) {
+        return FourfoldWorking(solution, names, persons, style);
+    });
+}
+
+std::optional<Rational> FourfoldPage::ReadPopulation() {
 
     std::optional<std::string> problem;
     auto persons = ReadExactText(population.field->text().toStdString(), "Personen", problem);
@@ -423,14 +416,7 @@ void FourfoldPage::ShowSolution(const FourfoldSolution& solution, const EventNam
         persons.reset();
     }
     ShowNote(population, problem);
-    if (!persons) {
-        ShowResultLines(naturalFrequencies, std::nullopt);
-        return;
-    }
-    lines.clear();
-    for (const std::string& line : NaturalFrequencyLines(solution, names, *persons, decimals, separator))
-        lines.push_back(FromStd(line));
-    ShowResultLines(naturalFrequencies, lines);
+    return persons;
 }
 
 void FourfoldPage::ShowStale() {
@@ -442,9 +428,8 @@ void FourfoldPage::ShowStale() {
     }
     forwardTree->Show(TreeOf({}, names_.a, names_.b, 0, '.'));
     reversedTree->Show(TreeOf({}, names_.b, names_.a, 0, '.'));
-    ShowResultLines(bayes, std::nullopt);
-    ShowResult(independence, std::nullopt);
-    ShowResultLines(naturalFrequencies, std::nullopt);
+    ShowNamedResult(verdict, kIndependence, std::nullopt);
+    workingPanel->ShowStale();
 }
 
 namespace {
@@ -503,57 +488,16 @@ void FourfoldPage::CopyTable() const {
     QApplication::clipboard()->setMimeData(data);
 }
 
-void FourfoldPage::Print(QPrinter& printer) {
-    // The page is drawn as text and lines, not as a picture of the window, so that it prints
-    // sharp and its text can be found in a PDF.
-    constexpr qreal kWidth = 2 * TreeDiagram::kSize.width() + 20, kLine = 18, kColumn = 190;
-    QPainter painter(&printer);
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-    const qreal scale = area.width() / kWidth;
-    painter.scale(scale, scale);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    qreal y = kLine;
-    const auto line = [&painter, &y](const QString& text, qreal x = 0) {
-        painter.drawText(QPointF(x, y), text);
-    };
-    QFont bold = font;
-    bold.setBold(true);
-    painter.setFont(bold);
-    line(QStringLiteral("Vollständige Vierfeldertafel"));
-    painter.setFont(font);
-    y += kLine * 1.5;
-    const QString total = total_ ? FromStd(ExactText(*total_, DecimalSeparator())) : QStringLiteral("1");
-    for (const auto& row : TableRows(names_, resultTexts_, total)) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            line(row[i], i == 0 ? 0 : 100 + static_cast<qreal>(i - 1) * kColumn);
-        y += kLine;
-    }
-    y += kLine / 2;
-    for (std::size_t i = 8; i < kQuantityCount; ++i) {
-        line(FromStd(QuantityName(kAllQuantities[i], names_)) + QStringLiteral(" = ") + resultTexts_[i]);
-        y += kLine;
-    }
-    y += kLine / 2;
-    for (const std::vector<QLabel*>& labels : {bayes, std::vector<QLabel*>{independence}, naturalFrequencies})
-        for (const QLabel* label : labels) {
-            line(label->text());
-            y += kLine;
-        }
-    painter.translate(0, y);
-    for (const TreeDiagram* tree : {forwardTree, reversedTree}) {
-        tree->Paint(painter, PaperPalette().color(QPalette::Text));
-        painter.translate(TreeDiagram::kSize.width() + 20, 0);
-    }
-}
-
 FourfoldWindow::FourfoldWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Vierfeldertafel und Baumdiagramm"));
     setModal(false);
     page = new FourfoldPage;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
+    // Room for the working to be read without scrolling, where the screen has it.
+    const QSize least = sizeHint();
+    const int screenHeight = screen()->availableGeometry().height() * 9 / 10;
+    resize(least.width(), std::max(least.height(), std::min(least.height() + kWorkingRoom, screenHeight)));
     FollowProgramZoom(this);
 }
 

@@ -6,11 +6,14 @@
 // The window "Vierfeldertafel und Baumdiagramm": two events, any givens among the four-field
 // table and the conditional probabilities, typed as probabilities or absolute frequencies,
 // and everything they determine (core/fourfoldtable): the completed table, the tree and the
-// reversed tree, Bayes' formula filled in, the independence check and the natural
-// frequencies. It is not modal, so that it stays open beside the other windows; Esc closes it.
+// reversed tree, and whether A and B are independent; below them the working (Bayes'
+// formula filled in, the independence check with its equation and the natural frequencies,
+// core/fourfoldworking) in the working panel, which also prints the page. It is not modal,
+// so that it stays open beside the other windows; Esc closes it.
 
 #include "dialogs/computingpage.h"
 #include "dialogs/treediagram.h"
+#include "dialogs/workingpanel.h"
 
 #include "core/fourfoldtable.h"
 
@@ -18,11 +21,9 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -41,33 +42,28 @@ class FourfoldPage : public ComputingPage {
     QString TableText() const;
     QString TableHtml() const;
     void CopyTable() const;
-    // The whole page, scaled to the printer's page.
-    void Print(QPrinter& printer);
 
     QLineEdit* nameA;
     QLineEdit* nameB;
     QRadioButton* probabilities;
     QRadioButton* frequencies;
-    QSpinBox* places;
+    QSpinBox* places; // of the values and of the working
     // The table's fields in reading order: the row of A with its sum, the row of Ā, the sums;
     // the last one is the total, 1 for probabilities.
     std::array<NotedField, 9> cells;
     // P(B|A), P(B|Ā), P(A|B), P(A|B̄).
     std::array<NotedField, 4> conditionals;
-    NotedField population;
+    NotedField population; // the persons of the natural frequencies, beside the working
 
     // The values by Quantity.
     std::array<QLabel*, kQuantityCount> results;
     QLabel* summary; // what is missing, or the contradiction
-    std::vector<QLabel*> bayes;
-    QLabel* independence;
-    std::vector<QLabel*> naturalFrequencies;
+    QLabel* verdict; // "A und B sind stochastisch unabhängig."
     TreeDiagram* forwardTree;
     TreeDiagram* reversedTree;
     QPushButton* copyTableButton;
     QPushButton* saveTreesButton;
     QPushButton* copyTreesButton;
-    QPushButton* printButton;
 
   private:
     void ConvertFields(bool toFrequencies);
@@ -75,6 +71,8 @@ class FourfoldPage : public ComputingPage {
     void ShowSolution(const FourfoldSolution& solution, const EventNames& names,
                       const std::optional<Rational>& total);
     void ShowStale();
+    // The persons the natural frequencies count, or none while the field is not usable.
+    std::optional<Rational> ReadPopulation();
 
     std::array<QLabel*, 9> cellLabels_;
     std::array<QLabel*, 4> conditionalLabels_;
@@ -84,6 +82,7 @@ class FourfoldPage : public ComputingPage {
     std::array<QString, kQuantityCount> resultTexts_; // the values as shown, for the copied table
     EventNames names_;
     std::optional<Rational> total_; // the total in frequencies, while usable
+    WorkingSettings* workingSettings_;
 };
 
 class FourfoldWindow : public QDialog {

@@ -6,6 +6,7 @@
 
 #include "core/exacttext.h"
 #include "core/fourfoldtable.h"
+#include "core/fourfoldworking.h"
 #include "core/quotedtext.h"
 
 #include <optional>
@@ -128,15 +129,12 @@ int PrintFourfoldTable(const Invocation& call) {
         lines.push_back(QuantityName(q, names) + " = " +
                         (value ? ValueText(*value, places, call.decimalSeparator) : "nicht definiert"));
     }
-    const Working working = ComputeWorking(solution, names, places, call.decimalSeparator);
-    lines.push_back(working.independent ? "A und B sind stochastisch unabhängig."
-                                        : "A und B sind nicht stochastisch unabhängig.");
+    lines.push_back(IndependenceVerdict(solution, names));
     PrintLines(call, lines);
-    // The window's working: Bayes' formula with the numbers, then the verdict with its equation.
-    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) {
-        WorkingSteps steps = LinesWorking(working.bayes);
-        steps.Line(working.independence);
-        return steps;
+    // The window's working at its first count of persons, rounded to the decimals of the values.
+    PrintWorkingIfAsked(call, args, [&](WorkingStyle style) {
+        style.decimals = places;
+        return FourfoldWorking(solution, names, Rational(kDefaultPopulation), style);
     });
     return kExitOk;
 }

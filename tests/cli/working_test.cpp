@@ -144,18 +144,38 @@ TEST(WorkingOption, ApproximationStandardisesWithAndWithoutContinuityCorrection)
 TEST(WorkingOption, FourfoldTableFillsInBayesFormulaAndChecksIndependence) {
     ExpectWorkingAfterTheResults({
         {{"vierfeldertafel", "P(A)=0,01", "P(B|A)=0,95", "P(B|nicht A)=0,1"},
+         "Satz von Bayes:\n"
          "P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))\n"
          "= 0,01 · 0,95 / (0,01 · 0,95 + 0,99 · 0,1)\n"
          "= 0,0095 / 0,1085\n"
          "= 19/217 ≈ 0,0876\n"
-         "A und B sind nicht stochastisch unabhängig: P(A ∩ B) = 0,0095 ≠ P(A) · P(B) = 0,01 · 0,1085 = "
-         "0,001085\n"},
-        {{"vierfeldertafel", "P(A)=1/2", "P(B)=1/2", "P(A und B)=1/4"},
+         "\n"
+         "Stochastische Unabhängigkeit:\n"
+         "P(A) · P(B) = 0,01 · 0,1085 = 0,001085 ≈ 0,0011\n"
+         "P(A ∩ B) = 0,0095 ≠ P(A) · P(B)\n"
+         "A und B sind nicht stochastisch unabhängig.\n"
+         "\n"
+         "Natürliche Häufigkeiten:\n"
+         "Von 10000 Personen sind 100 A; von diesen sind 95 B und 5 B̄.\n"
+         "Von den 9900 Personen, die Ā sind, sind 990 B und 8910 B̄.\n"
+         "Insgesamt sind 1085 Personen B, davon 95 A: P(A|B) = 95/1085 = 19/217 ≈ 0,0876.\n"},
+        // The working is rounded to the decimals of the values.
+        {{"vierfeldertafel", "--nachkommastellen", "2", "P(A)=1/2", "P(B)=1/3", "P(A und B)=1/6"},
+         "Satz von Bayes:\n"
          "P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))\n"
-         "= 0,5 · 0,5 / (0,5 · 0,5 + 0,5 · 0,5)\n"
-         "= 0,25 / 0,5\n"
+         "= 0,5 · 1/3 / (0,5 · 1/3 + 0,5 · 1/3)\n"
+         "= (1/6) / (1/3)\n"
          "= 0,5\n"
-         "A und B sind stochastisch unabhängig: P(A ∩ B) = P(A) · P(B) = 0,5 · 0,5 = 0,25\n"},
+         "\n"
+         "Stochastische Unabhängigkeit:\n"
+         "P(A) · P(B) = 0,5 · 1/3 = 1/6 ≈ 0,17\n"
+         "P(A ∩ B) = 1/6 = P(A) · P(B)\n"
+         "A und B sind stochastisch unabhängig.\n"
+         "\n"
+         "Natürliche Häufigkeiten:\n"
+         "Von 10000 Personen sind 5000 A; von diesen sind 1666,7 B und 3333,3 B̄.\n"
+         "Von den 5000 Personen, die Ā sind, sind 1666,7 B und 3333,3 B̄.\n"
+         "Insgesamt sind 3333,3 Personen B, davon 1666,7 A: P(A|B) = 1666,7/3333,3 = 0,5.\n"},
     });
 }
 

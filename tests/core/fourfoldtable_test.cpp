@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Stochalon authors
 
 // The four-field table: completing it from any givens, naming what is missing and what
-// contradicts, and the working filled in with exact numbers.
+// contradicts, and the trees.
 
 #include "core/fourfoldtable.h"
 
@@ -149,46 +149,6 @@ TEST(FourfoldTable, NamesTheContradictionAtTheGivenThatMakesIt) {
         EXPECT_EQ(s.contradiction->message, c.message);
         EXPECT_FALSE(s[Quantity::A]) << c.message;
     }
-}
-
-TEST(FourfoldTable, WorkingIsFilledInWithTheNumbers) {
-    const Working medical = ComputeWorking(MedicalTest(), kAB, 4, ',');
-    EXPECT_EQ(medical.bayes,
-              (std::vector<std::string>{"P(A|B) = P(A) · P(B|A) / (P(A) · P(B|A) + P(Ā) · P(B|Ā))",
-                                        "= 0,01 · 0,95 / (0,01 · 0,95 + 0,99 · 0,1)", "= 0,0095 / 0,1085",
-                                        "= 19/217 ≈ 0,0876"}));
-    EXPECT_FALSE(medical.independent);
-    EXPECT_EQ(medical.independence,
-              "A und B sind nicht stochastisch unabhängig: P(A ∩ B) = 0,0095 ≠ P(A) · P(B) "
-              "= 0,01 · 0,1085 = 0,001085");
-
-    const EventNames dice{"gerade", "groß"};
-    const Working independent = ComputeWorking(
-        SolveFourfold(
-            {{Quantity::A, Rational(1, 2)}, {Quantity::B, Rational(1, 3)}, {Quantity::AAndB, Rational(1, 6)}},
-            dice, ','),
-        dice, 4, ',');
-    EXPECT_TRUE(independent.independent);
-    EXPECT_EQ(independent.independence, "gerade und groß sind stochastisch unabhängig: P(gerade ∩ groß) = "
-                                        "P(gerade) · P(groß) = 0,5 · 1/3 = 1/6");
-    EXPECT_EQ(independent.bayes.back(), "= 0,5");
-}
-
-TEST(FourfoldTable, NaturalFrequenciesAreWholeWhereTheyComeOutWhole) {
-    const EventNames medical{"krank", "positiv"};
-    const FourfoldSolution s = SolveFourfold({{Quantity::A, Rational(1, 100)},
-                                              {Quantity::BGivenA, Rational(95, 100)},
-                                              {Quantity::BGivenNotA, Rational(1, 10)}},
-                                             medical, ',');
-    EXPECT_EQ(
-        NaturalFrequencyLines(s, medical, Rational(10000), 4, ','),
-        (std::vector<std::string>{
-            "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv.",
-            "Von den 9900 Personen, die nicht krank sind, sind 990 positiv und 8910 nicht positiv.",
-            "Insgesamt sind 1085 Personen positiv, davon 95 krank: P(krank|positiv) = 95/1085 = 19/217 ≈ "
-            "0,0876."}));
-    EXPECT_EQ(NaturalFrequencyLines(s, medical, Rational(1000), 4, ',').front(),
-              "Von 1000 Personen sind 10 krank; von diesen sind 9,5 positiv und 0,5 nicht positiv.");
 }
 
 TEST(FourfoldTable, ComplementsAreBarredOrSaidInWords) {

@@ -3,16 +3,20 @@
 
 // The window "Vierfeldertafel und Baumdiagramm", driven by typing and clicking: the completed
 // table, the trees and the working, the notes on missing and contradictory givens, the
-// switch to absolute frequencies, the access letters, and the table and trees leaving it.
+// switch to absolute frequencies, the access letters, and the table, the trees and the page
+// leaving it.
 
 #include "app/commandline.h"
+#include "core/workingtext.h"
 #include "dialogs/fourfoldwindow.h"
 #include "platform/application.h"
 #include "tests/gui/localnumber.h"
+#include "tests/gui/modal.h"
 #include "tests/gui/pdftext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -20,11 +24,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +50,11 @@ void Type(QLineEdit* field, const char* text) {
 
 QString Result(const FourfoldPage& page, Quantity q) {
     return page.results[static_cast<std::size_t>(q)]->text();
+}
+
+// The working as its view shows it.
+QString Shown(const FourfoldPage& page) {
+    return page.workingPanel->view->toPlainText();
 }
 
 class FourfoldWindowTest : public ::testing::Test {
@@ -68,20 +81,70 @@ TEST_F(FourfoldWindowTest, CompletesTheMedicalTestExactlyWithTreesAndWorking) {
     EXPECT_EQ(page.results[static_cast<std::size_t>(Quantity::AGivenB)]->accessibleName(),
               "P(krank|positiv) = " + Local("0.0876 (19/217)"));
     EXPECT_EQ(page.summary->text(), "");
-    EXPECT_EQ(page.bayes[1]->text(), Local("= 0.01 · 0.95 / (0.01 · 0.95 + 0.99 · 0.1)"));
-    EXPECT_EQ(page.bayes[3]->text(), "= 19/217 ≈ " + Local("0.0876"));
-    EXPECT_TRUE(page.independence->text().startsWith("krank und positiv sind nicht stochastisch unabhängig"));
-    EXPECT_EQ(page.naturalFrequencies[0]->text(),
-              "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv.");
+    EXPECT_TRUE(Shown(page).contains(Local("= 0.01 · 0.95 / (0.01 · 0.95 + 0.99 · 0.1)")))
+        << Shown(page).toStdString();
+    EXPECT_TRUE(Shown(page).contains("= 19/217 ≈ " + Local("0.0876")));
+    EXPECT_EQ(page.verdict->text(), "krank und positiv sind nicht stochastisch unabhängig.");
+    EXPECT_TRUE(Shown(page).contains(
+        "Von 10000 Personen sind 100 krank; von diesen sind 95 positiv und 5 nicht positiv."));
     EXPECT_TRUE(page.forwardTree->accessibleDescription().contains("nicht positiv nach krank: " +
                                                                    Local("0.05 (1/20)")));
     EXPECT_TRUE(page.reversedTree->accessibleDescription().contains("Pfad positiv ∩ krank: " +
                                                                     Local("0.0095 (19/2000)")))
         << page.reversedTree->accessibleDescription().toStdString();
 
-    // Fewer places round the same exact values.
-    page.places->setValue(2);
+    // Fewer places round the same exact values, in the table and in the working.
+    page.places->setFocus();
+    QTest::keyClick(page.places, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page.places, "2");
     EXPECT_EQ(Result(page, Quantity::AGivenB), Local("0.09 (19/217)"));
+    EXPECT_TRUE(Shown(page).contains("= 19/217 ≈ " + Local("0.09\n"))) << Shown(page).toStdString();
+
+    // "volle Genauigkeit" writes every digit instead.
+    QTest::mouseClick(page.workingPanel->fullBox, Qt::LeftButton, {},
+                      QPoint(6, page.workingPanel->fullBox->height() / 2));
+    EXPECT_TRUE(Shown(page).contains("= 19/217 ≈ " + Local("0.0875576036866359")))
+        << Shown(page).toStdString();
+}
+
+TEST_F(FourfoldWindowTest, TheWorkingFollowsTheGivensAndGoesStaleWithThem) {
+    TypeMedicalTest();
+    Type(page.conditionals[1].field, "0.05");
+    EXPECT_TRUE(Shown(page).contains(Local("= 0.01 · 0.95 / (0.01 · 0.95 + 0.99 · 0.05)")))
+        << Shown(page).toStdString();
+    EXPECT_TRUE(Shown(page).contains(Local("= 0.0095 / 0.059")));
+    EXPECT_TRUE(Shown(page).contains(Local("P(krank ∩ positiv) = 0.0095 ≠ P(krank) · P(positiv)")));
+
+    const auto expectStale = [this](const char* why) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(Shown(page), "–");
+        EXPECT_TRUE(page.workingPanel->Current().steps.empty());
+        EXPECT_EQ(page.verdict->text(), "–");
+    };
+    Type(page.conditionals[1].field, "");
+    expectStale("a given missing");
+    Type(page.conditionals[1].field, "x");
+    expectStale("a given that is no number");
+    Type(page.conditionals[1].field, "0.05");
+    Type(page.cells[5].field, "0.5");
+    expectStale("a contradiction");
+    Type(page.cells[5].field, "");
+
+    // The persons of the natural frequencies are set beside the working; without a usable
+    // count the working goes on without them.
+    Type(page.population.field, "1000");
+    EXPECT_TRUE(Shown(page).contains(Local("Von 1000 Personen sind 10 krank; von diesen sind 9.5 positiv")))
+        << Shown(page).toStdString();
+    Type(page.population.field, "0");
+    EXPECT_EQ(page.population.note->text(), "Personen muss größer als 0 sein");
+    EXPECT_FALSE(Shown(page).contains("Personen sind"));
+    EXPECT_TRUE(Shown(page).contains("Satz von Bayes:"));
+
+    // An independent table says so in the verdict and in its equation.
+    Type(page.conditionals[1].field, "0.95");
+    EXPECT_EQ(page.verdict->text(), "krank und positiv sind stochastisch unabhängig.");
+    EXPECT_TRUE(Shown(page).contains(Local("P(krank ∩ positiv) = 0.0095 = P(krank) · P(positiv)")))
+        << Shown(page).toStdString();
 }
 
 // The command line prints the numbers the window shows, for the same givens.
@@ -99,8 +162,17 @@ TEST_F(FourfoldWindowTest, ShowsTheNumbersTheCommandPrints) {
     for (std::size_t i = 0; i < kQuantityCount; ++i)
         EXPECT_EQ(lines[static_cast<int>(i)], QString::fromStdString(QuantityName(kAllQuantities[i], {})) +
                                                   " = " + page.results[i]->text());
-    EXPECT_TRUE(page.independence->text().startsWith("A und B sind stochastisch unabhängig"));
+    EXPECT_EQ(page.verdict->text(), "A und B sind stochastisch unabhängig.");
     EXPECT_EQ(lines.back(), "A und B sind stochastisch unabhängig.");
+
+    // With "--rechenweg" it prints the window's working after the results and a blank line.
+    std::ostringstream withWorking;
+    ASSERT_EQ(RunCommandLine({"vierfeldertafel", "P(A ∩ B)=1/6", "P(A)=0,5", "P(B)=1/3", "--rechenweg"},
+                             withWorking, err, separator),
+              kExitOk);
+    EXPECT_EQ(QString::fromStdString(withWorking.str()),
+              QString::fromStdString(out.str() + "\n" + WorkingPlainText(page.workingPanel->Current())))
+        << withWorking.str();
 }
 
 TEST_F(FourfoldWindowTest, NamesWhatIsMissingAndTheContradictionBesideItsField) {
@@ -109,7 +181,7 @@ TEST_F(FourfoldWindowTest, NamesWhatIsMissingAndTheContradictionBesideItsField) 
     EXPECT_EQ(page.summary->text(), "Es fehlt noch eine Angabe, etwa P(B|Ā).");
     EXPECT_EQ(Result(page, Quantity::NotA), Local("0.99 (99/100)"));
     EXPECT_EQ(Result(page, Quantity::B), "–");
-    EXPECT_EQ(page.bayes[0]->text(), "–");
+    EXPECT_EQ(Shown(page), "–");
 
     Type(page.cells[5].field, "0.6");
     EXPECT_EQ(page.cells[5].note->text(),
@@ -209,14 +281,26 @@ TEST_F(FourfoldWindowTest, TableTreesAndPageLeaveTheWindow) {
     // Three times the drawing's size, for print.
     EXPECT_EQ(image.width(), 3 * (2 * TreeDiagram::kSize.width() + 20));
 
+    // The one print of the window: the page and its working, through the print preview,
+    // printed from there into a file.
     const QString pdf = dir.filePath("seite.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    page.Print(printer);
+    OnNextModal([&pdf](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(pdf);
+        preview->findChild<QPrintPreviewWidget*>()->print();
+        preview->reject();
+    });
+    QTest::mouseClick(page.workingPanel->printButton, Qt::LeftButton);
     const QString printed = PdfText(pdf);
-    EXPECT_TRUE(printed.contains("Vollständige Vierfeldertafel")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Vierfeldertafel")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Satz von Bayes:"));
     EXPECT_TRUE(printed.contains("19/217"));
+    // It is the only print command of the window.
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        EXPECT_TRUE(button == page.workingPanel->printButton || !button->text().contains("ruck"))
+            << button->text().toStdString();
 }
 
 } // namespace
