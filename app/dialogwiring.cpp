@@ -14,6 +14,7 @@
 #include "dialogs/randomvariablewindow.h"
 #include "dialogs/rangewindow.h"
 #include "dialogs/simulationwindow.h"
+#include "dialogs/workingpanel.h"
 #include "platform/spinedit.h"
 #include "platform/stringgrid.h"
 
@@ -43,8 +44,10 @@ void ConnectBinomialRanges(TForm1& form1, BinomialRangeWindow& window) {
 }
 
 void ConnectRandomVariable(TForm1& form1, RandomVariableWindow& window) {
-    QObject::connect(form1.RandomVariableAction, &QAction::triggered, &window,
-                     [&window] { ShowBeside(window); });
+    QObject::connect(form1.RandomVariableAction, &QAction::triggered, &window, [&form1, &window] {
+        window.workingSettings->SetDecimals(form1.table.Decimals);
+        ShowBeside(window);
+    });
 }
 
 void ShowBeside(QWidget& window) {

@@ -41,7 +41,8 @@ void ConnectProbabilityCalculator(TForm1& form1, ProbabilityCalculatorWindow& wi
 // Ctrl+F12 shows the Simulation window beside the table, not modal.
 void ConnectSimulation(TForm1& form1, SimulationWindow& window);
 
-// Umschalt+F12 shows the window "Zufallsgröße" beside the table, not modal.
+// Umschalt+F12 shows the window "Zufallsgröße" beside the table, not modal, its working
+// rounded to the table's decimals of Optionen.
 void ConnectRandomVariable(TForm1& form1, RandomVariableWindow& window);
 
 // Makes the main window's command show the four-field table's window, not modally.

@@ -18,23 +18,6 @@ bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-// A sum longer than this shows its first and last terms around "…": the window and the
-// terminal keep it on one line, and the terms between add nothing to how it is made.
-constexpr std::size_t kMostShownTerms = 8;
-constexpr std::size_t kLeadingTerms = 3;
-constexpr std::size_t kTrailingTerms = 2;
-
-// x as a factor: a negative one in brackets, "(−2) · 1/4".
-std::string Factor(const Rational& x, char separator) {
-    const std::string text = WithMinusSign(ExactText(x, separator));
-    return x.Sign() < 0 ? "(" + text + ")" : text;
-}
-
-// The square of x's distance from the mean, as a term writes it: "(−1 − 3,5)²".
-std::string SquaredDistance(const Rational& x, const Rational& mean, char separator) {
-    return "(" + WithMinusSign(ExactText(x, separator)) + " − " + Factor(mean, separator) + ")²";
-}
-
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '"'))
         text.remove_prefix(1);
@@ -178,55 +161,25 @@ std::string CopiedRows(const std::vector<ValueRow>& rows) {
     return text;
 }
 
-std::string SumLineText(const SumLine& line, char decimalSeparator) {
-    std::string sum;
-    const std::size_t count = line.terms.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool elided = count > kMostShownTerms && i >= kLeadingTerms && i + kTrailingTerms < count;
-        if (elided && i > kLeadingTerms)
-            continue;
-        if (i > 0)
-            sum += " + ";
-        sum += elided ? "…" : line.terms[i];
-    }
-    if (line.divisor)
-        sum = "(" + sum + ") / " + ExactText(*line.divisor, decimalSeparator);
-    return line.name + " = " + sum + " = " + FractionAndDecimalText(line.value, decimalSeparator);
-}
-
-RandomVariableSummary Summarize(const RandomVariableTable& table, Weights weights, char decimalSeparator) {
-    const bool counts = weights == Weights::Counts;
+RandomVariableSummary Summarize(const RandomVariableTable& table, Weights weights) {
     RandomVariableSummary summary;
-    SumLine meanLine{counts ? "x̄" : "E(X)", {}, std::nullopt, {}};
     Rational weightedSum;
     for (std::size_t i = 0; i < table.values.size(); ++i) {
         summary.total += table.weights[i];
         weightedSum += table.values[i] * table.weights[i];
-        meanLine.terms.push_back(Factor(table.values[i], decimalSeparator) + " · " +
-                                 ExactText(table.weights[i], decimalSeparator));
     }
     summary.mean = weightedSum / summary.total;
-    meanLine.value = summary.mean;
-
-    SumLine varianceLine{counts ? "Varianz" : "Var(X)", {}, std::nullopt, {}};
     Rational squaresSum;
     for (std::size_t i = 0; i < table.values.size(); ++i) {
         const Rational distance = table.values[i] - summary.mean;
         squaresSum += distance * distance * table.weights[i];
-        varianceLine.terms.push_back(SquaredDistance(table.values[i], summary.mean, decimalSeparator) +
-                                     " · " + ExactText(table.weights[i], decimalSeparator));
     }
     summary.variance = squaresSum / summary.total;
-    varianceLine.value = summary.variance;
     summary.sigma = SquareRoot(summary.variance);
-    if (counts) {
-        meanLine.divisor = varianceLine.divisor = summary.total;
-        if (summary.total > Rational(1)) {
-            summary.sampleVariance = squaresSum / (summary.total - 1);
-            summary.sampleSigma = SquareRoot(*summary.sampleVariance);
-        }
+    if (weights == Weights::Counts && summary.total > Rational(1)) {
+        summary.sampleVariance = squaresSum / (summary.total - 1);
+        summary.sampleSigma = SquareRoot(*summary.sampleVariance);
     }
-    summary.working = {meanLine, varianceLine};
     return summary;
 }
 

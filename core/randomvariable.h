@@ -7,8 +7,8 @@
 // "zufallsgroesse": values x with their probabilities P(X = x), or with the counts of
 // observed data ("Häufigkeiten"). Every typed number is exact (a decimal or a fraction,
 // core/exacttext.h), so E(X) and Var(X) are computed in fractions and are exact (E(X) = 7/2
-// for a die); σ, a square root, beside them as a long double. The sums are kept term by term
-// as the working, so that the window can show how the results come about.
+// for a die); σ, a square root, beside them as a long double. How they come about, the sums
+// term by term, is written by core/randomvariableworking.
 
 #include "core/checked.h"
 #include "core/rational.h"
@@ -58,18 +58,6 @@ PastedRows ReadPastedRows(std::string_view text);
 // The rows as a spreadsheet takes them back: the cells as typed, tab-separated, a line a row.
 std::string CopiedRows(const std::vector<ValueRow>& rows);
 
-// One sum of the working, term by term: the name, the terms ("1 · 1/6", "(2 − 7/2)² · 1/6"),
-// for data the divisor n the sum is divided by, and its value.
-struct SumLine {
-    std::string name;
-    std::vector<std::string> terms;
-    std::optional<Rational> divisor;
-    Rational value;
-};
-// "E(X) = 1 · 1/6 + 2 · 1/6 + … + 6 · 1/6 = 7/2 = 3,5": a long sum keeps its first and last
-// terms around "…".
-std::string SumLineText(const SumLine& line, char decimalSeparator);
-
 // The results of a table without problems. Of probabilities: E(X), Var(X) and σ. Of counts:
 // the mean, the variance and standard deviation of the data (dividing by n) and the sample
 // standard deviation (dividing by n − 1), which needs at least two observations.
@@ -80,9 +68,8 @@ struct RandomVariableSummary {
     Extended sigma = 0;
     std::optional<Rational> sampleVariance;
     std::optional<Extended> sampleSigma;
-    std::vector<SumLine> working; // the mean's sum, then the variance's
 };
-RandomVariableSummary Summarize(const RandomVariableTable& table, Weights weights, char decimalSeparator);
+RandomVariableSummary Summarize(const RandomVariableTable& table, Weights weights);
 
 // Why a data set has no sample standard deviation.
 inline constexpr const char* kSingleObservation =

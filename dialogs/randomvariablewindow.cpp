@@ -6,9 +6,11 @@
 #include "core/arithmetic_fault.h"
 #include "core/exacttext.h"
 #include "core/numbertext.h"
+#include "core/randomvariableworking.h"
 #include "core/rationaltext.h"
 #include "dialogs/randomvariablechart.h"
 #include "dialogs/windowzoom.h"
+#include "dialogs/workingpanel.h"
 #include "platform/guard.h"
 #include "platform/messageboxes.h"
 
@@ -62,7 +64,8 @@ std::string CellText(const QTableWidget* table, int row, int column) {
 } // namespace
 
 RandomVariablePage::RandomVariablePage(QWidget* parent) : ComputingPage(parent) {
-    // Access letters: T, z, e, f, o, H, G, s, k.
+    // Access letters: W, i, e, f, k, H, G, and s, o, T of the chart's buttons; z and c are
+    // the working's.
     table = new QTableWidget(0, 2);
     table->setItemDelegate(new TypingDelegate(table));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -71,7 +74,7 @@ RandomVariablePage::RandomVariablePage(QWidget* parent) : ComputingPage(parent) 
     auto* tableLabel = new QLabel(QStringLiteral("Tabelle der &Werte:"));
     tableLabel->setBuddy(table);
     table->setAccessibleName(QStringLiteral("Tabelle der Werte"));
-    addRowButton = new QPushButton(QStringLiteral("Zeile hin&zufügen"));
+    addRowButton = new QPushButton(QStringLiteral("Zeile h&inzufügen"));
     removeRowButton = new QPushButton(QStringLiteral("Zeile &entfernen"));
     pasteButton = new QPushButton(QStringLiteral("Aus der Zwischenablage ein&fügen"));
     copyRowsButton = new QPushButton(QStringLiteral("Werte &kopieren"));
@@ -102,11 +105,9 @@ RandomVariablePage::RandomVariablePage(QWidget* parent) : ComputingPage(parent) 
     sigmaResult = new QLabel;
     sampleSigmaResult = new QLabel;
     fairGameResult = new QLabel;
-    workingResult = new QLabel;
     auto* results = new QVBoxLayout;
     results->addWidget(checksLabel);
-    for (QLabel* label :
-         {meanResult, varianceResult, sigmaResult, sampleSigmaResult, fairGameResult, workingResult}) {
+    for (QLabel* label : {meanResult, varianceResult, sigmaResult, sampleSigmaResult, fairGameResult}) {
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         results->addWidget(label);
     }
@@ -124,9 +125,10 @@ RandomVariablePage::RandomVariablePage(QWidget* parent) : ComputingPage(parent) 
     right->addLayout(results);
     right->addWidget(chart, 1);
     right->addLayout(chartButtons);
-    auto* content = new QHBoxLayout(this);
+    auto* content = new QHBoxLayout;
     content->addLayout(left);
     content->addLayout(right, 1);
+    SetContent(content, QStringLiteral("Zufallsgröße"));
     setFocusProxy(table);
 
     connect(addRowButton, &QPushButton::clicked, this, Guarded([this] { AddRow(); }));
@@ -218,8 +220,10 @@ Weights RandomVariablePage::CurrentWeights() const {
     return countsBox->isChecked() ? Weights::Counts : Weights::Probabilities;
 }
 
-void RandomVariablePage::ShowResults(const std::optional<RandomVariableSummary>& summary) {
-    const bool counts = CurrentWeights() == Weights::Counts;
+void RandomVariablePage::ShowResults(const RandomVariableTable& read,
+                                     const std::optional<RandomVariableSummary>& summary) {
+    const Weights weights = CurrentWeights();
+    const bool counts = weights == Weights::Counts;
     const char separator = DecimalSeparator();
     // "E(X) = 7/2 = 3,5": exact where the value is; σ is a square root, written to 15 digits.
     const auto exact = [&](const QString& name, const Rational& value) {
@@ -242,7 +246,7 @@ void RandomVariablePage::ShowResults(const std::optional<RandomVariableSummary>&
                         counts ? std::nullopt : std::optional<QString>(QString()));
         ShowNamedResult(fairGameResult, QStringLiteral("Faires Spiel"),
                         !counts && gainsBox->isChecked() ? std::nullopt : std::optional<QString>(QString()));
-        ShowNamedResult(workingResult, QStringLiteral("Rechenweg"), std::nullopt);
+        workingPanel->ShowStale();
         return;
     }
     ShowNamedResult(meanResult, meanName, exact(meanName, summary->mean));
@@ -257,10 +261,9 @@ void RandomVariablePage::ShowResults(const std::optional<RandomVariableSummary>&
     ShowNamedResult(fairGameResult, QStringLiteral("Faires Spiel"),
                     !counts && gainsBox->isChecked() ? Text(FairGameLine(summary->mean, separator))
                                                      : QString());
-    QStringList lines;
-    for (const SumLine& line : summary->working)
-        lines << Text(SumLineText(line, separator));
-    ShowNamedResult(workingResult, QStringLiteral("Rechenweg"), lines.join(QLatin1Char('\n')));
+    workingPanel->Show([read, weights, summary = *summary](const WorkingStyle& style) {
+        return RandomVariableWorking(read, weights, summary, style);
+    });
 }
 
 void RandomVariablePage::Recompute() {
@@ -271,8 +274,8 @@ void RandomVariablePage::Recompute() {
     gainsBox->setEnabled(!counts);
     const char separator = DecimalSeparator();
     const RandomVariableTable read = ReadRandomVariable(Rows(), weights, "in Zeile", separator);
-    const auto unusable = [this](const QString& note) {
-        ShowResults(std::nullopt);
+    const auto unusable = [this, &read](const QString& note) {
+        ShowResults(read, std::nullopt);
         saveButton->setEnabled(false);
         copyButton->setEnabled(false);
         chart->ShowUnusable(QStringLiteral("Kein Diagramm: ") + note);
@@ -289,7 +292,7 @@ void RandomVariablePage::Recompute() {
         return;
     }
     try {
-        const RandomVariableSummary summary = Summarize(read, weights, separator);
+        const RandomVariableSummary summary = Summarize(read, weights);
         const QString verdict = counts ? QStringLiteral("n = ") + Text(summary.total.FractionText()) +
                                              QStringLiteral(" Beobachtungen.")
                                        : QStringLiteral("Die Wahrscheinlichkeiten ergeben zusammen 1.");
@@ -301,7 +304,7 @@ void RandomVariablePage::Recompute() {
             values.push_back(read.values[i].ToExtended());
             heights.push_back((read.weights[i] / summary.total).ToExtended());
         }
-        ShowResults(summary);
+        ShowResults(read, summary);
         chart->Show(values, heights, summary.mean.ToExtended(), summary.sigma, counts, separator);
         saveButton->setEnabled(true);
         copyButton->setEnabled(true);
@@ -315,6 +318,8 @@ RandomVariableWindow::RandomVariableWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Zufallsgröße"));
     setModal(false);
     page = new RandomVariablePage(this);
+    workingSettings = new WorkingSettings(this);
+    page->workingPanel->Join(*workingSettings);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page);
     resize(1200, 700);

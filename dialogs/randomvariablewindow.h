@@ -5,7 +5,8 @@
 
 // The window "Zufallsgröße" (Umschalt+F12): a table of values x and their probabilities, or
 // of observed values and their counts, with E(X), Var(X) and σ exact beside their decimals,
-// the sums written out, the checks of the table, the verdict on a game and the histogram.
+// the checks of the table, the verdict on a game, the histogram, and below them the working
+// (core/randomvariableworking) in the working panel.
 // Results follow the typing; rows come and go by buttons and keys, and a spreadsheet's
 // two columns are pasted in and copied back.
 
@@ -25,6 +26,7 @@ class QTableWidget;
 namespace stochalon {
 
 class RandomVariableChart;
+class WorkingSettings;
 
 class RandomVariablePage : public ComputingPage {
     Q_OBJECT
@@ -45,7 +47,6 @@ class RandomVariablePage : public ComputingPage {
     QLabel* sigmaResult;
     QLabel* sampleSigmaResult;
     QLabel* fairGameResult;
-    QLabel* workingResult;
     RandomVariableChart* chart;
     QPushButton* saveButton;
     QPushButton* copyButton;
@@ -68,7 +69,7 @@ class RandomVariablePage : public ComputingPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void ShowResults(const std::optional<RandomVariableSummary>& summary);
+    void ShowResults(const RandomVariableTable& read, const std::optional<RandomVariableSummary>& summary);
     Weights CurrentWeights() const;
 };
 
@@ -78,6 +79,9 @@ class RandomVariableWindow : public QDialog {
   public:
     explicit RandomVariableWindow(QWidget* parent = nullptr);
     RandomVariablePage* page;
+    // Whether the working is shown, and its decimals, which the window takes from Optionen
+    // each time it is called up.
+    WorkingSettings* workingSettings;
 };
 
 } // namespace stochalon

@@ -11,6 +11,7 @@
 #include "core/numbertext.h"
 #include "core/quotedtext.h"
 #include "core/randomvariable.h"
+#include "core/randomvariableworking.h"
 #include "core/rationaltext.h"
 
 #include <string>
@@ -47,7 +48,7 @@ int PrintRandomVariable(const Invocation& call) {
     const RandomVariableTable table = ReadRandomVariable(rows, weights, "im Argument", separator);
     if (!table.problems.empty())
         throw BadInput{DisplayMessage(table.problems.front())};
-    const RandomVariableSummary s = Summarize(table, weights, separator);
+    const RandomVariableSummary s = Summarize(table, weights);
     if (weights == Weights::Probabilities) {
         PrintLines(call, {ExactLine("E(X)", s.mean, separator), ExactLine("Var(X)", s.variance, separator),
                           RealLine("σ", s.sigma, separator)});
@@ -59,12 +60,8 @@ int PrintRandomVariable(const Invocation& call) {
             throw BadInput{DisplayMessage(kSingleObservation)};
         PrintLines(call, {RealLine("Stichprobenstandardabweichung", *s.sampleSigma, separator)});
     }
-    // The window's working: the sums of the mean and of the variance, term by term.
-    PrintWorkingIfAsked(call, args, [&](const WorkingStyle&) {
-        std::vector<std::string> sums;
-        for (const SumLine& line : s.working)
-            sums.push_back(SumLineText(line, separator));
-        return LinesWorking(sums);
+    PrintWorkingIfAsked(call, args, [&](const WorkingStyle& style) {
+        return RandomVariableWorking(table, weights, s, style);
     });
     return kExitOk;
 }

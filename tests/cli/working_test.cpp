@@ -182,12 +182,17 @@ TEST(WorkingOption, FourfoldTableFillsInBayesFormulaAndChecksIndependence) {
 TEST(WorkingOption, RandomVariableWritesOutTheSumsOfMeanAndVariance) {
     ExpectWorkingAfterTheResults({
         {{"zufallsgroesse", "-1:5/6", "4:1/6"},
-         "E(X) = (−1) · 5/6 + 4 · 1/6 = −1/6 ≈ −0,166666666666667\n"
-         "Var(X) = (−1 − (−1/6))² · 5/6 + (4 − (−1/6))² · 1/6 = 125/36 ≈ 3,47222222222222\n"},
-        // Data: each sum divided by the number of observations.
+         "E(X) = (−1) · 5/6 + 4 · 1/6 = −1/6 ≈ −0,1667\n"
+         "Var(X) = (−1 − (−1/6))² · 5/6 + (4 − (−1/6))² · 1/6 = 125/36 ≈ 3,4722\n"
+         "σ = √Var(X) = √(125/36) ≈ 1,8634\n"},
+        // Data: the squared deviations summed once, divided by n and by n − 1.
         {{"zufallsgroesse", "1:3", "2:5", "3:2", "--haeufigkeiten"},
          "x̄ = (1 · 3 + 2 · 5 + 3 · 2) / 10 = 19/10 = 1,9\n"
-         "Varianz = ((1 − 1,9)² · 3 + (2 − 1,9)² · 5 + (3 − 1,9)² · 2) / 10 = 49/100 = 0,49\n"},
+         "Summe der Abweichungsquadrate: (1 − 1,9)² · 3 + (2 − 1,9)² · 5 + (3 − 1,9)² · 2 = 49/10 = 4,9\n"
+         "Varianz der Daten (÷ n) = 4,9 / 10 = 49/100 = 0,49\n"
+         "Standardabweichung der Daten (÷ n) = √0,49 = 0,7\n"
+         "Stichprobenvarianz s² (÷ (n − 1)) = 4,9 / 9 = 49/90 ≈ 0,5444\n"
+         "Stichprobenstandardabweichung s = √(49/90) ≈ 0,7379\n"},
     });
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Stochalon authors
 
-// A random variable given as a table: its results exact in fractions, the working, the
-// checks of the table with their German reasons, observed data by their counts, and the
-// verdict on a game.
+// A random variable given as a table: its results exact in fractions, the checks of the table with their
+// German reasons, observed data by their counts, and the verdict on a game.
 
 #include "core/randomvariable.h"
 
@@ -30,17 +29,11 @@ const std::vector<ValueRow> kDie{{"1", "1/6"}, {"2", "1/6"}, {"3", "1/6"},
 TEST(RandomVariable, ADieHasExactExpectationAndVariance) {
     const RandomVariableTable table = Read(kDie);
     ASSERT_TRUE(table.problems.empty()) << table.problems.front();
-    const RandomVariableSummary s = Summarize(table, Weights::Probabilities, ',');
+    const RandomVariableSummary s = Summarize(table, Weights::Probabilities);
     EXPECT_EQ(s.mean, Rational(7, 2));
     EXPECT_EQ(s.variance, Rational(35, 12));
     EXPECT_NEAR(double(s.sigma), 1.7078251276599330, 1e-15);
     EXPECT_FALSE(s.sampleSigma);
-    ASSERT_EQ(s.working.size(), 2u);
-    EXPECT_EQ(SumLineText(s.working[0], ','),
-              "E(X) = 1 · 1/6 + 2 · 1/6 + 3 · 1/6 + 4 · 1/6 + 5 · 1/6 + 6 · 1/6 = 7/2 = 3,5");
-    EXPECT_EQ(s.working[1].terms[0], "(1 − 3,5)² · 1/6");
-    EXPECT_EQ(SumLineText(s.working[1], '.').substr(SumLineText(s.working[1], '.').rfind(" = ")),
-              " = 35/12 ≈ 2.91666666666667");
 }
 
 // Decimals with either separator and fractions are the numbers they name, not the nearest
@@ -49,12 +42,11 @@ TEST(RandomVariable, ADieHasExactExpectationAndVariance) {
 TEST(RandomVariable, ReadsDecimalsAndFractionsExactly) {
     const RandomVariableTable table = Read({{"-1", "0,1"}, {"0.5", "0.2"}, {"2/3", "0,7"}});
     ASSERT_TRUE(table.problems.empty()) << table.problems.front();
-    const RandomVariableSummary s = Summarize(table, Weights::Probabilities, ',');
+    const RandomVariableSummary s = Summarize(table, Weights::Probabilities);
     EXPECT_EQ(s.mean, Rational(-1, 10) + Rational(1, 10) + Rational(7, 15));
-    EXPECT_EQ(s.working[0].terms[0], "(−1) · 0,1");
 
     const RandomVariableTable game = Read({{"-1", "5/6"}, {"4", "1/6"}});
-    EXPECT_EQ(Summarize(game, Weights::Probabilities, ',').mean, Rational(-1, 6));
+    EXPECT_EQ(Summarize(game, Weights::Probabilities).mean, Rational(-1, 6));
 }
 
 TEST(RandomVariable, NamesWhatIsWrongWithTheTable) {
@@ -109,7 +101,7 @@ TEST(RandomVariable, RefusesMoreRowsThanItTakes) {
 TEST(RandomVariable, DescribesDataByTheirCounts) {
     const RandomVariableTable table = Read({{"1", "3"}, {"2", "5"}, {"3", "2"}}, Weights::Counts);
     ASSERT_TRUE(table.problems.empty()) << table.problems.front();
-    const RandomVariableSummary s = Summarize(table, Weights::Counts, ',');
+    const RandomVariableSummary s = Summarize(table, Weights::Counts);
     EXPECT_EQ(s.total, Rational(10));
     EXPECT_EQ(s.mean, Rational(19, 10));
     EXPECT_EQ(s.variance, Rational(49, 100));
@@ -117,22 +109,11 @@ TEST(RandomVariable, DescribesDataByTheirCounts) {
     ASSERT_TRUE(s.sampleVariance);
     EXPECT_EQ(*s.sampleVariance, Rational(49, 90));
     EXPECT_NEAR(double(*s.sampleSigma), 0.73786478737262181, 1e-15);
-    EXPECT_EQ(SumLineText(s.working[0], ','), "x̄ = (1 · 3 + 2 · 5 + 3 · 2) / 10 = 19/10 = 1,9");
 
     const RandomVariableTable single = Read({{"4", "1"}}, Weights::Counts);
-    const RandomVariableSummary one = Summarize(single, Weights::Counts, ',');
+    const RandomVariableSummary one = Summarize(single, Weights::Counts);
     EXPECT_EQ(one.variance, Rational(0));
     EXPECT_FALSE(one.sampleSigma);
-}
-
-TEST(RandomVariable, ShortensALongSum) {
-    std::vector<ValueRow> rows;
-    for (int x = 1; x <= 10; ++x)
-        rows.push_back({std::to_string(x), "1/10"});
-    const RandomVariableSummary s = Summarize(Read(rows), Weights::Probabilities, ',');
-    EXPECT_EQ(SumLineText(s.working[0], ','),
-              "E(X) = 1 · 0,1 + 2 · 0,1 + 3 · 0,1 + … + 9 · 0,1 + 10 · 0,1 = 11/2 = 5,5");
-    EXPECT_EQ(s.working[0].terms.size(), 10u);
 }
 
 TEST(RandomVariable, JudgesAGame) {

@@ -3,11 +3,13 @@
 
 // The window "Zufallsgröße" opened with Umschalt+F12 from the real main window: typing into
 // its table, rows added and removed by keys and buttons, pasting from and copying to the
-// clipboard, data by their counts, the verdict on a game and the stale rule.
+// clipboard, data by their counts, the verdict on a game, the stale rule, and the working
+// below the results.
 
 #include "app/dialogwiring.h"
 #include "dialogs/randomvariablechart.h"
 #include "dialogs/randomvariablewindow.h"
+#include "dialogs/workingpanel.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
@@ -19,6 +21,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 
 namespace stochalon::test {
 namespace {
@@ -54,6 +57,11 @@ class RandomVariableWindowTest : public MainFormTest {
 
     QString Cell(int row, int column) const { return table->item(row, column)->text(); }
 
+    // A line of the working as its view shows it.
+    std::string WorkingLine(int line) const {
+        return page->workingPanel->view->toPlainText().split(u'\n').value(line).trimmed().toStdString();
+    }
+
     std::unique_ptr<RandomVariableWindow> window;
     RandomVariablePage* page = nullptr;
     QTableWidget* table = nullptr;
@@ -67,8 +75,9 @@ TEST_F(RandomVariableWindowTest, OpensBesideTheTableWithAFairDieAndEscClosesIt) 
     EXPECT_EQ(page->meanResult->text(), Local("E(X) = 7/2 = 3.5"));
     EXPECT_EQ(page->varianceResult->text(), Local("Var(X) = 35/12 ≈ 2.91666666666667"));
     EXPECT_EQ(page->sigmaResult->text(), Local("σ ≈ 1.70782512765993"));
-    EXPECT_EQ(page->workingResult->text().section(u'\n', 0, 0),
-              Local("E(X) = 1 · 1/6 + 2 · 1/6 + 3 · 1/6 + 4 · 1/6 + 5 · 1/6 + 6 · 1/6 = 7/2 = 3.5"));
+    EXPECT_EQ(
+        WorkingLine(0),
+        Local("E(X) = 1 · 1/6 + 2 · 1/6 + 3 · 1/6 + 4 · 1/6 + 5 · 1/6 + 6 · 1/6 = 7/2 = 3.5").toStdString());
     EXPECT_EQ(page->checksLabel->text(), "Die Wahrscheinlichkeiten ergeben zusammen 1.");
     EXPECT_TRUE(page->saveButton->isEnabled());
     QTest::keyClick(table, Qt::Key_Escape);
@@ -198,12 +207,57 @@ TEST_F(RandomVariableWindowTest, DescribesDataByTheirCounts) {
     EXPECT_EQ(page->sampleSigmaResult->text(), "–");
 }
 
+// The working below the results follows the typing and goes stale with them; it rounds to
+// the table's decimals of Optionen, which the window takes each time it is called up, and
+// writes every digit on request.
+TEST_F(RandomVariableWindowTest, TheWorkingFollowsTheTableAndItsRounding) {
+    const WorkingPanel* working = page->workingPanel;
+    EXPECT_EQ(WorkingLine(2), Local("σ = √Var(X) = √(35/12) ≈ 1.7078").toStdString());
+    QTest::mouseClick(working->fullBox, Qt::LeftButton);
+    EXPECT_EQ(WorkingLine(2), Local("σ = √Var(X) = √(35/12) ≈ 1.70782512765993").toStdString());
+    QTest::mouseClick(working->fullBox, Qt::LeftButton);
+
+    TypeIntoCell(5, 0, "12");
+    EXPECT_EQ(
+        WorkingLine(0),
+        Local("E(X) = 1 · 1/6 + 2 · 1/6 + 3 · 1/6 + 4 · 1/6 + 5 · 1/6 + 12 · 1/6 = 9/2 = 4.5").toStdString());
+    TypeIntoCell(5, 1, "1/", false);
+    EXPECT_EQ(working->view->toPlainText(), "–");
+    EXPECT_FALSE(working->copyButton->isEnabled());
+    QTest::keyClicks(QApplication::focusWidget(), "6");
+    EXPECT_TRUE(WorkingLine(1).starts_with(Local("Var(X) = (1 − 4.5)² · 1/6 + ").toStdString()))
+        << WorkingLine(1);
+    EXPECT_TRUE(working->copyButton->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    // Var(X) = 155/12 ≈ 12,916667 at six decimals.
+    form->table.Decimals = 6;
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form->SpinEdit1, Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_TRUE(WorkingLine(1).ends_with(Local("= 155/12 ≈ 12.916667").toStdString())) << WorkingLine(1);
+}
+
+// Observed data: the squared deviations summed once, divided by n and by n − 1.
+TEST_F(RandomVariableWindowTest, TheWorkingOfDataDividesByNAndByNMinusOne) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("1;3\n2;5\n3;2\n"));
+    QTest::mouseClick(page->pasteButton, Qt::LeftButton);
+    QTest::mouseClick(page->countsBox, Qt::LeftButton);
+    const char* lines[] = {"Varianz der Daten (÷ n) = 4.9 / 10 = 49/100 = 0.49",
+                           "Standardabweichung der Daten (÷ n) = √0.49 = 0.7",
+                           "Stichprobenvarianz s² (÷ (n − 1)) = 4.9 / 9 = 49/90 ≈ 0.5444",
+                           "Stichprobenstandardabweichung s = √(49/90) ≈ 0.7379"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(WorkingLine(2 + i), Local(lines[i]).toStdString());
+}
+
 TEST_F(RandomVariableWindowTest, EveryControlIsNamedAndEveryAccessLetterIsItsOwn) {
     QMap<QKeySequence, QString> seen;
     QStringList texts;
-    // The table's corner button, which selects all cells, has no text and no letter.
+    // The table's corner button, which selects all cells, has no text and no letter; the
+    // working's "volle Genauigkeit" and "Seite drucken…" are reached by Tab.
+    const WorkingPanel* working = page->workingPanel;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (!button->text().isEmpty())
+        if (!button->text().isEmpty() && button != working->fullBox && button != working->printButton)
             texts << button->text();
     for (const QLabel* label : window->findChildren<QLabel*>())
         if (label->buddy())
@@ -215,8 +269,7 @@ TEST_F(RandomVariableWindowTest, EveryControlIsNamedAndEveryAccessLetterIsItsOwn
         seen.insert(key, text);
     }
     EXPECT_EQ(table->accessibleName(), "Tabelle der Werte");
-    for (const QLabel* result :
-         {page->meanResult, page->varianceResult, page->sigmaResult, page->workingResult})
+    for (const QLabel* result : {page->meanResult, page->varianceResult, page->sigmaResult})
         EXPECT_TRUE(result->accessibleName().contains(" = ") || result->accessibleName().contains(" ≈ "))
             << result->accessibleName().toStdString();
     // Alt and W reach the table.
