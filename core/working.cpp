@@ -44,8 +44,10 @@ std::string WorkingNumber(Extended x, const WorkingStyle& style) {
 }
 
 bool WrittenExactly(Extended x, const WorkingStyle& style) {
-    // The written number read back: equal to the value, or rounded.
-    return !style.full && ParseReal(Rounded(x, style.decimals)).value == x;
+    // The written number read back: equal to the value, or rounded. In full a value such as
+    // 2 or 0,5 is written exactly too; one of more digits than shown is not.
+    const std::string written = style.full ? GeneralText(x, '.') : Rounded(x, style.decimals);
+    return ParseReal(written).value == x;
 }
 
 std::string EqualsNumber(Extended x, const WorkingStyle& style) {

@@ -60,7 +60,9 @@ TEST(Working, RoundsToTheDecimalsWithApproximatelyWhereRoundingChangedTheValue) 
         {0.99996L, kStyle, "≈ 1"},
         {-0.00001L, kStyle, "≈ 0"},
         {0.0284439668L, {6, '.', false}, "≈ 0.028444"},
-        {0.0284439668L, {4, ',', true}, "≈ 0,0284439668"},
+        {0.028443966812345678L, {4, ',', true}, "≈ 0,0284439668123457"},
+        {2, {4, ',', true}, "= 2"},
+        {0.9716L, {4, ',', true}, "= 0,9716"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EqualsNumber(c.x, c.style), c.written);
