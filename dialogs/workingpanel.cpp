@@ -130,9 +130,21 @@ void WorkingPanel::Copy() const {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+QImage WorkingPanel::PagePicture() const {
+    // The page above this panel, its fields, results and chart, drawn at several times the
+    // screen's resolution: on paper the page is narrower than on screen, and a screen's
+    // pixels would blur its text and lines.
+    constexpr qreal kPrintScale = 3;
+    const QRect part(0, 0, page_->width(), y());
+    QImage picture(part.size() * kPrintScale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(kPrintScale);
+    picture.fill(page_->palette().color(QPalette::Window));
+    page_->render(&picture, {}, QRegion(part));
+    return picture;
+}
+
 void WorkingPanel::Print() {
-    // The page above this panel: its fields, results and chart.
-    const QImage page = page_->grab(QRect(0, 0, page_->width(), y())).toImage();
+    const QImage page = PagePicture();
     const QString html = build_ ? QString::fromStdString(WorkingHtml(build_(Style()))) : kStaleResult;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title_);

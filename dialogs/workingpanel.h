@@ -16,6 +16,7 @@
 
 #include "core/working.h"
 
+#include <QImage>
 #include <QObject>
 #include <QWidget>
 
@@ -83,6 +84,7 @@ class WorkingPanel : public QWidget {
     void Write();
     void Copy() const;
     void Print();
+    QImage PagePicture() const;
     WorkingStyle Style() const;
 
     QWidget* page_;

@@ -17,7 +17,7 @@ void RenderPagePrint(QPagedPaintDevice& device, const QString& title, const QIma
     // The document's width in points: the picture keeps its proportions within it.
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
     document.setPageSize(area.size());
-    const qreal width = std::min<qreal>(area.width(), page.width());
+    const qreal width = std::min<qreal>(area.width(), page.deviceIndependentSize().width());
     document.setHtml(
         QStringLiteral("<h3>%1</h3><p><img src=\"%2\" width=\"%3\"></p><h4>Rechenweg</h4>%4")
             .arg(title.toHtmlEscaped(), picture.toString(), QString::number(width), workingHtml));

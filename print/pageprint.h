@@ -15,8 +15,9 @@ class QPagedPaintDevice;
 
 namespace stochalon {
 
-// Draws onto `device` as many sheets as the working needs; the picture is scaled to the
-// paper's width where it is wider.
+// Draws onto `device` as many sheets as the working needs; the picture, at its size in
+// screen points (drawn at a higher resolution where its pixel ratio says so), is scaled to
+// the paper's width where it is wider.
 void RenderPagePrint(QPagedPaintDevice& device, const QString& title, const QImage& page,
                      const QString& workingHtml);
 

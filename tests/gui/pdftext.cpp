@@ -38,6 +38,18 @@ int PdfPageCount(const QString& path) {
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+QList<int> PdfImageWidths(const QString& path) {
+    // "page num type width height …", after two lines of headings.
+    QList<int> widths;
+    const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() > 3)
+            widths << columns[3].toInt();
+    }
+    return widths;
+}
+
 QStringList TableRows(const QString& pageText) {
     static const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+[01][.,]\\d{4}"));
     QStringList rows;

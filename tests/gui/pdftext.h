@@ -3,7 +3,8 @@
 
 #pragma once
 
-// A PDF file read back as a reader would see it, through poppler's pdftotext and pdfinfo.
+// A PDF file read back as a reader would see it, through poppler's pdftotext, pdfinfo and
+// pdfimages.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,9 @@ QString PdfText(const QString& path, int first = 0, int last = 0);
 
 // The number of pages; 0 when the file is no readable PDF.
 int PdfPageCount(const QString& path);
+
+// The widths in pixels of the pictures in the file, through poppler's pdfimages.
+QList<int> PdfImageWidths(const QString& path);
 
 // The table rows on a page's text: lines that start with k and a cell.
 QStringList TableRows(const QString& pageText);

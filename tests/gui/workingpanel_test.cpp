@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,16 +149,26 @@ TEST_F(WorkingPanelTest, TheMindestensPageShowsItsTrial) {
         << Shown(page).toStdString();
 }
 
-// The page's print goes through the print preview, which the student closes here.
+// The page's print goes through the print preview, printed from there into a file: the page
+// as a picture finer than the screen's pixels, so that it is sharp on paper, and its working
+// as text.
 TEST_F(WorkingPanelTest, PrintsThePageThroughThePreview) {
     HypothesisTestPage& page = Test();
-    QString seen;
-    OnNextModal([&seen](QWidget* modal) {
-        seen = modal->metaObject()->className();
-        static_cast<QDialog*>(modal)->reject();
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("seite.pdf"));
+    OnNextModal([&path](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(path);
+        preview->findChild<QPrintPreviewWidget*>()->print();
+        preview->reject();
     });
     QTest::mouseClick(page.workingPanel->printButton, Qt::LeftButton);
-    EXPECT_EQ(seen, QStringLiteral("QPrintPreviewDialog"));
+    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Entscheidungsregel")));
+    const QList<int> pictures = PdfImageWidths(path);
+    ASSERT_FALSE(pictures.isEmpty());
+    EXPECT_GE(pictures.front(), 2 * page.width());
 }
 
 TEST(PagePrint, PutsTheWorkingBelowThePageOnPaper) {
