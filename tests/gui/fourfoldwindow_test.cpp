@@ -24,9 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -284,15 +281,7 @@ TEST_F(FourfoldWindowTest, TableTreesAndPageLeaveTheWindow) {
     // The one print of the window: the page and its working, through the print preview,
     // printed from there into a file.
     const QString pdf = dir.filePath("seite.pdf");
-    OnNextModal([&pdf](QWidget* modal) {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
-        ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
-        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-        preview->printer()->setOutputFileName(pdf);
-        preview->findChild<QPrintPreviewWidget*>()->print();
-        preview->reject();
-    });
-    QTest::mouseClick(page.workingPanel->printButton, Qt::LeftButton);
+    PrintThroughPreview(page.workingPanel->printButton, pdf);
     const QString printed = PdfText(pdf);
     EXPECT_TRUE(printed.contains("Vierfeldertafel")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Satz von Bayes:"));

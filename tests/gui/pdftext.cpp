@@ -3,8 +3,14 @@
 
 #include "tests/gui/pdftext.h"
 
+#include "tests/gui/modal.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +54,18 @@ QList<int> PdfImageWidths(const QString& path) {
             widths << columns[3].toInt();
     }
     return widths;
+}
+
+void PrintThroughPreview(QWidget* printButton, const QString& path) {
+    OnNextModal([&path](QWidget* modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(path);
+        preview->findChild<QPrintPreviewWidget*>()->print();
+        preview->reject();
+    });
+    QTest::mouseClick(printButton, Qt::LeftButton);
 }
 
 QStringList TableRows(const QString& pageText) {

@@ -22,8 +22,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,15 +154,7 @@ TEST_F(WorkingPanelTest, PrintsThePageThroughThePreview) {
     HypothesisTestPage& page = Test();
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("seite.pdf"));
-    OnNextModal([&path](QWidget* modal) {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
-        ASSERT_NE(preview, nullptr) << modal->metaObject()->className();
-        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-        preview->printer()->setOutputFileName(path);
-        preview->findChild<QPrintPreviewWidget*>()->print();
-        preview->reject();
-    });
-    QTest::mouseClick(page.workingPanel->printButton, Qt::LeftButton);
+    PrintThroughPreview(page.workingPanel->printButton, path);
     EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Entscheidungsregel")));
     const QList<int> pictures = PdfImageWidths(path);
     ASSERT_FALSE(pictures.isEmpty());
