@@ -191,6 +191,32 @@ QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QBrush& fil
     return area;
 }
 
+QList<QPointF> BarsOutline(const QList<QPointF>& tops, double halfWidth) {
+    // Neighbours nearer than this are joined; every bar stands alone up to kMostOutlinedBars.
+    const double widestJoined =
+        tops.size() <= kMostOutlinedBars ? 0 : (tops.back().x() - tops.front().x()) / kMostOutlinedBars;
+    // The area closes itself down to the axis after the last point and back to the first, so
+    // the outline's ends need no point on it.
+    QList<QPointF> outline;
+    for (qsizetype i = 0; i < tops.size(); ++i) {
+        const QPointF top = tops[i];
+        const bool first = i == 0, last = i + 1 == tops.size();
+        const bool opens = first || top.x() - tops[i - 1].x() > widestJoined;
+        const bool closes = last || tops[i + 1].x() - top.x() > widestJoined;
+        if (opens && !first)
+            outline << QPointF(top.x() - halfWidth, 0);
+        if (opens)
+            outline << QPointF(top.x() - halfWidth, top.y());
+        if (!opens && !closes)
+            outline << top;
+        if (closes)
+            outline << QPointF(top.x() + halfWidth, top.y());
+        if (closes && !last)
+            outline << QPointF(top.x() + halfWidth, 0);
+    }
+    return outline;
+}
+
 ChartAxes AddValueAxes(QChart* chart) {
     const ChartAxes axes{new QValueAxis, new QValueAxis};
     chart->addAxis(axes.x, Qt::AlignBottom);

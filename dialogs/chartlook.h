@@ -11,7 +11,9 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QList>
 #include <QLocale>
+#include <QPointF>
 
 class QAbstractSeries;
 class QAreaSeries;
@@ -69,6 +71,16 @@ void ScaleChart(QChartView* view, int percent);
 // Adds to `chart` an area below a line, filled with `fill` and outlined in `border`: the
 // bars of a distribution as their outline draws them.
 QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QBrush& fill, const QColor& border);
+
+// Up to this many bars an area's outline goes round each bar. Beyond, bars are thinner than
+// about three pixels on a chart of the usual width and show nothing more, while filling and
+// outlining the hundreds of narrow bars took the most of a keystroke's time: the outline
+// then runs through the bars' tops and drops to the axis only at gaps wide enough to see.
+inline constexpr qsizetype kMostOutlinedBars = 150;
+
+// The outline, for an area of AddFilledArea, of bars 2 · halfWidth wide at the x of `tops`
+// (sorted by x) as high as their y.
+QList<QPointF> BarsOutline(const QList<QPointF>& tops, double halfWidth);
 
 // Adds an x axis below and a y axis on the left to `chart` and attaches every series it has.
 struct ChartAxes {

@@ -16,12 +16,9 @@
 namespace stochalon {
 namespace {
 
-// Beyond this many bars one point per k draws their outline: on a chart of the usual width
-// bars thinner than about three pixels show nothing more, and filling hundreds of them with
-// their borders took the most of a keystroke's time at the largest parameters. Beyond
-// kMostPoints values of k (a geometric distribution with a small p spreads over millions)
-// every so many k give the outline's points.
-constexpr Extended kMostBars = 150;
+// Beyond kMostPoints values of k (a geometric distribution with a small p spreads over
+// millions) every so many k give the outline's points: at that many bars, BarsOutline runs
+// through their tops.
 constexpr Extended kMostPoints = 2000;
 constexpr int kDensityPoints = 400;
 
@@ -51,35 +48,26 @@ bool InShade(const std::vector<Piece>& shaded, Extended x) {
 // The outline of the bars or of the density, all of it and the shaded part.
 void Outline(const Distribution& d, View view, const std::vector<Piece>& shaded, QList<QPointF>& all,
              QList<QPointF>& asked) {
-    const auto add = [&](Extended x, Extended y, bool inShade) {
+    const auto add = [&](Extended x, Extended y) {
         all.append(QPointF(double(x), double(y)));
-        asked.append(QPointF(double(x), inShade ? double(y) : 0.0));
+        asked.append(QPointF(double(x), InShade(shaded, x) ? double(y) : 0.0));
     };
     if (d.Discrete()) {
-        const bool bars = view.hi - view.lo <= kMostBars;
         const Extended step = std::max<Extended>(1, std::ceil((view.hi - view.lo) / kMostPoints));
         // Every k at once where every k is drawn: some distributions give them cheaper so.
         const std::vector<Extended> masses =
             step == 1 ? d.Masses(view.lo, static_cast<std::size_t>(view.hi - view.lo) + 1)
                       : std::vector<Extended>();
-        for (Extended k = view.lo; k <= view.hi; k += step) {
-            const Extended mass = step == 1 ? masses[static_cast<std::size_t>(k - view.lo)] : d.Mass(k);
-            const bool inShade = InShade(shaded, k);
-            if (bars) {
-                add(k - 0.4L, 0, inShade);
-                add(k - 0.4L, mass, inShade);
-                add(k + 0.4L, mass, inShade);
-                add(k + 0.4L, 0, inShade);
-            } else {
-                add(k, mass, inShade);
-            }
-        }
+        for (Extended k = view.lo; k <= view.hi; k += step)
+            add(k, step == 1 ? masses[static_cast<std::size_t>(k - view.lo)] : d.Mass(k));
+        all = BarsOutline(all, 0.4);
+        asked = BarsOutline(asked, 0.4);
         return;
     }
     const Extended step = (view.hi - view.lo) / kDensityPoints;
     for (int i = 0; i <= kDensityPoints; ++i) {
         const Extended x = view.lo + i * step;
-        add(x, d.Mass(x), InShade(shaded, x));
+        add(x, d.Mass(x));
     }
 }
 

@@ -65,20 +65,19 @@ void RandomVariableChart::Show(const std::vector<Extended>& values, const std::v
     for (const Extended x : values)
         xs.push_back(double(x));
     const double half = NarrowestGap(xs) * kBarShare / 2;
-    QList<QPointF> outline;
+    QList<QPointF> tops;
     double top = 0;
     for (const std::size_t i : order) {
-        const double x = xs[i], y = double(heights[i]);
-        outline << QPointF(x - half, 0) << QPointF(x - half, y) << QPointF(x + half, y)
-                << QPointF(x + half, 0);
-        top = std::max(top, y);
+        tops << QPointF(xs[i], double(heights[i]));
+        top = std::max(top, tops.back().y());
     }
     const QString heightName = counts ? QStringLiteral("relative Häufigkeit") : QStringLiteral("P(X = x)");
     PlottedValues listed{{QStringLiteral("x"), heightName}, {}};
-    for (const std::size_t i : order)
-        listed.rows.append({ValueText(xs[i]), ValueText(double(heights[i]))});
+    for (const QPointF& bar : tops)
+        listed.rows.append({ValueText(bar.x()), ValueText(bar.y())});
     SetValues(std::move(listed));
-    bars->upperSeries()->replace(outline);
+    bars->upperSeries()->replace(BarsOutline(tops, half));
+    bars->setOpacity(1);
     bars->setName(heightName);
     // Data have a mean x̄, a random variable E(X); σ is the data's standard deviation (÷ n).
     const QString centreName = counts ? QStringLiteral("x̄") : QStringLiteral("E(X)");
@@ -106,6 +105,10 @@ void RandomVariableChart::Show(const std::vector<Extended>& values, const std::v
 
 void RandomVariableChart::ShowUnusable(const QString& note) {
     bars->upperSeries()->clear();
+    // An area without points still draws its border down the plot's left edge. Made
+    // transparent rather than hidden, it keeps its entry in the legend, which so stays put
+    // while a typed value passes through an unreadable text.
+    bars->setOpacity(0);
     for (QLineSeries* line : {meanLine, lowLine, highLine})
         line->clear();
     chart()->setTitle(note);

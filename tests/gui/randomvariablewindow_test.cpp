@@ -14,6 +14,7 @@
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
 
+#include <QAreaSeries>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -205,6 +206,59 @@ TEST_F(RandomVariableWindowTest, DescribesDataByTheirCounts) {
     TypeIntoCell(1, 1, Local("2.5"));
     EXPECT_EQ(page->checksLabel->text(), "Häufigkeit in Zeile 2 muss eine ganze Zahl sein.");
     EXPECT_EQ(page->sampleSigmaResult->text(), "–");
+}
+
+// A few bars stand apart, each outlined on its own. Hundreds of bars, thinner than a few
+// pixels, are outlined through their tops and drop to the axis only at a gap wide enough to
+// see, here between 300 and 1000. Every bar is among the chart's values either way.
+TEST_F(RandomVariableWindowTest, OutlinesFewBarsEachAndManyThroughTheirTops) {
+    const auto outline = [this] { return page->chart->bars->upperSeries()->points(); };
+    EXPECT_EQ(outline().size(), 6 * 4 - 2);
+    EXPECT_TRUE(outline().contains(QPointF(1.4, 0)));
+    EXPECT_TRUE(outline().contains(QPointF(1.6, 0)));
+    EXPECT_TRUE(outline().contains(QPointF(1.6, 1.0 / 6)));
+
+    QString pasted;
+    for (int x = 1; x <= 300; ++x)
+        pasted += QString::number(x) + QStringLiteral(";1\n");
+    QGuiApplication::clipboard()->setText(pasted + QStringLiteral("1000;1\n"));
+    QTest::mouseClick(page->pasteButton, Qt::LeftButton);
+    QTest::mouseClick(page->countsBox, Qt::LeftButton);
+    EXPECT_EQ(page->chart->Values().rows.size(), 301);
+    const QList<QPointF> points = outline();
+    const double height = 1.0 / 301;
+    EXPECT_LE(points.size(), 310);
+    EXPECT_EQ(points.front(), QPointF(0.6, height));
+    EXPECT_TRUE(points.contains(QPointF(150, height)));
+    EXPECT_FALSE(points.contains(QPointF(150.4, 0)));
+    EXPECT_TRUE(points.contains(QPointF(300.4, 0)));
+    EXPECT_TRUE(points.contains(QPointF(999.6, 0)));
+    EXPECT_EQ(points.back(), QPointF(1000.4, height));
+}
+
+// While the table cannot be read the chart shows its note and no trace of bars: an area
+// without points would still draw its border down the left edge of the plot.
+TEST_F(RandomVariableWindowTest, AChartWithoutUsableValuesDrawsNoBars) {
+    // The pixels of the plot, and a little left of it, in or near the bars' border colour.
+    const auto borderPixels = [this] {
+        const QImage drawn = page->chart->grab().toImage();
+        const QRect plot = page->chart->mapFromScene(page->chart->chart()->plotArea()).boundingRect();
+        const QColor border = page->chart->bars->borderColor();
+        int count = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y) {
+            for (int x = plot.left() - 2; x <= plot.right(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                count += std::abs(pixel.red() - border.red()) + std::abs(pixel.green() - border.green()) +
+                             std::abs(pixel.blue() - border.blue()) <
+                         40;
+            }
+        }
+        return count;
+    };
+    TypeIntoCell(5, 1, "1/");
+    EXPECT_EQ(borderPixels(), 0);
+    TypeIntoCell(5, 1, "1/6");
+    EXPECT_GT(borderPixels(), 0);
 }
 
 // The working below the results follows the typing and goes stale with them; it rounds to
