@@ -191,6 +191,11 @@ QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QBrush& fil
     return area;
 }
 
+void SetAreaPoints(QAreaSeries* area, const QList<QPointF>& points) {
+    area->upperSeries()->replace(points);
+    area->setOpacity(points.isEmpty() ? 0 : 1);
+}
+
 QList<QPointF> BarsOutline(const QList<QPointF>& tops, double halfWidth) {
     // Neighbours nearer than this are joined; every bar stands alone up to kMostOutlinedBars.
     const double widestJoined =

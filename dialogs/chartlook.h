@@ -78,6 +78,11 @@ QAreaSeries* AddFilledArea(QChart* chart, const QString& name, const QBrush& fil
 // then runs through the bars' tops and drops to the axis only at gaps wide enough to see.
 inline constexpr qsizetype kMostOutlinedBars = 150;
 
+// Puts `points` into an area of AddFilledArea. An area without points still draws its border
+// down the plot's left edge: it is made transparent then, rather than hidden, so that its
+// entry in the legend stays put while a typed value passes through an unusable text.
+void SetAreaPoints(QAreaSeries* area, const QList<QPointF>& points);
+
 // The outline, for an area of AddFilledArea, of bars 2 · halfWidth wide at the x of `tops`
 // (sorted by x) as high as their y.
 QList<QPointF> BarsOutline(const QList<QPointF>& tops, double halfWidth);

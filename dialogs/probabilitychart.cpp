@@ -123,8 +123,8 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
     const View view = VisibleRange(d);
     QList<QPointF> allPoints, askedPoints;
     Outline(d, view, shaded, allPoints, askedPoints);
-    all->upperSeries()->replace(allPoints);
-    asked->upperSeries()->replace(askedPoints);
+    SetAreaPoints(all, allPoints);
+    SetAreaPoints(asked, askedPoints);
     SetValues(ListedValues(d, view, shaded, ChartLocale(decimalSeparator), asked->name()));
     double top = 0;
     for (const QPointF& point : allPoints)
@@ -170,7 +170,7 @@ void ProbabilityChart::Show(const Distribution& d, const std::vector<Piece>& sha
 
 void ProbabilityChart::ShowUnusable(const QString& note) {
     for (QAreaSeries* area : {all, asked})
-        area->upperSeries()->clear();
+        SetAreaPoints(area, {});
     meanLine->clear();
     normalLine->clear();
     // The chart reads its title as rich text, where "a < μ < b" would start a tag.

@@ -76,8 +76,7 @@ void RandomVariableChart::Show(const std::vector<Extended>& values, const std::v
     for (const QPointF& bar : tops)
         listed.rows.append({ValueText(bar.x()), ValueText(bar.y())});
     SetValues(std::move(listed));
-    bars->upperSeries()->replace(BarsOutline(tops, half));
-    bars->setOpacity(1);
+    SetAreaPoints(bars, BarsOutline(tops, half));
     bars->setName(heightName);
     // Data have a mean x̄, a random variable E(X); σ is the data's standard deviation (÷ n).
     const QString centreName = counts ? QStringLiteral("x̄") : QStringLiteral("E(X)");
@@ -104,11 +103,7 @@ void RandomVariableChart::Show(const std::vector<Extended>& values, const std::v
 }
 
 void RandomVariableChart::ShowUnusable(const QString& note) {
-    bars->upperSeries()->clear();
-    // An area without points still draws its border down the plot's left edge. Made
-    // transparent rather than hidden, it keeps its entry in the legend, which so stays put
-    // while a typed value passes through an unreadable text.
-    bars->setOpacity(0);
+    SetAreaPoints(bars, {});
     for (QLineSeries* line : {meanLine, lowLine, highLine})
         line->clear();
     chart()->setTitle(note);

@@ -8,6 +8,7 @@
 #include "app/dialogwiring.h"
 #include "dialogs/probabilitycalculator.h"
 #include "dialogs/probabilitychart.h"
+#include "tests/gui/chartpixels.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 
@@ -180,8 +181,14 @@ TEST_F(ProbabilityCalculatorTest, AnUnusableFieldShowsItsNoteAndDashes) {
     EXPECT_EQ(page->answerResult->accessibleName(), QStringLiteral("P(X ≤ b) = kein Ergebnis"));
     EXPECT_EQ(page->meanResult->accessibleName(), QStringLiteral("E(X) = kein Ergebnis"));
     EXPECT_FALSE(page->saveButton->isEnabled());
+    // No trace of the areas: one without points would still draw its border down the left
+    // edge of the plot.
+    for (const QAreaSeries* area : {page->chart->all, page->chart->asked})
+        EXPECT_EQ(AreaBorderPixels(*page->chart, *area), 0);
     Type(p, Local("0.5"));
     EXPECT_EQ(page->answerResult->text(), Local("P(X ≤ 41) = 0.0443130400570338"));
+    for (const QAreaSeries* area : {page->chart->all, page->chart->asked})
+        EXPECT_GT(AreaBorderPixels(*page->chart, *area), 0);
 }
 
 TEST_F(ProbabilityCalculatorTest, TheSoughtParameterOfTheNormalDistributionIsSolvedAndDrawn) {

@@ -10,6 +10,7 @@
 #include "dialogs/randomvariablechart.h"
 #include "dialogs/randomvariablewindow.h"
 #include "dialogs/workingpanel.h"
+#include "tests/gui/chartpixels.h"
 #include "tests/gui/localnumber.h"
 #include "tests/gui/mainform_fixture.h"
 #include "tests/gui/modal.h"
@@ -239,26 +240,10 @@ TEST_F(RandomVariableWindowTest, OutlinesFewBarsEachAndManyThroughTheirTops) {
 // While the table cannot be read the chart shows its note and no trace of bars: an area
 // without points would still draw its border down the left edge of the plot.
 TEST_F(RandomVariableWindowTest, AChartWithoutUsableValuesDrawsNoBars) {
-    // The pixels of the plot, and a little left of it, in or near the bars' border colour.
-    const auto borderPixels = [this] {
-        const QImage drawn = page->chart->grab().toImage();
-        const QRect plot = page->chart->mapFromScene(page->chart->chart()->plotArea()).boundingRect();
-        const QColor border = page->chart->bars->borderColor();
-        int count = 0;
-        for (int y = plot.top(); y <= plot.bottom(); ++y) {
-            for (int x = plot.left() - 2; x <= plot.right(); ++x) {
-                const QColor pixel = drawn.pixelColor(x, y);
-                count += std::abs(pixel.red() - border.red()) + std::abs(pixel.green() - border.green()) +
-                             std::abs(pixel.blue() - border.blue()) <
-                         40;
-            }
-        }
-        return count;
-    };
     TypeIntoCell(5, 1, "1/");
-    EXPECT_EQ(borderPixels(), 0);
+    EXPECT_EQ(AreaBorderPixels(*page->chart, *page->chart->bars), 0);
     TypeIntoCell(5, 1, "1/6");
-    EXPECT_GT(borderPixels(), 0);
+    EXPECT_GT(AreaBorderPixels(*page->chart, *page->chart->bars), 0);
 }
 
 // The working below the results follows the typing and goes stale with them; it rounds to
