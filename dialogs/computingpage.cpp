@@ -34,7 +34,7 @@ NotedField ComputingPage::AddField(QGridLayout* grid, const FieldShape& shape, c
     // The labels' column as wide on every page as the widest label beside which n may stand,
     // so that n stands at the same place on each.
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("wahres p₁ = ")) + 4);
-    input.field->setText(QString::fromUtf8(text));
+    input.field->setText(LocalNumberText(QString::fromUtf8(text)));
     connect(input.field, &QLineEdit::textChanged, this, Guarded([this] { Recompute(); }));
     if (focusProxy() == nullptr)
         setFocusProxy(input.field);
@@ -108,6 +108,10 @@ void ComputingPage::ShowNamedResult(QLabel* label, const QString& meaning,
                                     const std::optional<QString>& text) {
     SetResultMeaningInText(label, meaning);
     ShowResult(label, text);
+}
+
+QString ComputingPage::LocalNumberText(QString text) {
+    return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
 }
 
 char ComputingPage::DecimalSeparator() {

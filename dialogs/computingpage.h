@@ -60,6 +60,10 @@ class ComputingPage : public QWidget {
     // The working of the page's results, below its content.
     WorkingPanel* workingPanel = nullptr;
 
+    // A number the program puts into a field ("0.05", "1/6"), written with the user's decimal
+    // separator, as the page writes its results; the fields read either.
+    static QString LocalNumberText(QString text);
+
   protected:
     explicit ComputingPage(QWidget* parent);
 

@@ -103,7 +103,8 @@ void BinomialRangeWindow::AddQuestionPages() {
 void BinomialRangeWindow::Opening() {
     const BinomialStart start = startValues_();
     workingSettings->SetDecimals(start.decimals);
-    sharedInputs->Set(QString::number(start.n), QString::fromStdString(ProbabilityFieldText(start.p)));
+    sharedInputs->Set(QString::number(start.n),
+                      ComputingPage::LocalNumberText(QString::fromStdString(ProbabilityFieldText(start.p))));
     QWidget* page = pages->currentWidget();
     page->setFocus();
     if (auto* field = qobject_cast<QLineEdit*>(page->focusProxy()))

@@ -66,7 +66,7 @@ class HypothesisTestPageTest : public ::testing::Test {
 };
 
 TEST_F(HypothesisTestPageTest, EachSideWithAndWithoutP1) {
-    EXPECT_EQ(page.alpha.field->text(), "0.05");
+    EXPECT_EQ(page.alpha.field->text(), Local("0.05"));
     EXPECT_TRUE(page.twoSided->isChecked());
     EXPECT_EQ(Results(), (QStringList{"{0, …, 39} ∪ {61, …, 100}", "{40, …, 60}", Local("0.0352002002177048"),
                                       "–", "–"}));
@@ -248,7 +248,7 @@ TEST(HypothesisTestInTheWindow, SharesNAndPWithTheRangesPage) {
     HypothesisTestPage& page = *window.testPage;
     EXPECT_EQ(window.pages->tabText(window.pages->indexOf(&page)), "&Hypothesentest");
     EXPECT_EQ(page.n.field->text(), "100");
-    EXPECT_EQ(page.p0.field->text(), "0.5");
+    EXPECT_EQ(page.p0.field->text(), Local("0.5"));
     EXPECT_EQ(page.rejectionResult->text(), "{0, …, 39} ∪ {61, …, 100}");
 
     window.pages->setCurrentWidget(&page);

@@ -281,7 +281,7 @@ TEST(QuestionPagesInTheWindow, ShareNAndPWithTheRangePage) {
     ASSERT_TRUE(OpenUntilFocused(window, window.rangePage->n.field));
     EXPECT_EQ(window.pages->count(), 6);
     EXPECT_EQ(window.quantilePage->n.field->text(), "100");
-    EXPECT_EQ(window.trialsPage->p.field->text(), "0.3");
+    EXPECT_EQ(window.trialsPage->p.field->text(), Local("0.3"));
     EXPECT_EQ(Lines(*window.sigmaPage).front(), "μ = 30");
     EXPECT_EQ(Lines(*window.confidencePage).size(), 3);
 

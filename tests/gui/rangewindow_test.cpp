@@ -90,11 +90,11 @@ class BinomialRangeWindowTest : public ::testing::Test {
 TEST_F(BinomialRangeWindowTest, OpeningCopiesNAndPAndTakesTheOneSigmaInterval) {
     Open();
     EXPECT_EQ(page.n.field->text(), "100");
-    EXPECT_EQ(page.p.field->text(), "0.3");
+    EXPECT_EQ(page.p.field->text(), Local("0.3"));
     // μ ± σ = 30 ± 4,58
     EXPECT_EQ(page.a.field->text(), "25");
     EXPECT_EQ(page.b.field->text(), "35");
-    EXPECT_EQ(page.alpha.field->text(), "0.05");
+    EXPECT_EQ(page.alpha.field->text(), Local("0.05"));
     EXPECT_EQ(page.betweenResult->text(), Local("0.770351212276761"));
     EXPECT_EQ(page.atMostResult->text(), Local("0.883921393980943"));
     EXPECT_EQ(page.atLeastResult->text(), Local("0.886429818295818"));
@@ -422,7 +422,7 @@ TEST_F(BinomialRangeWindowTest, PagesShareNAndP) {
     window.AddPage(other, QStringLiteral("&Zweite"));
     Open();
     EXPECT_EQ(otherN->text(), "100");
-    EXPECT_EQ(otherP->text(), "0.3");
+    EXPECT_EQ(otherP->text(), Local("0.3"));
     EXPECT_EQ(resets, 1);
 
     Type(page.n.field, "50");
