@@ -51,6 +51,15 @@ std::string Written(Shape shape, const std::vector<std::string>& t) {
                     });
 }
 
+// The event as the working writes it, its numbers with the minus sign "−" as everywhere in
+// the working (the command's result line keeps the "-" it has always printed).
+std::string WorkingEvent(const Question& question, const WorkingStyle& style, const char* variable = "X") {
+    std::string text = EventText(question, style.separator, variable);
+    for (std::size_t at; (at = text.find('-')) != std::string::npos;)
+        text.replace(at, 1, "−");
+    return text;
+}
+
 // "= −2" or "≈ 2,1": EqualsNumber with the minus sign of the working.
 std::string SignedEquals(Extended x, const WorkingStyle& style) {
     return (WrittenExactly(x, style) ? "= " : "≈ ") + WithMinusSign(WorkingNumber(x, style));
@@ -204,7 +213,7 @@ std::string ProbabilityTerm(const Rational& p, const WorkingStyle& style) {
 WorkingSteps EventWorking(const Distribution& d, const TermNotation& notation, const Question& question,
                           Extended probability, const WorkingStyle& style) {
     WorkingSteps working;
-    const std::string event = EventText(question, style.separator);
+    const std::string event = WorkingEvent(question, style);
     const Cuts all = CutsOf(
         EventOf(question, d.Discrete()),
         [&](Extended hi) {
@@ -328,7 +337,7 @@ WorkingSteps SoughtWorking(NormalSought sought, const NormalGiven& given, const 
     const Extended value = mean ? solution.mu : solution.sigma;
     if (given.condition == NormalCondition::Between) {
         question.kind = QuestionKind::Between;
-        const std::string event = EventText(question, style.separator);
+        const std::string event = WorkingEvent(question, style);
         const Extended half = given.b - solution.mu;
         if (half != solution.mu - given.x) {
             // No closed form: the window's search solved it.
@@ -351,11 +360,11 @@ WorkingSteps SoughtWorking(NormalSought sought, const NormalGiven& given, const 
     const std::string phi = "Φ(" + standardised(given.x) + ")";
     if (given.condition == NormalCondition::AtLeast) {
         question.kind = QuestionKind::AtLeast;
-        working.Line(EventText(question, style.separator) + " = 1 − " + phi + " = " + q + " ⇒ " + phi +
-                     " = " + ProbabilityTerm(Rational(1) - given.q, style));
+        working.Line(WorkingEvent(question, style) + " = 1 − " + phi + " = " + q + " ⇒ " + phi + " = " +
+                     ProbabilityTerm(Rational(1) - given.q, style));
     } else {
         question.kind = QuestionKind::AtMost;
-        working.Line(EventText(question, style.separator) + " = " + phi + " = " + q);
+        working.Line(WorkingEvent(question, style) + " = " + phi + " = " + q);
     }
     const Extended z = (given.x - solution.mu) / solution.sigma;
     const std::string zText = WithMinusSign(WorkingNumber(z, style));
@@ -385,7 +394,7 @@ WorkingSteps ApproximationWorking(const NormalApproximation& approximation, cons
     const Standardising s{approximation.mean, approximation.sigma, WorkingNumber(approximation.mean, style),
                           WorkingNumber(approximation.sigma, style)};
     const std::unique_ptr<Distribution> normal = MakeNormal(s.mean, s.sigma);
-    const std::string event = EventText(question, style.separator);
+    const std::string event = WorkingEvent(question, style);
     const std::string half = std::string("0") + style.separator + "5";
     for (const bool corrected : {true, false}) {
         working.Line(corrected ? "mit Stetigkeitskorrektur:" : "ohne Stetigkeitskorrektur:");
@@ -403,8 +412,7 @@ WorkingSteps ApproximationWorking(const NormalApproximation& approximation, cons
     }
     if (approximation.poisson)
         working.Line("Poissonverteilung mit λ = n · p " + EqualsNumber(approximation.mean, style) + ": " +
-                     EventText(question, style.separator, "Y") + " " +
-                     ResultEquals(*approximation.poisson, style));
+                     WorkingEvent(question, style, "Y") + " " + ResultEquals(*approximation.poisson, style));
     working.Heading("Laplace-Bedingung");
     working.Line(LaplaceVerdict(approximation, style.separator));
     return working;

@@ -82,6 +82,10 @@ TEST(QuestionWorking, WritesEachQuestionInItsTermsAndAddsUpAsWritten) {
          "P(X ≤ 2) ≈ 0,4232 < 0,5\nP(X ≤ 3) ≈ 0,6472 ≥ 0,5\nDas kleinste k mit P(X ≤ k) ≥ 0,5 ist k = 3.\n"},
         {{"normal", {"100", "15"}, QuestionKind::AtMost, 0, 130, "0"},
          "z = (130 − 100)/15 = 2\nP(X ≤ 130) = Φ(2) ≈ 0,9772\n"},
+        // Negative bounds with the working's minus sign, in the event as in its terms.
+        {{"normal", {"0", "1"}, QuestionKind::Between, -2, -1, "0"},
+         "z₁ = (−2 − 0)/1 = −2\nz₂ = (−1 − 0)/1 = −1\n"
+         "P(−2 ≤ X ≤ −1) = P(X ≤ −1) − P(X ≤ −2) = Φ(−1) − Φ(−2) ≈ 0,1587 − 0,0228 = 0,1359\n"},
         {{"normal", {"100", "15"}, QuestionKind::AtLeast, 130, 0, "0"},
          "z = (130 − 100)/15 = 2\nP(X ≥ 130) = 1 − P(X ≤ 130) = 1 − Φ(2) ≈ 1 − 0,9772 = 0,0228\n"},
         {{"normal", {"100", "15"}, QuestionKind::Between, 70, 130, "0"},
