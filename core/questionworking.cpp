@@ -60,11 +60,6 @@ std::string WorkingEvent(const Question& question, const WorkingStyle& style, co
     return text;
 }
 
-// "= −2" or "≈ 2,1": EqualsNumber with the minus sign of the working.
-std::string SignedEquals(Extended x, const WorkingStyle& style) {
-    return (WrittenExactly(x, style) ? "= " : "≈ ") + WithMinusSign(WorkingNumber(x, style));
-}
-
 // A written number read back exactly; −1, which no sum of probabilities is, where it is
 // none.
 Rational ReadBack(const std::string& text) {
@@ -190,9 +185,9 @@ std::vector<Term> StandardisedTerms(const Cuts& cuts, const Standardising& s, bo
         const std::string name = order.size() == 1 ? "z" : rank == 0 ? "z₁" : "z₂";
         const Extended z = (cut.x - s.mean) / s.sigma;
         working.Line(name + " = (" + cut.text + " − " + Operand(s.meanText) + ")/" + Operand(s.sigmaText) +
-                     " " + SignedEquals(z, style));
+                     " " + EqualsNumber(z, style));
         terms[order[rank]] = {byZ ? "Φ(" + name + ")" : "P(X ≤ " + cut.text + ")",
-                              "Φ(" + WithMinusSign(WorkingNumber(z, style)) + ")", normal.AtMost(cut.x)};
+                              "Φ(" + WorkingNumber(z, style) + ")", normal.AtMost(cut.x)};
     }
     return terms;
 }
@@ -265,14 +260,13 @@ WorkingSteps QuantileWorking(const Distribution& d, const TermNotation& notation
     const std::string q = ProbabilityTerm(question.q, style);
     if (!d.Discrete()) {
         if (notation.kind != TermNotation::Kind::Normal) {
-            working.Line("P(X ≤ x) = " + q + " ⇒ x " + SignedEquals(answer, style));
+            working.Line("P(X ≤ x) = " + q + " ⇒ x " + EqualsNumber(answer, style));
             return working;
         }
         const Extended z = (answer - d.Mean()) / d.Sigma();
-        working.Line("Φ(z) = " + q + " ⇒ z " + SignedEquals(z, style));
-        working.Line("x = μ + z · σ = " + Text(d.Mean(), style) + " + " +
-                     Operand(WithMinusSign(WorkingNumber(z, style))) + " · " + Text(d.Sigma(), style) + " " +
-                     SignedEquals(answer, style));
+        working.Line("Φ(z) = " + q + " ⇒ z " + EqualsNumber(z, style));
+        working.Line("x = μ + z · σ = " + Text(d.Mean(), style) + " + " + Operand(WorkingNumber(z, style)) +
+                     " · " + Text(d.Sigma(), style) + " " + EqualsNumber(answer, style));
         return working;
     }
     const auto line = [&](Extended k, const char* versus) {
@@ -367,10 +361,10 @@ WorkingSteps SoughtWorking(NormalSought sought, const NormalGiven& given, const 
         working.Line(WorkingEvent(question, style) + " = " + phi + " = " + q);
     }
     const Extended z = (given.x - solution.mu) / solution.sigma;
-    const std::string zText = WithMinusSign(WorkingNumber(z, style));
-    working.Line(standardised(given.x) + " " + SignedEquals(z, style));
+    const std::string zText = WorkingNumber(z, style);
+    working.Line(standardised(given.x) + " " + EqualsNumber(z, style));
     working.Line(mean ? "μ = " + Text(given.x, style) + " − " + Operand(zText) + " · " + sigmaText + " " +
-                            SignedEquals(value, style)
+                            EqualsNumber(value, style)
                       : "σ = (" + Text(given.x, style) + " − " + muText + ")/" + Operand(zText) + " " +
                             EqualsNumber(value, style));
     return working;

@@ -37,10 +37,10 @@ WorkingSteps LinesWorking(const std::vector<std::string>& lines) {
 
 std::string WorkingNumber(Extended x, const WorkingStyle& style) {
     if (style.full)
-        return GeneralText(x, style.separator);
+        return WithMinusSign(GeneralText(x, style.separator));
     std::string text = Rounded(x, style.decimals);
     std::replace(text.begin(), text.end(), '.', style.separator);
-    return text;
+    return WithMinusSign(text);
 }
 
 bool WrittenExactly(Extended x, const WorkingStyle& style) {

@@ -69,7 +69,7 @@ struct WorkingStyle {
 };
 
 // The value as the working writes it: rounded, trailing zeros dropped ("0,0443", "50",
-// "9,8"), or in full.
+// "9,8", "−2,1" with the minus sign), or in full.
 std::string WorkingNumber(Extended x, const WorkingStyle& style);
 // Whether the written number is the value itself, not rounded.
 bool WrittenExactly(Extended x, const WorkingStyle& style);

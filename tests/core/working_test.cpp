@@ -59,6 +59,8 @@ TEST(Working, RoundsToTheDecimalsWithApproximatelyWhereRoundingChangedTheValue) 
         {0.5L, kStyle, "= 0,5"},
         {0.99996L, kStyle, "≈ 1"},
         {-0.00001L, kStyle, "≈ 0"},
+        {-2.1L, kStyle, "= −2,1"}, // the minus sign, not the hyphen
+        {-1.0L / 3, {4, ',', true}, "≈ −0,333333333333333"},
         {0.0284439668L, {6, '.', false}, "≈ 0.028444"},
         {0.028443966812345678L, {4, ',', true}, "≈ 0,0284439668123457"},
         {2, {4, ',', true}, "= 2"},
