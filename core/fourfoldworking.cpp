@@ -9,11 +9,6 @@
 namespace stochalon {
 namespace {
 
-// An operand of "/" that is a fraction itself goes in brackets: "(1/6) / (1/3)".
-std::string QuotientOperand(const std::string& text) {
-    return text.find('/') == std::string::npos ? text : "(" + text + ")";
-}
-
 // The names and exact values of one solution, as the working writes them.
 struct Terms {
     const FourfoldSolution& s;
@@ -45,8 +40,8 @@ void AddBayes(WorkingSteps& working, const Terms& t) {
         working.Heading("Bedingte Wahrscheinlichkeit:");
         working.Line(aGivenB + " = " + t.Name(Quantity::AAndB) + " / " + t.Name(Quantity::B));
     }
-    working.Line("= " + QuotientOperand(t.Exact(Quantity::AAndB)) + " / " +
-                 QuotientOperand(t.Exact(Quantity::B)));
+    working.Line("= " + FractionOperand(t.Exact(Quantity::AAndB)) + " / " +
+                 FractionOperand(t.Exact(Quantity::B)));
     working.Line("= " + ExactAndWrittenText(*t.s[Quantity::AGivenB], t.style));
 }
 

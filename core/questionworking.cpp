@@ -158,11 +158,6 @@ std::optional<Cuts> WithoutZeroTerm(const Distribution& d, Cuts cuts) {
     return cuts;
 }
 
-// A number of the standardisation: a negative one in brackets after a minus sign.
-std::string Operand(const std::string& text) {
-    return text.starts_with("−") ? "(" + text + ")" : text;
-}
-
 // The standardisation of the normal distribution or of an approximation: μ and σ as the
 // z-lines write them.
 struct Standardising {
@@ -184,8 +179,8 @@ std::vector<Term> StandardisedTerms(const Cuts& cuts, const Standardising& s, bo
         const Cut& cut = cuts.at[order[rank]];
         const std::string name = order.size() == 1 ? "z" : rank == 0 ? "z₁" : "z₂";
         const Extended z = (cut.x - s.mean) / s.sigma;
-        working.Line(name + " = (" + cut.text + " − " + Operand(s.meanText) + ")/" + Operand(s.sigmaText) +
-                     " " + EqualsNumber(z, style));
+        working.Line(name + " = (" + cut.text + " − " + NegativeOperand(s.meanText) + ")/" +
+                     NegativeOperand(s.sigmaText) + " " + EqualsNumber(z, style));
         terms[order[rank]] = {byZ ? "Φ(" + name + ")" : "P(X ≤ " + cut.text + ")",
                               "Φ(" + WorkingNumber(z, style) + ")", normal.AtMost(cut.x)};
     }
@@ -265,8 +260,9 @@ WorkingSteps QuantileWorking(const Distribution& d, const TermNotation& notation
         }
         const Extended z = (answer - d.Mean()) / d.Sigma();
         working.Line("Φ(z) = " + q + " ⇒ z " + EqualsNumber(z, style));
-        working.Line("x = μ + z · σ = " + Text(d.Mean(), style) + " + " + Operand(WorkingNumber(z, style)) +
-                     " · " + Text(d.Sigma(), style) + " " + EqualsNumber(answer, style));
+        working.Line("x = μ + z · σ = " + Text(d.Mean(), style) + " + " +
+                     NegativeOperand(WorkingNumber(z, style)) + " · " + Text(d.Sigma(), style) + " " +
+                     EqualsNumber(answer, style));
         return working;
     }
     const auto line = [&](Extended k, const char* versus) {
@@ -311,8 +307,8 @@ WorkingSteps SoughtWorking(NormalSought sought, const NormalGiven& given, const 
                            const WorkingStyle& style) {
     const bool mean = sought == NormalSought::Mean;
     const std::string name = mean ? "μ" : "σ";
-    const std::string muText = mean ? name : Operand(Text(solution.mu, style));
-    const std::string sigmaText = mean ? Operand(Text(solution.sigma, style)) : name;
+    const std::string muText = mean ? name : NegativeOperand(Text(solution.mu, style));
+    const std::string sigmaText = mean ? NegativeOperand(Text(solution.sigma, style)) : name;
     // The standardised end with the unknown written as its letter: "(130 − μ)/15".
     // (Appended piece by piece: GCC 12 warns falsely of overlapping copies in "(" + text.)
     const auto standardised = [&](Extended end) {
@@ -363,10 +359,10 @@ WorkingSteps SoughtWorking(NormalSought sought, const NormalGiven& given, const 
     const Extended z = (given.x - solution.mu) / solution.sigma;
     const std::string zText = WorkingNumber(z, style);
     working.Line(standardised(given.x) + " " + EqualsNumber(z, style));
-    working.Line(mean ? "μ = " + Text(given.x, style) + " − " + Operand(zText) + " · " + sigmaText + " " +
-                            EqualsNumber(value, style)
-                      : "σ = (" + Text(given.x, style) + " − " + muText + ")/" + Operand(zText) + " " +
-                            EqualsNumber(value, style));
+    working.Line(mean ? "μ = " + Text(given.x, style) + " − " + NegativeOperand(zText) + " · " + sigmaText +
+                            " " + EqualsNumber(value, style)
+                      : "σ = (" + Text(given.x, style) + " − " + muText + ")/" + NegativeOperand(zText) +
+                            " " + EqualsNumber(value, style));
     return working;
 }
 

@@ -24,15 +24,12 @@ std::string Exact(const Rational& x, char separator) {
 
 // x as a factor: a negative one in brackets, "(−2) · 1/4".
 std::string Factor(const Rational& x, char separator) {
-    const std::string text = Exact(x, separator);
-    return x.Sign() < 0 ? "(" + text + ")" : text;
+    return NegativeOperand(Exact(x, separator));
 }
 
-// A value divided or under a root: a fraction in brackets, "(125/36) / 10", "√(35/12)", so
-// that its own stroke does not read as the division.
+// A value divided or under a root: a fraction in brackets, "(125/36) / 10", "√(35/12)".
 std::string Operand(const Rational& x, char separator) {
-    const std::string text = Exact(x, separator);
-    return text.find('/') != std::string::npos ? "(" + text + ")" : text;
+    return FractionOperand(Exact(x, separator));
 }
 
 // "1 · 0,1 + 2 · 0,1 + 3 · 0,1 + 4 · 0,1 + … (5 weitere Summanden) + 10 · 0,1 + 11 · 0,1".

@@ -54,6 +54,14 @@ std::string EqualsNumber(Extended x, const WorkingStyle& style) {
     return (WrittenExactly(x, style) ? "= " : "≈ ") + WorkingNumber(x, style);
 }
 
+std::string FractionOperand(const std::string& number) {
+    return number.find('/') == std::string::npos ? number : "(" + number + ")";
+}
+
+std::string NegativeOperand(const std::string& number) {
+    return number.starts_with("−") || number.starts_with('-') ? "(" + number + ")" : number;
+}
+
 std::string TermNumber(const ExactProbability& value, char separator) {
     std::string typed = ExactText(value.Exact(), separator);
     return typed.size() <= kLongestTypedText ? typed : GeneralText(value.Value(), separator);

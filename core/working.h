@@ -77,6 +77,13 @@ bool WrittenExactly(Extended x, const WorkingStyle& style);
 // itself, "≈ 0,0443" where rounding changed it.
 std::string EqualsNumber(Extended x, const WorkingStyle& style);
 
+// A number as an operand in a line of working, in brackets where its own stroke or sign
+// would read as part of the operation: a fraction that is divided or under a root,
+// "(1/6) / (1/3)", "√(35/12)"; a negative number after an operator, "(−2) · 1/4",
+// "100 + (−1,6449) · 15".
+std::string FractionOperand(const std::string& number);
+std::string NegativeOperand(const std::string& number);
+
 // A probability of a term as typed (ExactText) where that is short, as with "1/6";
 // otherwise, as for a value computed in binary, with 15 significant digits.
 inline constexpr std::size_t kLongestTypedText = 24;
